@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace artgen {
+
+enum class Format {
+    Jpeg,    // baseline JFIF
+    Gif87a,  // one frame, no extensions
+    Gif89a,  // one frame, a graphic control extension declaring a transparent index no pixel uses
+    Ico256,  // one 32 x 32 BMP image, 8 bits per pixel
+    Cur16,   // one 32 x 32 BMP image, 4 bits per pixel, with a hot spot
+};
+
+struct Asset {
+    QString path;         // relative to the assets folder, e.g. "overview/Image2.jpg"
+    Format format;
+    int width;
+    int height;
+    QImage (*draw)();     // must return exactly width x height; same pixels on every run
+    int jpegQuality = 85; // Jpeg only: tune so the file carries the intended detail
+    int hotX = 0;         // Cur16 only
+    int hotY = 0;
+};
+
+// Each family of pictures lives in its own unit.
+std::vector<Asset> sharedAssets();    // shared_art.cpp: icon, cursor, Close button, banner, splash, menu
+std::vector<Asset> sceneAssets();     // scenes.cpp: covers, screenshots, scenes, heroes, vehicles
+std::vector<Asset> pictogramAssets(); // pictograms.cpp: the forty weapon tiles
+std::vector<Asset> logoAssets();      // logos.cpp: restaurant and clothing-store logos
+
+} // namespace artgen

@@ -1,0 +1,4 @@
+#pragma once
+
+// Drawing helpers shared by the art families.
+#include <QPainter>

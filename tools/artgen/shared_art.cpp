@@ -1,0 +1,11 @@
+#include "artgen.h"
+#include "paint.h"
+
+namespace artgen {
+
+std::vector<Asset> sharedAssets()
+{
+    return {};
+}
+
+} // namespace artgen
