@@ -24,6 +24,8 @@ struct Asset {
     int jpegQuality = 85; // Jpeg only: tune so the file carries the intended detail
     int hotX = 0;         // Cur16 only
     int hotY = 0;
+    bool dither = false;  // Gif87a / Gif89a / Ico256 / Cur16: Floyd-Steinberg error diffusion when
+                          // the picture has more colours than the palette holds (smooth gradients)
 };
 
 // Each family of pictures lives in its own unit.
