@@ -1,0 +1,66 @@
+#pragma once
+
+// Pictures and fonts used by several forms, and the frame the ten topic pages share.
+
+#include "formspec.h"
+
+#include <string_view>
+
+namespace vostrel::forms {
+
+inline constexpr std::string_view AppIcon = "shared/AppIcon.ico";
+inline constexpr std::string_view HandCursor = "shared/HandCursor.cur";
+inline constexpr std::string_view CloseButtonArt = "shared/CloseButtonArt.gif";
+inline constexpr std::string_view HomePageBanner = "shared/HomePageBanner.jpg";
+
+inline constexpr FontSpec TextPanelFont{.face = "Arial", .points = 9, .weight = 400};
+
+// Handlers shared by every topic page and the about window.
+void showQuillon(Form &me);
+void unloadMe(Form &me);
+
+// A topic page: fixed single border, close box only, centred, on the taskbar.
+constexpr FormSpec topicPage(std::string_view name, std::string_view caption, int width, int height,
+                             std::span<const ControlSpec> controls)
+{
+    return {.name = name,
+            .caption = caption,
+            .clientWidth = width,
+            .clientHeight = height,
+            .border = Border::FixedSingle,
+            .maxButton = false,
+            .minButton = false,
+            .icon = AppIcon,
+            .controls = controls};
+}
+
+// A read-only text panel showing an embedded page text.
+constexpr ControlSpec textPanel(std::string_view name, Rect rect, std::string_view text, int tabIndex = 0)
+{
+    return {.name = name, .kind = ControlKind::TextBox, .rect = rect, .text = text, .font = &TextPanelFont, .tabIndex = tabIndex};
+}
+
+// The home-page banner along the bottom of a page: opens the about window.
+constexpr ControlSpec homePageBanner(std::string_view name, int x = 8)
+{
+    return {.name = name,
+            .kind = ControlKind::Image,
+            .rect = {x, 560, 472, 20},
+            .picture = HomePageBanner,
+            .cursor = HandCursor,
+            .onClick = showQuillon};
+}
+
+// The Close picture: unloads the form it is on.
+constexpr ControlSpec closePicture(std::string_view name, int x, int y)
+{
+    return {.name = name, .kind = ControlKind::Image, .rect = {x, y, 222, 31}, .picture = CloseButtonArt, .onClick = unloadMe};
+}
+
+// An illustration: a picture with no handler.
+constexpr ControlSpec illustration(std::string_view name, Rect rect, std::string_view picture)
+{
+    return {.name = name, .kind = ControlKind::Image, .rect = rect, .picture = picture};
+}
+
+} // namespace vostrel::forms

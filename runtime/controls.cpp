@@ -1,0 +1,86 @@
+#include "controls.h"
+
+#include "form.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextOption>
+
+namespace vostrel {
+
+void dispatchClick(Form &form, Handler onClick)
+{
+    form.dispatch(onClick);
+}
+
+QFont fontFor(const FontSpec &spec)
+{
+    QFont font(QString::fromUtf8(spec.face.data(), qsizetype(spec.face.size())));
+    font.setPixelSize(qRound(spec.points * 96.0 / 72.0));
+    font.setWeight(QFont::Weight(spec.weight));
+    return font;
+}
+
+ImageControl::ImageControl(Form &form, const ControlSpec &spec, QImage picture, QWidget *parent)
+    : Clickable(form, spec.onClick, parent)
+    , m_picture(std::move(picture))
+{
+    if (!m_picture.isNull() && m_picture.size() == size())
+        setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageControl::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}
+
+LabelControl::LabelControl(Form &form, const ControlSpec &spec, QWidget *parent)
+    : Clickable(form, spec.onClick, parent)
+{
+    setText(QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())));
+    setWordWrap(true);
+    setAlignment(Qt::AlignTop | (spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    setTextFormat(Qt::PlainText);
+    if (spec.font)
+        setFont(fontFor(*spec.font));
+    if (spec.textColour) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, QColor(spec.textColour->red, spec.textColour->green, spec.textColour->blue));
+        setPalette(pal);
+    }
+    if (!spec.transparent) {
+        // Opaque labels take the system's button-face colour, whatever the form's background.
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+}
+
+TextPanel::TextPanel(const ControlSpec &spec, const QString &text, QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    if (spec.font)
+        setFont(fontFor(*spec.font));
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTabChangesFocus(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The bar stays, but is greyed out while the whole text fits.
+    QScrollBar *bar = verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, bar, [bar](int min, int max) { bar->setEnabled(max > min); });
+    bar->setEnabled(false);
+    // A tab advances to the next stop eight average character widths on.
+    setTabStopDistance(8 * QFontMetricsF(font()).averageCharWidth());
+    document()->setDocumentMargin(2);
+    setPlainText(text);
+}
+
+} // namespace vostrel

@@ -1,0 +1,100 @@
+#pragma once
+
+// The kinds of control a form can hold, each built from its ControlSpec.
+
+#include "formspec.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <utility>
+
+namespace vostrel {
+
+class Form;
+
+// Runs a control's Click handler on its form (defined with Form, which this header can't include).
+void dispatchClick(Form &form, Handler onClick);
+
+// Turns a press and release of the left button over the same control into one Click.
+// A control takes every press in its rectangle, handler or not, so a click never reaches a
+// control lying beneath it.
+template <class Base>
+class Clickable : public Base
+{
+public:
+    Clickable(Form &form, Handler onClick, QWidget *parent)
+        : Base(parent)
+        , m_form(form)
+        , m_onClick(onClick)
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pressed = true;
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (event->button() != Qt::LeftButton || !std::exchange(m_pressed, false))
+            return;
+        if (isTopmostAt(event->position().toPoint()))
+            dispatchClick(m_form, m_onClick);
+    }
+
+private:
+    // Released over this control, and not over another one lying above it.
+    bool isTopmostAt(QPoint pos) const
+    {
+        if (!this->rect().contains(pos))
+            return false;
+        const QWidget *parent = this->parentWidget();
+        return parent && parent->childAt(this->mapToParent(pos)) == this;
+    }
+
+    Form &m_form;
+    Handler m_onClick;
+    bool m_pressed = false;
+};
+
+// An Image: its picture drawn unscaled at the top left; without a picture it draws nothing and
+// is a pure click area.
+class ImageControl final : public Clickable<QWidget>
+{
+public:
+    ImageControl(Form &form, const ControlSpec &spec, QImage picture, QWidget *parent);
+    const QImage &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};
+
+// A Label: its caption word-wrapped inside the rectangle, left or centred.
+class LabelControl final : public Clickable<QLabel>
+{
+public:
+    LabelControl(Form &form, const ControlSpec &spec, QWidget *parent);
+};
+
+// A read-only, word-wrapped text panel with an ever-present vertical scroll bar.
+class TextPanel final : public QPlainTextEdit
+{
+public:
+    TextPanel(const ControlSpec &spec, const QString &text, QWidget *parent);
+};
+
+// The pixel font for a font spec: the layouts are pixels at 96 dots per inch, so the font is too.
+QFont fontFor(const FontSpec &spec);
+
+} // namespace vostrel

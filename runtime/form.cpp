@@ -1,0 +1,225 @@
+#include "form.h"
+
+#include "assets.h"
+#include "controls.h"
+#include "formregistry.h"
+#include "webbrowser.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace vostrel {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+Qt::WindowFlags windowFlagsFor(const FormSpec &spec)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (spec.border == Border::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        // Ask for exactly the buttons the form has: the title bar always offers a close box.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint;
+        if (spec.minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (spec.maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (!spec.showInTaskbar)
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::SplashScreen;
+    return flags;
+}
+
+// The window manager's frame is known only once a window has been framed. Remembering it lets
+// later windows of the same border open centred at once instead of moving after they appear.
+QMargins g_learnedFrame[2];
+
+QMargins &learnedFrame(Border border)
+{
+    return g_learnedFrame[border == Border::None ? 0 : 1];
+}
+
+QMargins frameOf(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+Form::Form(FormRegistry &registry, const FormSpec &spec)
+    : QWidget(nullptr, windowFlagsFor(spec))
+    , m_registry(registry)
+    , m_spec(spec)
+{
+    setObjectName(toQString(spec.name));
+    setWindowTitle(toQString(spec.caption));
+    setFixedSize(spec.clientWidth, spec.clientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (!spec.icon.empty())
+        setWindowIcon(loadIcon(spec.icon));
+    if (!spec.backPicture.empty())
+        m_backPicture = loadPicture(spec.backPicture);
+    buildControls();
+}
+
+Form::~Form() = default;
+
+void Form::buildControls()
+{
+    // Qt stacks later siblings above earlier ones, so the list is built from its end: the first
+    // listed Image or Label ends on top. Windowed controls lie above all of them.
+    std::vector<QWidget *> windowed;
+    std::vector<std::pair<int, QWidget *>> focusable;
+    for (auto it = m_spec.controls.rbegin(); it != m_spec.controls.rend(); ++it) {
+        const ControlSpec &control = *it;
+        QWidget *widget = nullptr;
+        switch (control.kind) {
+        case ControlKind::Image: {
+            QImage picture;
+            if (!control.picture.empty()) {
+                picture = loadPicture(control.picture);
+                if (picture.size() != QSize(control.rect.width, control.rect.height))
+                    throw AssetError(control.picture,
+                                     QStringLiteral("is %1 x %2 pixels, the layout expects %3 x %4")
+                                         .arg(picture.width())
+                                         .arg(picture.height())
+                                         .arg(control.rect.width)
+                                         .arg(control.rect.height));
+            }
+            widget = new ImageControl(*this, control, std::move(picture), this);
+            break;
+        }
+        case ControlKind::Label:
+            widget = new LabelControl(*this, control, this);
+            break;
+        case ControlKind::TextBox:
+            widget = new TextPanel(control, loadPageText(control.text), this);
+            windowed.push_back(widget);
+            focusable.emplace_back(control.tabIndex, widget);
+            break;
+        case ControlKind::WebBrowser:
+            widget = new WebBrowser(*this, control, this);
+            windowed.push_back(widget);
+            focusable.emplace_back(control.tabIndex, widget);
+            break;
+        case ControlKind::Timer: {
+            auto *timer = new QTimer(this);
+            timer->setObjectName(toQString(control.name));
+            timer->setInterval(control.interval);
+            connect(timer, &QTimer::timeout, this, [this, handler = control.onTimer] { dispatch(handler); });
+            timer->start();
+            continue;
+        }
+        }
+        widget->setObjectName(toQString(control.name));
+        widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+        if (!control.cursor.empty())
+            widget->setCursor(loadCursor(control.cursor));
+    }
+    for (QWidget *widget : windowed)
+        widget->raise();
+
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        setTabOrder(focusable[i - 1].second, focusable[i].second);
+    if (!focusable.empty())
+        focusable.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+WebBrowser &Form::webBrowser(std::string_view name)
+{
+    const QString key = toQString(name);
+    for (auto *browser : findChildren<WebBrowser *>(key, Qt::FindDirectChildrenOnly))
+        return *browser;
+    throw AssetError(name, QStringLiteral("no such web view on %1").arg(objectName()));
+}
+
+void Form::dispatch(Handler handler)
+{
+    if (!handler || m_retired || m_registry.hasEnded())
+        return;
+    handler(*this);
+}
+
+void Form::present()
+{
+    if (!isVisible()) {
+        centre();
+        m_awaitingFrame = m_spec.border != Border::None;
+        show();
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void Form::centre()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = isVisible() ? frameOf(this) : learnedFrame(m_spec.border);
+    const QSize outer = size().grownBy(frame);
+    const QRect area = screen->availableGeometry();
+    // move() places the frame's top-left corner.
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+bool Form::event(QEvent *event)
+{
+    // Once the window manager has framed the window, centre the whole window, frame included.
+    if (m_awaitingFrame && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        && frameGeometry() != geometry()) {
+        m_awaitingFrame = false;
+        learnedFrame(m_spec.border) = frameOf(this);
+        centre();
+    }
+    return QWidget::event(event);
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor back = m_spec.backColour
+        ? QColor(m_spec.backColour->red, m_spec.backColour->green, m_spec.backColour->blue)
+        : palette().color(QPalette::Button);
+    painter.fillRect(rect(), back);
+    if (!m_backPicture.isNull())
+        painter.drawImage(0, 0, m_backPicture);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The close box unloads the form; the registry decides what happens to the window.
+    event->ignore();
+    if (!m_retired && !m_registry.hasEnded())
+        m_registry.Unload(m_spec);
+}
+
+void Form::retire()
+{
+    m_retired = true;
+    for (auto *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->stop();
+    hide();
+}
+
+} // namespace vostrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "formspec.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <string_view>
+
+namespace vostrel {
+
+class FormRegistry;
+class WebBrowser;
+
+// The live window of a loaded form, built from its FormSpec. It owns its controls and the
+// pictures they show; the registry owns it and destroys it when the form is unloaded.
+class Form final : public QWidget
+{
+public:
+    // Builds the window, hidden. Throws AssetError when a picture or text can't be loaded.
+    Form(FormRegistry &registry, const FormSpec &spec);
+    ~Form() override;
+
+    const FormSpec &spec() const { return m_spec; }
+    FormRegistry &registry() const { return m_registry; }
+
+    // The web view control of this form with the given name; a missing one is a failure of the
+    // program, reported to the user.
+    WebBrowser &webBrowser(std::string_view name);
+
+    // Runs a handler of this form, unless the form has been unloaded or the program has ended.
+    void dispatch(Handler handler);
+
+    // Places the window centred on the screen, shows it in front and gives it the focus.
+    void present();
+
+    // Stops everything the window does (its timers never tick again) and hides it. Called when
+    // the form is unloaded or the program ends; the window is destroyed soon after.
+    void retire();
+    bool isRetired() const { return m_retired; }
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void centre();
+
+    FormRegistry &m_registry;
+    const FormSpec &m_spec;
+    QImage m_backPicture;
+    bool m_retired = false;
+    bool m_awaitingFrame = false;
+};
+
+} // namespace vostrel

@@ -1,0 +1,81 @@
+#pragma once
+
+// The declarative description of a window: a form and its controls, as plain constant data.
+// A form's layout is a table of ControlSpec; nothing about a window is assembled by code.
+// All positions and sizes are pixels in the client coordinates of the form.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace vostrel {
+
+class Form;
+
+// Every event handler of the program: one function per form, control and event.
+using Handler = void (*)(Form &me);
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Rgb {
+    unsigned char red = 0;
+    unsigned char green = 0;
+    unsigned char blue = 0;
+};
+
+struct FontSpec {
+    std::string_view face;
+    double points = 0;
+    int weight = 400; // 400 regular, 700 bold
+};
+
+enum class ControlKind { Image, Label, TextBox, Timer, WebBrowser };
+enum class Align { Left, Centre };
+enum class Border { None, FixedSingle };
+
+// One control. Which fields matter depends on the kind:
+//   Image:      rect, picture (may be empty), cursor, onClick
+//   Label:      rect, caption, textColour, align, transparent, font, tabIndex, onClick
+//   TextBox:    rect, text, font, tabIndex
+//   Timer:      interval, onTimer
+//   WebBrowser: rect, tabIndex
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind = ControlKind::Image;
+    Rect rect{};
+    std::string_view picture{};  // embedded picture, relative to the assets folder
+    std::string_view cursor{};   // embedded CUR shown over the control; empty: the arrow
+    std::string_view caption{};  // Label only
+    std::string_view text{};     // TextBox only: embedded page text (Windows-1251, CR LF)
+    std::optional<Rgb> textColour{};
+    Align align = Align::Left;
+    bool transparent = false;    // Label: no background of its own
+    const FontSpec *font = nullptr;
+    int tabIndex = 0;
+    int interval = 0;            // Timer, in milliseconds
+    Handler onClick = nullptr;
+    Handler onTimer = nullptr;
+};
+
+struct FormSpec {
+    std::string_view name;
+    std::string_view caption;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    Border border = Border::FixedSingle;
+    bool maxButton = true;
+    bool minButton = true;
+    bool showInTaskbar = true;
+    std::optional<Rgb> backColour{}; // unset: the system's button-face colour
+    std::string_view backPicture{};  // drawn unscaled at (0, 0), cut at the client edges
+    std::string_view icon{};
+    std::span<const ControlSpec> controls; // the first listed lies on top
+    Handler onLoad = nullptr;
+};
+
+} // namespace vostrel
