@@ -1,0 +1,52 @@
+#include "guitest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace vostrel::test {
+
+void clickAt(QWidget *window, QPoint pos)
+{
+    QWidget *target = window->childAt(pos);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, pos);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer()
+{
+    QTimer::singleShot(0, &m_context, [this] { poll(); });
+}
+
+void MessageBoxAnswerer::poll()
+{
+    if (m_answered)
+        return;
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        m_text = box->text();
+        m_title = box->windowTitle();
+        m_answered = true;
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+        return;
+    }
+    QTimer::singleShot(10, &m_context, [this] { poll(); });
+}
+
+} // namespace vostrel::test

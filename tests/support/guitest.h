@@ -1,0 +1,44 @@
+#pragma once
+
+// Helpers for tests that drive the real windows: clicks, keys, waiting, and answering the
+// message box of the error report.
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace vostrel::test {
+
+// Presses and releases the left button at a point of a window's client area, as a user does:
+// the event goes to whatever widget lies topmost there.
+void clickAt(QWidget *window, QPoint pos);
+
+// Waits, running the event loop, until the condition holds; false on time-out.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// Runs the event loop until deferred deletions and pending events have been handled.
+void settle();
+
+// Arranges for the next application-modal message box to be read and closed. The returned
+// text is filled in once that has happened.
+class MessageBoxAnswerer
+{
+public:
+    MessageBoxAnswerer();
+    bool answered() const { return m_answered; }
+    const QString &text() const { return m_text; }
+    const QString &title() const { return m_title; }
+
+private:
+    void poll();
+
+    QString m_text;
+    QString m_title;
+    bool m_answered = false;
+    QObject m_context; // cancels the pending poll when the answerer goes away
+};
+
+} // namespace vostrel::test
