@@ -1,12 +1,12 @@
 // The restaurant logos of the Eating page and the clothing-store logos of the Clothing page.
 // Every mark is drawn from vector shapes and outlined lettering, so it stays crisp at its small size.
 #include "artgen.h"
-#include "paint.h"
 #include "writers.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTransform>
@@ -21,12 +21,6 @@ namespace {
 // Drawing kit
 
 QColor rgb(unsigned hex) { return QColor((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff); }
-
-QColor alpha(QColor c, int a)
-{
-    c.setAlpha(a);
-    return c;
-}
 
 // Runs body on an antialiased painter over a w x h canvas filled with base; returns it opaque.
 template <typename Body>
@@ -112,20 +106,6 @@ QPainterPath fitInk(const QPainterPath &path, const QRectF &box, Qt::Alignment a
     return t.map(path);
 }
 
-// Like fitInk, but keeps the aspect ratio: the ink fits inside box, centred.
-QPainterPath fitUniform(const QPainterPath &path, const QRectF &box)
-{
-    const QRectF ink = path.boundingRect();
-    if (ink.isEmpty())
-        return path;
-    const qreal s = std::min(box.width() / ink.width(), box.height() / ink.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(s, s);
-    t.translate(-ink.center().x(), -ink.center().y());
-    return t.map(path);
-}
-
 QPainterPath moved(const QPainterPath &path, qreal dx, qreal dy) { return path.translated(dx, dy); }
 
 // Lettering or a shape with an outline of the given width drawn outside the fill.
@@ -148,13 +128,6 @@ QLinearGradient vertical(const QRectF &r, const QColor &top, const QColor &botto
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
-    return g;
-}
-
-QLinearGradient vertical3(const QRectF &r, const QColor &top, const QColor &mid, const QColor &bottom)
-{
-    QLinearGradient g = vertical(r, top, bottom);
-    g.setColorAt(0.5, mid);
     return g;
 }
 
@@ -211,64 +184,6 @@ QPainterPath rays(QPointF c, qreal r, int n, qreal from = 0, qreal to = 360)
         path.closeSubpath();
     }
     return path;
-}
-
-// A horizontal ribbon banner with notched tails.
-QPainterPath ribbon(const QRectF &r, qreal notch)
-{
-    return polygon({r.topLeft(), r.topRight(), QPointF(r.right() - notch, r.center().y()), r.bottomRight(),
-                    r.bottomLeft(), QPointF(r.left() + notch, r.center().y())});
-}
-
-// A heraldic shield: straight top, sides curving to a point.
-QPainterPath shield(const QRectF &r)
-{
-    QPainterPath path;
-    path.moveTo(r.topLeft());
-    path.lineTo(r.topRight());
-    path.lineTo(r.right(), r.top() + r.height() * 0.45);
-    path.cubicTo(r.right(), r.top() + r.height() * 0.78, r.center().x() + r.width() * 0.2, r.bottom() - r.height() * 0.08,
-                 r.center().x(), r.bottom());
-    path.cubicTo(r.center().x() - r.width() * 0.2, r.bottom() - r.height() * 0.08, r.left(), r.top() + r.height() * 0.78,
-                 r.left(), r.top() + r.height() * 0.45);
-    path.closeSubpath();
-    return path;
-}
-
-// Text set in a band just outside the circle of the given radius around c, centred on the given
-// angle (degrees, -90 is the top). outside: letters stand on the circle with their feet inward
-// (for the top of a seal); otherwise their heads point inward and the text reads left to right
-// along the bottom.
-QPainterPath arcText(const QString &text, const QFont &font, qreal pixelHeight, QPointF c, qreal radius,
-                     qreal centreAngle, bool outside = true)
-{
-    const qreal scale = pixelHeight / font.pixelSize();
-    const QFontMetricsF fm(font);
-    std::vector<qreal> advances;
-    qreal total = 0;
-    for (const QChar ch : text) {
-        advances.push_back(fm.horizontalAdvance(ch) * scale);
-        total += advances.back();
-    }
-    const qreal span = total / radius * 180.0 / std::numbers::pi;
-    QPainterPath out;
-    qreal at = outside ? centreAngle - span / 2 : centreAngle + span / 2;
-    for (int i = 0; i < text.size(); ++i) {
-        const qreal half = advances[i] / 2 / radius * 180.0 / std::numbers::pi;
-        const qreal a = outside ? at + half : at - half;
-        QPainterPath glyph;
-        glyph.addText(-advances[i] / 2 / scale, 0, font, QString(text[i]));
-        QTransform t;
-        const QPointF pos = polar(c, radius, a);
-        t.translate(pos.x(), pos.y());
-        t.rotate(outside ? a + 90 : a - 90);
-        t.scale(scale, scale);
-        if (!outside)
-            t.translate(0, font.pixelSize() * 0.72); // baseline below the circle: cap height inward
-        out.addPath(t.map(glyph));
-        at = outside ? at + 2 * half : at - 2 * half;
-    }
-    return out;
 }
 
 // A soft highlight over the upper part of a shape, for a glossy look.
@@ -743,7 +658,7 @@ QImage oxbow()
     return canvas(68, 61, clothingGrey(), [](QPainter &p) {
         const QColor cream = rgb(0xf3e6c6), brown = rgb(0x5e371c);
         const QPainterPath plate = rounded(QRectF(0.5, 0.5, 67, 60), 6);
-        outlined(p, plate, vertical(plate.boundingRect(), rgb(0x86532f), rgb(0x5c3418)), rgb(0x2e1808), 0.6);
+        outlined(p, plate, rgb(0x6f4325), rgb(0x2e1808), 0.6);
         stroke(p, rounded(QRectF(3.5, 3.5, 61, 54), 4), cream, 1);
         QPainterPath horn;
         horn.moveTo(28, 16.5);
@@ -773,7 +688,7 @@ QImage oxbow()
         brow.moveTo(28.5, 31.5);
         brow.quadTo(34, 33.5, 39.5, 31.5);
         stroke(p, brow, brown, 0.9);
-        p.fillPath(polygon({{30, 12.5}, {34, 17.5}, {38, 12.5}}), brown);
+        p.fillPath(polygon({{31, 12}, {34, 16}, {37, 12}}), brown);
         const QPainterPath name =
             fitInk(textPath("OXBOW", face("DejaVu Sans", QFont::Bold, false, 0.18)), QRectF(16, 47, 36, 7));
         p.fillPath(name, cream);
