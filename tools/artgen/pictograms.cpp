@@ -9,7 +9,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
-#include <utility>
 
 namespace artgen {
 namespace {
@@ -17,8 +16,8 @@ namespace {
 constexpr int Side = 64;
 
 const QColor PageGrey(240, 240, 240);
-const QColor TileTop(124, 42, 30);
-const QColor TileBottom(84, 24, 16);
+const QColor TileTop(118, 39, 27);
+const QColor TileBottom(88, 26, 17);
 const QColor TileRim(58, 14, 8);
 const QColor ShadowTint(34, 8, 4, 150);
 
@@ -43,10 +42,14 @@ QPainterPath polygonPath(std::initializer_list<P> points)
 class Kit
 {
 public:
-    Kit(QImage &layer, QPoint shift) : p(&layer)
+    // Draws moved by shift and scaled about the tile's middle.
+    Kit(QImage &layer, QPoint shift, qreal scale) : p(&layer)
     {
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(shift);
+        p.translate(Side / 2.0, Side / 2.0);
+        p.scale(scale, scale);
+        p.translate(-Side / 2.0, -Side / 2.0);
     }
 
     // Draws in a frame turned by the angle about the origin until straighten().
@@ -55,14 +58,6 @@ public:
         p.save();
         p.translate(origin);
         p.rotate(degrees);
-    }
-    // Draws larger, about the tile's middle, until straighten().
-    void enlarge(qreal factor)
-    {
-        p.save();
-        p.translate(Side / 2.0, Side / 2.0);
-        p.scale(factor, factor);
-        p.translate(-Side / 2.0, -Side / 2.0);
     }
     void straighten() { p.restore(); }
 
@@ -248,24 +243,30 @@ QRect paintedBounds(const QImage &layer)
     return bounds;
 }
 
-QImage drawLayer(Drawing drawing, QPoint shift)
+QImage drawLayer(Drawing drawing, int size, QPoint shift, qreal scale)
 {
-    QImage layer(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(size, size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
-        Kit kit(layer, shift);
+        Kit kit(layer, shift, scale);
         drawing(kit);
     }
     return layer;
 }
 
-QImage pictogram(Drawing drawing)
+// The pictogram drawn at the given scale in the middle of its tile; a null image when it does not
+// fit inside the tile's rim.
+QImage pictogram(Drawing drawing, qreal scale)
 {
-    // Draw once to measure, then again moved by whole pixels so that the pictogram and its
-    // shadow sit in the middle of the tile.
-    const QRect bounds = paintedBounds(drawLayer(drawing, QPoint())).adjusted(0, 0, 1, 1);
+    // Draw once on a larger canvas to measure, then again moved by whole pixels so that the
+    // pictogram and its shadow sit in the middle of the tile.
+    const QPoint margin(Side / 2, Side / 2);
+    const QRect bounds =
+        paintedBounds(drawLayer(drawing, 2 * Side, margin, scale)).translated(-margin).adjusted(0, 0, 1, 1);
+    if (bounds.width() > Side - 4 || bounds.height() > Side - 4)
+        return {};
     const QPoint shift((Side - bounds.width()) / 2 - bounds.left(), (Side - bounds.height()) / 2 - bounds.top());
-    const QImage layer = drawLayer(drawing, shift);
+    const QImage layer = drawLayer(drawing, Side, shift, scale);
 
     QImage shadow = layer;
     {
@@ -368,7 +369,6 @@ void sidePocketCue(Kit &k)
 void canefieldMachete(Kit &k)
 {
     // a broad blade widening to a clipped tip, riveted handle at the left
-    k.enlarge(1.12);
     QPainterPath blade(P(22, 28.5));
     blade.lineTo(P(46, 26));
     blade.lineTo(P(58, 30));
@@ -389,7 +389,6 @@ void canefieldMachete(Kit &k)
     k.disc(9.5, 33, 1.3, Mid);
     k.disc(15.5, 33, 1.3, Mid);
     k.cutDisc(5.5, 33, 1);
-    k.straighten();
 }
 
 void timberjawChainsaw(Kit &k)
@@ -1161,10 +1160,11 @@ struct Cell {
     QImage (*draw)();
 };
 
-template <Drawing drawing>
+// Small items are drawn a little larger so that every tile looks about equally full.
+template <Drawing drawing, int percent = 100>
 QImage render()
 {
-    return pictogram(drawing);
+    return pictogram(drawing, percent / 100.0);
 }
 
 } // namespace
@@ -1176,11 +1176,11 @@ std::vector<Asset> pictogramAssets()
         {"Image4", render<knuckleIron>},          {"Image1", render<jackflickKnife>},
         {"Image34", render<longballBat>},         {"Image35", render<sidePocketCue>},
         {"Image36", render<canefieldMachete>},    {"Image37", render<timberjawChainsaw>},
-        {"Image38", render<brask9>},              {"Image39", render<brask9Hush>},
-        {"Image40", render<harrow44>},            {"Image41", render<pocketDerring>},
+        {"Image38", render<brask9, 116>},              {"Image39", render<brask9Hush, 112>},
+        {"Image40", render<harrow44, 110>},            {"Image41", render<pocketDerring, 104>},
 
-        {"Image2", render<waspMP>},               {"Image7", render<tessaroSM5>},
-        {"Image8", render<drumline45>},           {"Image9", render<farrierSawnOff>},
+        {"Image2", render<waspMP, 112>},               {"Image7", render<tessaroSM5>},
+        {"Image8", render<drumline45>},           {"Image9", render<farrierSawnOff, 110>},
         {"Image10", render<ridgebackPump>},       {"Image28", render<hailstormAuto12>},
         {"Image17", render<kovacKR9>},            {"Image18", render<lanzaM9Carbine>},
         {"Image19", render<vireoBullpup>},        {"Image31", render<huntsmanLeverRifle>},
