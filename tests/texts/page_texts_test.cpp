@@ -131,7 +131,7 @@ TEST(CheckSize, AllowsFivePercentAndTwoLines) {
 }
 
 TEST(CheckTable, FindsColumnsThatDoNotLineUp) {
-    // At 9 pt "Item" is 23 px wide, "Hat" 20, "Longer item name" 97 and
+    // At 9 pt "Item" is 23 px wide, "Hat" 19, "Longer item name" 97 and
     // "Wide item name" 87: past the second tab stop when they are 40 px apart,
     // short of it when they are 45 px apart.
     struct Case {
@@ -250,6 +250,42 @@ TEST(CheckLayout, WeaponsFirstHalf) {
                         {"heading lost", 4, "\x01", "expected 5 section headings"},
                     },
                     catalogue);
+}
+
+// The guide's own texts with one fault put in by replacing the first
+// occurrence of a piece of text.
+TEST(CheckLayout, FindsFaultsPutIntoThePageTexts) {
+    struct Case {
+        const char* path;
+        Kind kind;
+        int panelWidth;
+        std::string find;
+        std::string replace;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"overview/Text1.txt", Kind::Overview, 553, "Players ~ ", "Players: ", "fact line"},
+        {"features/Text1.txt", Kind::Features, 497, "Map\r\n", "Map\r\n\r\n", "followed by a paragraph"},
+        {"gangs/Text1.txt", Kind::Gangs, 497, "200\t\t3", "200\t3", "column 2 starts"},
+        {"gangs/Text1.txt", Kind::Gangs, 497, "350\t\t4", "150\t\t4", "must both rise"},
+        {"locations/Text1.txt", Kind::Locations, 497, " (Lisbon)", "", "three city headings"},
+        {"eating/Text1.txt", Kind::Eating, 497, "empty\r\nhe", "empty he", "near 90 characters"},
+        {"walkthrough/Text1.txt", Kind::Walkthrough, 545, "\r\n\t\t\t\r\n", "\r\n\t\r\n", "nothing but tabs"},
+        {"vehicles/Text1.txt", Kind::Vehicles, 545, "\r\nSex Appeal: ", "\r\nSex appeal - ", "not part of a vehicle entry"},
+        {"clothing/Text1.txt", Kind::Clothing, 473, "\"\t", "\"  ", "six store lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + ": " + c.message);
+        std::string text = readFile(asset(c.path));
+        ASSERT_TRUE(textcheck::checkLayout(c.kind, c.path, text, c.panelWidth).empty()) << "the text itself is faulty";
+        const size_t at = text.find(c.find);
+        ASSERT_NE(at, std::string::npos) << "the text no longer holds the piece to change";
+        text.replace(at, c.find.size(), c.replace);
+        const auto problems = textcheck::checkLayout(c.kind, c.path, text, c.panelWidth);
+        bool found = false;
+        for (const auto& p : problems) found = found || p.message.find(c.message) != std::string::npos;
+        EXPECT_TRUE(found) << textcheck::describe(problems);
+    }
 }
 
 TEST(WeaponCatalogue, ReadsNumberedNamesOfTheWeaponsSection) {
