@@ -1,11 +1,16 @@
+// The illustrations of the topic pages: box covers, in-game screenshots, gang and city
+// scenes, vehicles, mission scenes and the hero before and after a diet of burgers.
 #include "artgen.h"
-#include "paint.h"
+#include "scenes_list.h"
 
 namespace artgen {
 
 std::vector<Asset> sceneAssets()
 {
-    return {};
+    using namespace scenes;
+    return {
+        {QStringLiteral("cheats/Image1.jpg"), Format::Jpeg, 200, 140, cheatsPinkJam, 80},
+    };
 }
 
 } // namespace artgen

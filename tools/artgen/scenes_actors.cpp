@@ -1,0 +1,1226 @@
+// The scene kit's actors: vehicles built from lit prisms, figures, trees.
+#include "scenes.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace artgen::scene {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// ---------------------------------------------------------------- vehicles
+
+struct Frame {
+    V3 pos, fwd, right, up{0, 1, 0};
+    V3 at(double lx, double ly, double lz) const { return pos + right * lx + up * ly + fwd * lz; }
+};
+
+Frame frameFor(double x, double z, double heading, double lift)
+{
+    Frame f;
+    f.pos = {x, lift, z};
+    f.fwd = {std::sin(heading), 0, std::cos(heading)};
+    f.right = {std::cos(heading), 0, -std::sin(heading)};
+    return f;
+}
+
+enum class Tag { Bottom, FrontLow, Front, Hood, Deck, Trunk, Rear, RearLow, Glass, Roof, Plain };
+
+struct PV {
+    double z, y;
+    Tag edge; // the edge from this vertex to the next
+};
+
+struct Wheel {
+    double z, r;
+};
+
+struct Model {
+    std::vector<PV> body;
+    double bodyHalf = 0.9;
+    std::vector<PV> cabin; // may be empty
+    double cabinHalf = 0.78;
+    double cabinZ0 = 0, cabinZ1 = 0; // cabin's extent, for the side windows
+    std::vector<PV> box;             // a truck's cargo box
+    double boxHalf = 1.2;
+    std::vector<Wheel> wheels;
+    double length = 4.6, width = 1.8, height = 1.45;
+};
+
+Model modelFor(Body b)
+{
+    Model m;
+    switch (b) {
+    case Body::Sedan:
+    case Body::Taxi:
+    case Body::Police:
+        m.body = {{-2.3, 0.30, Tag::Bottom}, {2.3, 0.30, Tag::FrontLow}, {2.36, 0.55, Tag::Front},
+                  {2.2, 0.82, Tag::Hood},    {0.95, 0.93, Tag::Deck},   {-1.8, 0.96, Tag::Trunk},
+                  {-2.25, 0.93, Tag::Rear},  {-2.36, 0.55, Tag::RearLow}};
+        m.cabin = {{-1.75, 0.93, Tag::Bottom}, {0.9, 0.93, Tag::Glass}, {0.02, 1.42, Tag::Roof},
+                   {-1.1, 1.42, Tag::Glass}};
+        m.wheels = {{1.42, 0.33}, {-1.42, 0.33}};
+        break;
+    case Body::Coupe:
+    case Body::Sports:
+        m.body = {{-2.2, 0.26, Tag::Bottom}, {2.2, 0.26, Tag::FrontLow}, {2.3, 0.45, Tag::Front},
+                  {2.12, 0.68, Tag::Hood},   {0.55, 0.84, Tag::Deck},   {-1.7, 0.88, Tag::Trunk},
+                  {-2.2, 0.84, Tag::Rear},   {-2.3, 0.5, Tag::RearLow}};
+        m.cabin = {{-1.6, 0.84, Tag::Bottom}, {0.55, 0.84, Tag::Glass}, {-0.35, 1.22, Tag::Roof},
+                   {-1.05, 1.22, Tag::Glass}};
+        m.bodyHalf = 0.95;
+        m.cabinHalf = 0.76;
+        m.width = 1.9;
+        m.length = 4.5;
+        m.height = 1.25;
+        m.wheels = {{1.38, 0.33}, {-1.38, 0.34}};
+        break;
+    case Body::Muscle:
+        m.body = {{-2.45, 0.30, Tag::Bottom}, {2.45, 0.30, Tag::FrontLow}, {2.5, 0.62, Tag::Front},
+                  {2.42, 0.86, Tag::Hood},    {0.45, 0.95, Tag::Deck},    {-1.9, 0.95, Tag::Trunk},
+                  {-2.42, 0.9, Tag::Rear},    {-2.5, 0.6, Tag::RearLow}};
+        m.cabin = {{-1.75, 0.94, Tag::Bottom}, {0.45, 0.94, Tag::Glass}, {-0.3, 1.36, Tag::Roof},
+                   {-1.2, 1.36, Tag::Glass}};
+        m.bodyHalf = 0.95;
+        m.cabinHalf = 0.8;
+        m.width = 1.9;
+        m.length = 5.0;
+        m.wheels = {{1.55, 0.36}, {-1.5, 0.37}};
+        break;
+    case Body::Van:
+        m.body = {{-2.45, 0.35, Tag::Bottom}, {2.45, 0.35, Tag::FrontLow}, {2.5, 0.75, Tag::Front},
+                  {2.35, 1.05, Tag::Hood},    {1.75, 1.15, Tag::Glass},    {0.95, 2.0, Tag::Roof},
+                  {-2.4, 2.05, Tag::Rear},    {-2.45, 0.75, Tag::RearLow}};
+        m.bodyHalf = 0.98;
+        m.width = 1.96;
+        m.length = 5.0;
+        m.height = 2.05;
+        m.wheels = {{1.6, 0.36}, {-1.55, 0.36}};
+        break;
+    case Body::Pickup:
+        m.body = {{-2.6, 0.42, Tag::Bottom}, {2.6, 0.42, Tag::FrontLow}, {2.66, 0.75, Tag::Front},
+                  {2.5, 1.06, Tag::Hood},    {1.0, 1.12, Tag::Deck},    {-2.55, 1.12, Tag::Rear},
+                  {-2.62, 0.75, Tag::RearLow}};
+        m.cabin = {{-0.6, 1.1, Tag::Bottom}, {1.05, 1.1, Tag::Glass}, {0.45, 1.8, Tag::Roof},
+                   {-0.55, 1.8, Tag::Plain}};
+        m.bodyHalf = 0.98;
+        m.cabinHalf = 0.92;
+        m.width = 1.96;
+        m.length = 5.3;
+        m.height = 1.8;
+        m.wheels = {{1.7, 0.42}, {-1.65, 0.42}};
+        break;
+    case Body::Truck:
+        m.body = {{-4.2, 0.55, Tag::Bottom}, {4.2, 0.55, Tag::FrontLow}, {4.25, 1.1, Tag::Front},
+                  {4.2, 1.7, Tag::Glass},    {3.8, 2.8, Tag::Roof},     {2.3, 2.85, Tag::Plain},
+                  {2.3, 1.2, Tag::Deck},     {-4.2, 1.2, Tag::Rear},    {-4.25, 0.9, Tag::RearLow}};
+        m.box = {{-4.25, 1.25, Tag::Bottom}, {2.1, 1.25, Tag::Plain}, {2.1, 3.6, Tag::Roof},
+                 {-4.25, 3.6, Tag::Rear}};
+        m.bodyHalf = 1.2;
+        m.boxHalf = 1.25;
+        m.width = 2.5;
+        m.length = 8.5;
+        m.height = 3.6;
+        m.wheels = {{3.0, 0.52}, {-2.0, 0.52}, {-3.2, 0.52}};
+        break;
+    case Body::Bus:
+        m.body = {{-5.6, 0.4, Tag::Bottom}, {5.6, 0.4, Tag::FrontLow}, {5.65, 0.9, Tag::Front},
+                  {5.65, 1.3, Tag::Glass},  {5.5, 2.9, Tag::Roof},      {-5.5, 3.0, Tag::Rear},
+                  {-5.65, 0.9, Tag::RearLow}};
+        m.bodyHalf = 1.25;
+        m.width = 2.5;
+        m.length = 11.3;
+        m.height = 3.0;
+        m.wheels = {{3.9, 0.5}, {-3.6, 0.5}};
+        break;
+    }
+    if (!m.cabin.empty()) {
+        m.cabinZ0 = m.cabin[0].z;
+        m.cabinZ1 = m.cabin[1].z;
+    }
+    return m;
+}
+
+double signedArea(const std::vector<PV> &poly)
+{
+    double a = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const PV &p = poly[i], &q = poly[(i + 1) % poly.size()];
+        a += p.z * q.y - q.z * p.y;
+    }
+    return a / 2;
+}
+
+QPainterPath profilePath(const std::vector<PV> &poly)
+{
+    QPainterPath path;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        if (i == 0)
+            path.moveTo(poly[i].z, poly[i].y);
+        else
+            path.lineTo(poly[i].z, poly[i].y);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+using SideArt = std::function<void(QPainter &, bool rightSide)>; // drawn in profile coordinates (z, y up)
+using EdgeArt = std::function<void(QPainter &, Tag, int index, double w, double len)>;
+
+// Draws the visible faces of a convex profile extruded across the vehicle's width.
+void drawPrism(Scene &s, const Frame &fr, const std::vector<PV> &poly, double hw, const SideArt &side,
+               const EdgeArt &edge)
+{
+    double zmin = 1e9, zmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (const auto &v : poly) {
+        zmin = std::min(zmin, v.z);
+        zmax = std::max(zmax, v.z);
+        ymin = std::min(ymin, v.y);
+        ymax = std::max(ymax, v.y);
+    }
+    const double orient = signedArea(poly) > 0 ? 1 : -1;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const PV &a = poly[i], &b = poly[(i + 1) % poly.size()];
+        if (a.edge == Tag::Bottom)
+            continue;
+        const double dz = b.z - a.z, dy = b.y - a.y;
+        const double len = std::hypot(dz, dy);
+        if (len < 1e-3)
+            continue;
+        const V3 outward = normalized(fr.fwd * (dy * orient) + fr.up * (-dz * orient));
+        V3 start = fr.at(0, a.y, a.z), end = fr.at(0, b.y, b.z);
+        V3 v = normalized(end - start);
+        if (v.y > 0.2) {
+            std::swap(start, end);
+            v = v * -1.0;
+        }
+        V3 u = fr.right;
+        double lx = -hw;
+        if (dot(cross(u, v), outward) < 0) {
+            u = u * -1.0;
+            lx = hw;
+        }
+        const Face f{start + fr.right * lx, u, v, 2 * hw, len};
+        const Tag tag = a.edge;
+        s.drawFace(f, [&](QPainter &p) { edge(p, tag, int(i), f.w, f.h); });
+    }
+    for (int sideSign : {1, -1}) {
+        Face f;
+        QTransform prof;
+        if (sideSign > 0) {
+            f = {fr.at(hw, ymax, zmin), fr.fwd, fr.up * -1.0, zmax - zmin, ymax - ymin};
+            prof = QTransform(1, 0, 0, -1, -zmin, ymax);
+        } else {
+            f = {fr.at(-hw, ymax, zmax), fr.fwd * -1.0, fr.up * -1.0, zmax - zmin, ymax - ymin};
+            prof = QTransform(-1, 0, 0, -1, zmax, ymax);
+        }
+        const QPainterPath shape = prof.map(profilePath(poly));
+        s.drawFace(
+            f,
+            [&](QPainter &p) {
+                p.save();
+                p.setTransform(prof, true);
+                side(p, sideSign > 0);
+                p.restore();
+            },
+            {}, true, shape);
+    }
+}
+
+void paintGlass(QPainter &p, QRectF r, bool wreck)
+{
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    if (wreck) {
+        p.fillRect(r, QColor(20, 18, 16));
+        return;
+    }
+    g.setColorAt(0, QColor(150, 175, 200));
+    g.setColorAt(0.4, QColor(60, 75, 95));
+    g.setColorAt(0.42, QColor(110, 130, 150));
+    g.setColorAt(0.6, QColor(40, 50, 62));
+    g.setColorAt(1, QColor(25, 30, 38));
+    p.fillRect(r, g);
+}
+
+void drawWheels(Scene &s, const Frame &fr, const Model &m, int sideSign, bool wreck)
+{
+    for (const Wheel &w : m.wheels) {
+        const double out = sideSign * (m.width / 2 + 0.02), in = sideSign * (m.width / 2 - 0.24);
+        const double r = w.r;
+        // The tyre's inner face, towards the vehicle's middle: seen through the wheel arch.
+        for (int pass = 0; pass < 2; ++pass) {
+            const double lx = pass == 0 ? in : out;
+            const bool outer = pass == 1;
+            Face f;
+            const int facing = outer ? sideSign : -sideSign;
+            if (facing > 0)
+                f = {fr.at(lx, r * 2, w.z - r), fr.fwd, fr.up * -1.0, 2 * r, 2 * r};
+            else
+                f = {fr.at(lx, r * 2, w.z + r), fr.fwd * -1.0, fr.up * -1.0, 2 * r, 2 * r};
+            QPainterPath disc;
+            disc.addEllipse(QPointF(r, r), r, r);
+            s.drawFace(
+                f,
+                [&](QPainter &p) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(26, 26, 28));
+                    p.drawEllipse(QPointF(r, r), r, r);
+                    if (outer) {
+                        const double rim = r * 0.62;
+                        QRadialGradient g(QPointF(r - rim * 0.3, r - rim * 0.3), rim * 1.4);
+                        g.setColorAt(0, wreck ? QColor(70, 60, 50) : QColor(235, 235, 240));
+                        g.setColorAt(1, wreck ? QColor(40, 35, 30) : QColor(120, 125, 135));
+                        p.setBrush(g);
+                        p.drawEllipse(QPointF(r, r), rim, rim);
+                        p.setPen(QPen(QColor(60, 60, 66), r * 0.07));
+                        for (int k = 0; k < 5; ++k) {
+                            const double a = k * 2 * kPi / 5 + 0.3;
+                            p.drawLine(QPointF(r, r), QPointF(r + std::cos(a) * rim * 0.92, r + std::sin(a) * rim * 0.92));
+                        }
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(QColor(50, 50, 55));
+                        p.drawEllipse(QPointF(r, r), rim * 0.22, rim * 0.22);
+                    }
+                },
+                {}, true, disc);
+        }
+    }
+}
+
+struct CarPainter {
+    const CarStyle &st;
+    const Model &m;
+    QColor paint() const { return st.wreck > 0.5 ? QColor(52, 44, 40) : st.paint; }
+
+    void bodySide(QPainter &p, bool) const
+    {
+        const QColor c = paint();
+        double ymin = 1e9, ymax = -1e9, zmin = 1e9, zmax = -1e9;
+        for (const auto &v : m.body) {
+            ymin = std::min(ymin, v.y);
+            ymax = std::max(ymax, v.y);
+            zmin = std::min(zmin, v.z);
+            zmax = std::max(zmax, v.z);
+        }
+        QLinearGradient g(0, ymax, 0, ymin);
+        g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.25));
+        g.setColorAt(0.18, c);
+        g.setColorAt(0.55, shade(c, 0.85));
+        g.setColorAt(1, shade(c, 0.55));
+        p.fillRect(QRectF(zmin, ymin, zmax - zmin, ymax - ymin), g);
+        const bool big = st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Van;
+        if (st.body == Body::Police && st.paint2.alpha() > 0) {
+            p.fillRect(QRectF(-1.0, ymin, 1.9, ymax - ymin), st.paint2);
+            p.setPen(QPen(QColor(30, 60, 140), 0.08));
+        }
+        if (st.body == Body::Taxi) {
+            for (int i = 0; i < 16; ++i)
+                p.fillRect(QRectF(-1.6 + i * 0.2, 0.62 + (i % 2) * 0.08, 0.1, 0.08), QColor(20, 20, 20));
+        }
+        if (st.body == Body::Muscle && st.paint2.alpha() > 0)
+            p.fillRect(QRectF(zmin, 0.45, zmax - zmin, 0.1), st.paint2);
+        // Shoulder line and sill.
+        p.fillRect(QRectF(zmin, ymax - 0.14, zmax - zmin, 0.03), QColor(255, 255, 255, 70));
+        p.fillRect(QRectF(zmin, ymin, zmax - zmin, 0.1), QColor(20, 20, 20, 150));
+        // Doors.
+        p.setPen(QPen(QColor(0, 0, 0, 120), 0.025));
+        if (!big) {
+            const double d0 = m.cabinZ0 + 0.15, d1 = (m.cabinZ0 + m.cabinZ1) / 2, d2 = m.cabinZ1 + 0.05;
+            p.drawLine(QPointF(d0, ymin + 0.08), QPointF(d0, ymax - 0.02));
+            p.drawLine(QPointF(d1, ymin + 0.08), QPointF(d1, ymax - 0.02));
+            p.drawLine(QPointF(d2, ymin + 0.08), QPointF(d2, ymax - 0.05));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(200, 200, 205));
+            p.drawRect(QRectF(d1 - 0.32, ymax - 0.2, 0.18, 0.04));
+            p.drawRect(QRectF(d2 - 0.35, ymax - 0.2, 0.18, 0.04));
+        }
+        p.setPen(Qt::NoPen);
+        // Bumper ends and side markers.
+        p.setBrush(QColor(35, 35, 38));
+        p.drawRect(QRectF(zmax - 0.3, ymin, 0.35, 0.22));
+        p.drawRect(QRectF(zmin - 0.05, ymin, 0.35, 0.22));
+        p.setBrush(QColor(240, 150, 40));
+        p.drawRect(QRectF(zmax - 0.42, ymin + 0.3, 0.12, 0.05));
+        p.setBrush(QColor(200, 30, 30));
+        p.drawRect(QRectF(zmin + 0.12, ymin + 0.3, 0.12, 0.05));
+        // Wheel arches.
+        p.setBrush(QColor(14, 14, 16));
+        for (const Wheel &w : m.wheels)
+            p.drawEllipse(QPointF(w.z, w.r), w.r + 0.07, w.r + 0.07);
+        if (st.body == Body::Bus) {
+            for (double z = -5.0; z < 4.6; z += 1.3)
+                paintGlass(p, QRectF(z, 1.5, 1.15, 1.1), st.wreck > 0.5);
+            p.fillRect(QRectF(4.6, 0.45, 0.8, 2.2), QColor(40, 45, 50));
+            p.fillRect(QRectF(-5.6, 1.3, 11.2, 0.06), QColor(255, 255, 255, 160));
+        }
+        if (st.body == Body::Van)
+            paintGlass(p, QRectF(1.05, 1.2, 0.75, 0.6), st.wreck > 0.5);
+        if (st.body == Body::Truck) {
+            paintGlass(p, QRectF(2.6, 1.75, 1.0, 0.75), st.wreck > 0.5);
+            p.setPen(QPen(QColor(0, 0, 0, 120), 0.03));
+            p.drawLine(QPointF(2.45, 0.7), QPointF(2.45, 2.7));
+            p.drawLine(QPointF(3.75, 0.7), QPointF(3.75, 2.4));
+            p.setPen(Qt::NoPen);
+            p.fillRect(QRectF(-4.2, 0.55, 6.5, 0.65), QColor(40, 40, 44));
+        }
+        if (st.wreck > 0)
+            soot(p, QRectF(zmin, ymin, zmax - zmin, ymax - ymin));
+    }
+
+    void soot(QPainter &p, QRectF r) const
+    {
+        Rng n(99);
+        for (int i = 0; i < 14; ++i) {
+            QColor c = n.chance(0.5) ? QColor(20, 16, 14, 150) : QColor(120, 60, 30, 110);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawEllipse(QPointF(n.range(r.left(), r.right()), n.range(r.top(), r.bottom())), n.range(0.1, 0.5),
+                          n.range(0.08, 0.3));
+        }
+    }
+
+    void cabinSide(QPainter &p, bool) const
+    {
+        const QColor c = paint();
+        p.fillRect(QRectF(-6, 0, 12, 3), c);
+        // Windows inset from the cabin's outline, split by the middle pillar.
+        const auto &cb = m.cabin;
+        const double y0 = cb[0].y + 0.07, y1 = cb[2].y - 0.07;
+        const double zr = cb[0].z, zf = cb[1].z, rf = cb[2].z, rr = cb[3].z;
+        QPainterPath glass;
+        auto xAt = [](double za, double ya, double zb, double yb, double y) { return za + (zb - za) * (y - ya) / (yb - ya); };
+        const double fz0 = xAt(zf, cb[1].y, rf, cb[2].y, y0) - 0.09, fz1 = xAt(zf, cb[1].y, rf, cb[2].y, y1) - 0.06;
+        const double bz0 = xAt(zr, cb[0].y, rr, cb[3].y, y0) + 0.09, bz1 = xAt(zr, cb[0].y, rr, cb[3].y, y1) + 0.06;
+        glass.moveTo(bz0, y0);
+        glass.lineTo(fz0, y0);
+        glass.lineTo(fz1, y1);
+        glass.lineTo(bz1, y1);
+        glass.closeSubpath();
+        p.save();
+        p.setClipPath(glass, Qt::IntersectClip);
+        paintGlass(p, QRectF(bz0, y1, fz0 - bz0, y0 - y1), st.wreck > 0.5);
+        p.restore();
+        const double pillar = (fz0 + bz0) / 2;
+        p.fillRect(QRectF(pillar - 0.06, y0, 0.12, y1 - y0), shade(c, 0.6));
+        if (st.body == Body::Police && st.paint2.alpha() > 0)
+            p.fillRect(QRectF(-6, 0, 12, y0 - 0.02), st.paint2);
+    }
+
+    void boxSide(QPainter &p, bool rightSide) const
+    {
+        const QColor c = st.paint2.alpha() > 0 ? st.paint2 : QColor(235, 235, 230);
+        const auto &b = m.box;
+        const QRectF r(b[0].z, b[0].y, b[1].z - b[0].z, b[2].y - b[0].y);
+        QLinearGradient g(0, r.bottom(), 0, r.top());
+        g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.2));
+        g.setColorAt(1, shade(c, 0.85));
+        p.fillRect(r, g);
+        p.setPen(QPen(shade(c, 0.75), 0.05));
+        for (double z = r.left() + 0.6; z < r.right(); z += 0.6)
+            p.drawLine(QPointF(z, r.top()), QPointF(z, r.bottom()));
+        p.setPen(Qt::NoPen);
+        if (!st.boxText.isEmpty()) {
+            // Lettering reads forwards on both sides: undo the profile's mirror on the left.
+            p.save();
+            QTransform t = p.transform();
+            p.translate(r.center());
+            p.scale(rightSide ? 1 : -1, -1);
+            QFont f = sansFont(10, true, true);
+            QFontMetricsF fm(f);
+            const double sc = std::min((r.width() * 0.85) / fm.horizontalAdvance(st.boxText), (r.height() * 0.45) / fm.height());
+            p.scale(sc, sc);
+            p.setFont(f);
+            p.setPen(st.paint);
+            p.drawText(QRectF(-400, -fm.height() / 2, 800, fm.height()), Qt::AlignCenter, st.boxText);
+            p.restore();
+            (void)t;
+        }
+    }
+
+    void edge(QPainter &p, Tag tag, double w, double len) const
+    {
+        const QColor c = paint();
+        const bool wreck = st.wreck > 0.5;
+        const QRectF all(0, 0, w, len);
+        switch (tag) {
+        case Tag::Glass: {
+            p.fillRect(all, shade(c, 0.7));
+            paintGlass(p, all.adjusted(0.07, 0.05, -0.07, -0.05), wreck);
+            if (!wreck) {
+                QLinearGradient g(0, 0, w, len);
+                g.setColorAt(0.3, QColor(255, 255, 255, 0));
+                g.setColorAt(0.45, QColor(255, 255, 255, 70));
+                g.setColorAt(0.6, QColor(255, 255, 255, 0));
+                p.fillRect(all, g);
+            }
+            break;
+        }
+        case Tag::Front: {
+            p.fillRect(all, shade(c, 0.9));
+            p.fillRect(QRectF(w * 0.3, len * 0.2, w * 0.4, len * 0.6), QColor(30, 30, 32));
+            p.setPen(QPen(QColor(90, 90, 95), 0.03));
+            for (double y = len * 0.3; y < len * 0.8; y += 0.06)
+                p.drawLine(QPointF(w * 0.3, y), QPointF(w * 0.7, y));
+            p.setPen(Qt::NoPen);
+            const QColor lamp = st.lightsOn ? QColor(255, 255, 235) : QColor(215, 220, 225);
+            for (double x : {0.06, w - 0.06 - w * 0.2}) {
+                p.fillRect(QRectF(x, len * 0.2, w * 0.2, len * 0.55), wreck ? QColor(25, 25, 25) : lamp);
+                p.fillRect(QRectF(x + w * 0.02, len * 0.25, w * 0.06, len * 0.2), QColor(255, 255, 255));
+            }
+            if (st.body == Body::Truck || st.body == Body::Bus)
+                p.fillRect(QRectF(w * 0.25, len * 0.05, w * 0.5, len * 0.9), QColor(40, 40, 44));
+            break;
+        }
+        case Tag::FrontLow:
+        case Tag::RearLow: {
+            p.fillRect(all, QColor(40, 40, 44));
+            p.fillRect(QRectF(0, 0, w, 0.04), QColor(120, 120, 125));
+            if (tag == Tag::RearLow || st.body != Body::Truck) {
+                p.fillRect(QRectF(w / 2 - 0.26, len * 0.15, 0.52, std::min(0.13, len * 0.6)), QColor(230, 230, 220));
+                if (tag == Tag::RearLow && (st.body == Body::Van || st.body == Body::Truck || st.body == Body::Bus)) {
+                    const QColor tl = st.brakeLights ? QColor(255, 40, 30) : QColor(170, 20, 20);
+                    p.fillRect(QRectF(0.05, 0, 0.3, len * 0.5), tl);
+                    p.fillRect(QRectF(w - 0.35, 0, 0.3, len * 0.5), tl);
+                }
+            }
+            break;
+        }
+        case Tag::Rear: {
+            p.fillRect(all, shade(c, 0.92));
+            if (st.body == Body::Van || st.body == Body::Bus) {
+                paintGlass(p, QRectF(0.15, 0.15, w - 0.3, len * 0.35), wreck);
+                p.fillRect(QRectF(w / 2 - 0.02, 0.1, 0.04, len - 0.1), QColor(0, 0, 0, 120));
+                break;
+            }
+            if (st.body == Body::Truck) {
+                p.fillRect(all, QColor(50, 50, 55));
+                break;
+            }
+            const QColor tl = wreck ? QColor(30, 25, 25) : st.brakeLights ? QColor(255, 45, 35) : QColor(185, 25, 25);
+            p.fillRect(QRectF(0.05, len * 0.15, w * 0.24, len * 0.6), tl);
+            p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.15, w * 0.24, len * 0.6), tl);
+            p.fillRect(QRectF(0.05, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
+            p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
+            p.fillRect(QRectF(w * 0.3, len * 0.1, w * 0.4, 0.02), QColor(0, 0, 0, 120));
+            break;
+        }
+        case Tag::Hood:
+        case Tag::Deck:
+        case Tag::Trunk:
+        case Tag::Roof:
+        case Tag::Plain: {
+            QLinearGradient g(0, 0, w, len);
+            g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.18));
+            g.setColorAt(0.5, c);
+            g.setColorAt(1, shade(c, 0.9));
+            p.fillRect(all, g);
+            if (st.body == Body::Pickup && tag == Tag::Deck && len > 2) {
+                p.fillRect(QRectF(0.12, len * 0.02, w - 0.24, len * 0.96), QColor(45, 42, 40));
+                p.setPen(QPen(QColor(70, 66, 62), 0.04));
+                for (double x = 0.3; x < w - 0.2; x += 0.25)
+                    p.drawLine(QPointF(x, len * 0.05), QPointF(x, len * 0.95));
+                p.setPen(Qt::NoPen);
+            }
+            if (st.body == Body::Muscle && st.paint2.alpha() > 0) {
+                p.fillRect(QRectF(w / 2 - 0.28, 0, 0.18, len), st.paint2);
+                p.fillRect(QRectF(w / 2 + 0.1, 0, 0.18, len), st.paint2);
+            }
+            if (st.body == Body::Police && st.paint2.alpha() > 0 && tag == Tag::Roof)
+                p.fillRect(all, st.paint2);
+            if (!wreck) {
+                QLinearGradient hl(0, 0, w, 0);
+                hl.setColorAt(0.25, QColor(255, 255, 255, 0));
+                hl.setColorAt(0.4, QColor(255, 255, 255, 45));
+                hl.setColorAt(0.55, QColor(255, 255, 255, 0));
+                p.fillRect(all, hl);
+            } else {
+                soot(p, all);
+            }
+            break;
+        }
+        case Tag::Bottom:
+            break;
+        }
+    }
+};
+
+} // namespace
+
+void drawExtrusion(Scene &s, double x, double z, double heading, double lift, const Extrusion &e)
+{
+    Frame fr = frameFor(x, z, heading, lift);
+    fr.pos = fr.pos + fr.right * e.offsetX;
+    std::vector<PV> poly;
+    for (const QPointF &q : e.profile)
+        poly.push_back({q.x(), q.y(), Tag::Plain});
+    drawPrism(
+        s, fr, poly, e.halfWidth,
+        [&](QPainter &p, bool right) {
+            if (e.sideArt)
+                e.sideArt(p, right);
+            else
+                p.fillRect(QRectF(-100, -100, 200, 200), e.colour);
+        },
+        [&](QPainter &p, Tag, int index, double w, double l) {
+            if (e.edgeArt)
+                e.edgeArt(p, index, w, l);
+            else
+                p.fillRect(QRectF(0, 0, w, l), e.colour);
+        });
+}
+
+double carLength(Body b) { return modelFor(b).length; }
+double carWidth(Body b) { return modelFor(b).width; }
+
+void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, double lift)
+{
+    const Model m = modelFor(st.body);
+    const Frame fr = frameFor(x, z, heading, lift);
+    const CarPainter cp{st, m};
+    // Dark ground under the car.
+    if (lift < 0.2) {
+        const double hl = m.length / 2 + 0.1, hw = m.width / 2 + 0.1;
+        s.fillPolygon({fr.at(-hw, 0.03, -hl), fr.at(hw, 0.03, -hl), fr.at(hw, 0.03, hl), fr.at(-hw, 0.03, hl)},
+                      QColor(10, 10, 12, 150), false);
+    }
+    const V3 eye = s.cam().eye();
+    const int nearSide = dot(eye - fr.pos, fr.right) > 0 ? 1 : -1;
+    drawWheels(s, fr, m, -nearSide, st.wreck > 0.5);
+    auto body = [&] {
+        drawPrism(s, fr, m.body, m.bodyHalf, [&](QPainter &p, bool r) { cp.bodySide(p, r); },
+                  [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); });
+    };
+    auto cabin = [&] {
+        if (m.cabin.empty())
+            return;
+        drawPrism(s, fr, m.cabin, m.cabinHalf, [&](QPainter &p, bool r) { cp.cabinSide(p, r); },
+                  [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); });
+    };
+    auto box = [&] {
+        if (m.box.empty())
+            return;
+        drawPrism(s, fr, m.box, m.boxHalf, [&](QPainter &p, bool r) { cp.boxSide(p, r); },
+                  [&](QPainter &p, Tag t, int, double w, double l) {
+                      const QColor c = st.paint2.alpha() > 0 ? st.paint2 : QColor(235, 235, 230);
+                      p.fillRect(QRectF(0, 0, w, l), t == Tag::Rear ? shade(c, 0.9) : c);
+                      if (t == Tag::Rear) {
+                          p.setPen(QPen(QColor(0, 0, 0, 110), 0.05));
+                          p.drawLine(QPointF(w / 2, 0), QPointF(w / 2, l));
+                          p.drawRect(QRectF(0.1, 0.1, w - 0.2, l - 0.2));
+                      }
+                  });
+    };
+    // Whatever sits on top is drawn after the body when seen from above.
+    double topY = 0;
+    for (const auto &v : m.body)
+        topY = std::max(topY, v.y);
+    const bool fromAbove = eye.y > lift + (m.cabin.empty() ? topY : m.cabin[0].y);
+    if (!m.box.empty()) {
+        const bool boxFirst = dot(eye - fr.pos, fr.fwd) > 0; // seen from the front: the box is behind the cab
+        if (boxFirst) { box(); body(); } else { body(); box(); }
+    } else if (fromAbove) {
+        body();
+        cabin();
+    } else {
+        cabin();
+        body();
+    }
+    // Roof fittings.
+    if ((st.body == Body::Police || st.body == Body::Taxi) && !m.cabin.empty()) {
+        const double ry = m.cabin[2].y, rz = (m.cabin[2].z + m.cabin[3].z) / 2;
+        const double hw = st.body == Body::Police ? 0.6 : 0.35, hh = 0.14, hd = 0.16;
+        const std::vector<PV> bar = {{rz - hd, ry, Tag::Bottom}, {rz + hd, ry, Tag::Plain}, {rz + hd, ry + hh, Tag::Roof},
+                                     {rz - hd, ry + hh, Tag::Plain}};
+        drawPrism(s, fr, bar, hw,
+                  [&](QPainter &p, bool) {
+                      p.fillRect(QRectF(-10, 0, 20, 10), st.body == Body::Police ? QColor(40, 40, 45) : QColor(250, 230, 120));
+                  },
+                  [&](QPainter &p, Tag, int, double w, double l) {
+                      if (st.body == Body::Police) {
+                          p.fillRect(QRectF(0, 0, w / 2, l), QColor(230, 40, 40));
+                          p.fillRect(QRectF(w / 2, 0, w / 2, l), QColor(40, 90, 240));
+                      } else {
+                          p.fillRect(QRectF(0, 0, w, l), QColor(250, 235, 140));
+                          p.fillRect(QRectF(0, l * 0.35, w, l * 0.3), QColor(30, 30, 30));
+                      }
+                  });
+    }
+    drawWheels(s, fr, m, nearSide, st.wreck > 0.5);
+    if (st.lightsOn && !m.body.empty()) {
+        QPainter &p = s.p();
+        s.canvas().resetTransform();
+        double frontZ = -1e9, lampY = 0.6;
+        for (const auto &v : m.body)
+            if (v.z > frontZ) { frontZ = v.z; }
+        for (int sgn : {-1, 1}) {
+            const V3 lamp = fr.at(sgn * (m.width / 2 - 0.3), lampY + lift, frontZ + 0.05);
+            if (dot(eye - lamp, fr.fwd) <= 0)
+                continue;
+            const QPointF c = s.cam().project(lamp);
+            const double px = s.cam().pixelsPerMetre(std::max(1.0, s.cam().depth(lamp)));
+            QRadialGradient g(c, 1.2 * px);
+            g.setColorAt(0, QColor(255, 255, 240, 230));
+            g.setColorAt(0.25, QColor(255, 250, 210, 110));
+            g.setColorAt(1, QColor(255, 240, 200, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(c, 1.2 * px, 1.2 * px);
+        }
+    }
+}
+
+void addCar(Scene &s, double x, double z, double heading, const CarStyle &style)
+{
+    const Model m = modelFor(style.body);
+    const Frame fr = frameFor(x, z, heading, 0);
+    const double hl = m.length / 2, hw = m.width / 2;
+    std::vector<V3> corners;
+    double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
+    for (double a : {-hw, hw})
+        for (double b : {-hl, hl}) {
+            const V3 g = fr.at(a, 0, b);
+            x0 = std::min(x0, g.x);
+            x1 = std::max(x1, g.x);
+            z0 = std::min(z0, g.z);
+            z1 = std::max(z1, g.z);
+            corners.push_back(g);
+            corners.push_back(fr.at(a * 0.85, m.height * 0.9, b * 0.6));
+        }
+    s.shadowOfSolid(corners);
+    s.add({x0, z0, x1, z1}, [&s, x, z, heading, style] { drawCar(s, x, z, heading, style); });
+}
+
+// ---------------------------------------------------------------- figures
+
+namespace {
+
+struct Part {
+    QPainterPath path;
+    bool stroke = false;
+    double width = 0;
+    QColor colour;
+    bool highlight = true;
+};
+
+QPainterPath polyline(std::initializer_list<QPointF> pts)
+{
+    QPainterPath path;
+    bool first = true;
+    for (const auto &q : pts) {
+        if (first)
+            path.moveTo(q);
+        else
+            path.lineTo(q);
+        first = false;
+    }
+    return path;
+}
+
+QPointF polar(QPointF from, double len, double angleDeg, double dir)
+{
+    const double a = angleDeg * kPi / 180;
+    return from + QPointF(dir * std::sin(a) * len, std::cos(a) * len);
+}
+
+} // namespace
+
+void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, double phase, const Outfit &o0,
+                const QColor &tint, bool lightFromLeft)
+{
+    Outfit o = o0;
+    auto tc = [&](QColor c) {
+        return QColor(c.red() * tint.red() / 255, c.green() * tint.green() / 255, c.blue() * tint.blue() / 255, c.alpha());
+    };
+    o.skin = tc(o.skin);
+    o.hair = tc(o.hair);
+    o.top = tc(o.top);
+    o.jacket = tc(o.jacket);
+    o.legs = tc(o.legs);
+    o.shoes = tc(o.shoes);
+    o.hat = tc(o.hat);
+    o.bandana = tc(o.bandana);
+    const double g = o.girth;
+    const double scale = h / 100.0;
+    const double outlineW = std::max(1.6, 0.9 / scale);
+    const QColor outline(18, 16, 16, 210);
+    const bool detail = h >= 38;
+
+    p.save();
+    p.translate(feet);
+    if (pose == Pose::Fallen) {
+        p.rotate(lightFromLeft ? -82 : 82);
+        p.scale(1, 0.55);
+        facing = Facing::Left;
+        pose = Pose::Stand;
+    }
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    std::vector<Part> parts;
+    auto limb = [&](QPainterPath path, double w, QColor c, bool hl = true) {
+        parts.push_back({std::move(path), true, w, c, hl});
+    };
+    auto fill = [&](QPainterPath path, QColor c, bool hl = true) { parts.push_back({std::move(path), false, 0, c, hl}); };
+
+    const QColor upper = o.jacket.alpha() > 0 ? o.jacket : o.top;
+    const double legW = 8.0 * (1 + (g - 1) * 0.45), armW = 5.8 * (1 + (g - 1) * 0.4);
+    const double sw = 10.5 * (1 + (g - 1) * 0.25); // shoulder half width
+    double crouch = pose == Pose::Crouch ? 13 : pose == Pose::Sit ? 20 : 0;
+    const double hipY = -50 + crouch, shY = -81 + crouch;
+    const double headR = 6.4 * (1 + (g - 1) * 0.15);
+    QPointF headC;
+    QPointF gunHand(0, 0);
+    bool gunSide = false;
+    double gunDir = 1;
+
+    if (facing == Facing::Left || facing == Facing::Right) {
+        const double dir = facing == Facing::Right ? 1 : -1;
+        double a1 = 3, a2 = -3, k1 = 4, k2 = 4, b1 = 6, b2 = -6, e1 = 12, e2 = 12, lean = 0;
+        const double sn = std::sin(phase);
+        switch (pose) {
+        case Pose::Walk: a1 = 24 * sn; a2 = -a1; k1 = 6 + 22 * std::max(0.0, -sn); k2 = 6 + 22 * std::max(0.0, sn);
+            b1 = -22 * sn; b2 = -b1; e1 = e2 = 18; break;
+        case Pose::Run: a1 = 42 * sn; a2 = -a1; k1 = 15 + 70 * std::max(0.0, -sn); k2 = 15 + 70 * std::max(0.0, sn);
+            b1 = -45 * sn; b2 = -b1; e1 = e2 = 85; lean = 6; break;
+        case Pose::Aim: a1 = 16; a2 = -14; k1 = 4; k2 = 8; b1 = 90; e1 = 0; b2 = 80; e2 = 10; break;
+        case Pose::Punch: a1 = 18; a2 = -16; b1 = 88; e1 = 0; b2 = 45; e2 = 100; lean = 3; break;
+        case Pose::Wave: b1 = 155; e1 = -25; break;
+        case Pose::Crouch: a1 = 70; k1 = 110; a2 = -10; k2 = 120; b1 = 60; e1 = 30; b2 = 30; e2 = 40; break;
+        case Pose::Sit: a1 = 85; k1 = 85; a2 = 80; k2 = 85; b1 = 25; e1 = 40; b2 = 15; e2 = 40; break;
+        default: break;
+        }
+        const QPointF hip(0, hipY), sh(dir * lean, shY);
+        headC = QPointF(dir * (lean * 1.2 + 1), shY - 12);
+        auto leg = [&](double a, double k, double shadeF) {
+            const QPointF knee = polar(hip, 23, a, dir), ankle = polar(knee, 24, a - k, dir);
+            limb(polyline({hip, knee, ankle}), legW, shade(o.legs, shadeF));
+            limb(polyline({ankle + QPointF(-dir * 1.5, 0), ankle + QPointF(dir * 6, 1)}), 4.6, shade(o.shoes, shadeF), false);
+        };
+        auto arm = [&](double b, double e, double shadeF, bool gunArm) {
+            const QPointF elbow = polar(sh + QPointF(0, 3), 16, b, dir), hand = polar(elbow, 15, b + e, dir);
+            QColor sleeve = shade(upper, shadeF);
+            limb(polyline({sh + QPointF(0, 3), elbow, hand}), armW, sleeve);
+            limb(polyline({hand, hand + (hand - elbow) * 0.12}), armW * 0.85, shade(o.skin, shadeF), false);
+            if (gunArm) {
+                gunHand = hand;
+                gunSide = true;
+                gunDir = dir;
+            }
+        };
+        const bool armed = o.gun || o.bat;
+        arm(b2, e2, 0.72, false);
+        leg(a2, k2, 0.75);
+        // Torso in profile, with the belly in front.
+        const double belly = 6.5 + (g - 1) * 16, back = 5.5 + (g - 1) * 4;
+        QPainterPath torso;
+        torso.moveTo(sh + QPointF(-dir * 5, -2));
+        torso.quadTo(sh + QPointF(dir * 7, -3), sh + QPointF(dir * 6.5, 6));
+        torso.quadTo(QPointF(dir * (belly + lean * 0.5), (shY + hipY) / 2 + 6), QPointF(dir * 5.5, hipY + 2));
+        torso.lineTo(QPointF(-dir * back, hipY + 2));
+        torso.quadTo(QPointF(-dir * (back + 1), (shY + hipY) / 2), sh + QPointF(-dir * 5, -2));
+        torso.closeSubpath();
+        fill(torso, upper);
+        leg(a1, k1, 1.0);
+        limb(polyline({sh + QPointF(0, -2), headC + QPointF(0, 4)}), 4.5, o.skin, false); // neck
+        arm(b1, e1, 1.0, armed && (pose == Pose::Aim || pose == Pose::Stand || pose == Pose::Walk));
+        // Head.
+        QPainterPath head;
+        head.addEllipse(headC, headR * 0.92, headR);
+        fill(head, o.skin);
+        QPainterPath nose;
+        nose.addEllipse(headC + QPointF(dir * headR * 0.95, headR * 0.05), 1.4, 1.6);
+        fill(nose, o.skin, false);
+        if (!o.bald && o.hat.alpha() == 0) {
+            QPainterPath hair;
+            hair.moveTo(headC + QPointF(dir * headR * 0.8, -headR * 0.45));
+            hair.quadTo(headC + QPointF(0, -headR * 1.45), headC + QPointF(-dir * headR * 1.05, -headR * 0.1));
+            hair.quadTo(headC + QPointF(-dir * headR * 0.9, headR * 0.6), headC + QPointF(-dir * headR * 0.3, headR * 0.4));
+            hair.quadTo(headC + QPointF(0, -headR * 0.5), headC + QPointF(dir * headR * 0.8, -headR * 0.45));
+            fill(hair, o.hair, false);
+        }
+        if (o.hat.alpha() > 0) {
+            QPainterPath cap;
+            cap.moveTo(headC + QPointF(-dir * headR, -headR * 0.1));
+            cap.quadTo(headC + QPointF(0, -headR * 1.6), headC + QPointF(dir * headR, -headR * 0.2));
+            cap.lineTo(headC + QPointF(dir * headR * 1.7, -headR * 0.1));
+            cap.lineTo(headC + QPointF(dir * headR * 0.9, headR * 0.05));
+            cap.lineTo(headC + QPointF(-dir * headR, -headR * 0.1));
+            fill(cap, o.hat);
+        }
+        if (o.bandana.alpha() > 0)
+            limb(polyline({headC + QPointF(-dir * headR * 1.0, -headR * 0.35), headC + QPointF(dir * headR * 0.9, -headR * 0.5)}),
+                 3.0, o.bandana, false);
+        if (o.shades)
+            limb(polyline({headC + QPointF(dir * headR * 0.2, -headR * 0.12), headC + QPointF(dir * headR * 0.95, -headR * 0.12)}),
+                 2.6, QColor(15, 15, 18), false);
+    } else {
+        const bool front = facing == Facing::Front;
+        const double sn = std::sin(phase);
+        const double hx = 5.0 * (1 + (g - 1) * 0.5);
+        headC = QPointF(0, shY - 12);
+        double lift1 = 0, lift2 = 0;
+        if (pose == Pose::Walk) { lift1 = 3 * std::max(0.0, sn); lift2 = 3 * std::max(0.0, -sn); }
+        if (pose == Pose::Run) { lift1 = 9 * std::max(0.0, sn); lift2 = 9 * std::max(0.0, -sn); }
+        double spread = pose == Pose::Aim || pose == Pose::Punch ? 10 : 6.5;
+        if (pose == Pose::Crouch) spread = 12;
+        for (int sgn : {-1, 1}) {
+            const double lift = sgn < 0 ? lift1 : lift2;
+            const QPointF hip(sgn * hx, hipY);
+            const QPointF ankle(sgn * spread * (1 + (g - 1) * 0.3), -3 - lift);
+            const QPointF knee = (hip + ankle) / 2 + QPointF(sgn * (pose == Pose::Crouch ? 6 : 0.8), -lift * 0.4);
+            limb(polyline({hip, knee, ankle}), legW, o.legs);
+            limb(polyline({ankle + QPointF(0, -1), ankle + QPointF(sgn * 1.5, 2.5)}), 5.5, o.shoes, false);
+        }
+        // Torso from the front or back, wider at the belly for a heavy build.
+        const double waist = 8.5 * (1 + (g - 1) * 0.9), hipW = hx + 4.2;
+        QPainterPath torso;
+        torso.moveTo(-sw, shY);
+        torso.lineTo(sw, shY);
+        torso.quadTo(QPointF(waist + 1.5, (shY + hipY) / 2 - 4), QPointF(waist, hipY - 8));
+        torso.quadTo(QPointF(waist + (g - 1) * 3, hipY - 2), QPointF(hipW, hipY + 3));
+        torso.lineTo(-hipW, hipY + 3);
+        torso.quadTo(QPointF(-waist - (g - 1) * 3, hipY - 2), QPointF(-waist, hipY - 8));
+        torso.quadTo(QPointF(-waist - 1.5, (shY + hipY) / 2 - 4), QPointF(-sw, shY));
+        torso.closeSubpath();
+        fill(torso, upper);
+        if (front && o.jacket.alpha() > 0) {
+            QPainterPath shirt;
+            shirt.moveTo(-3.5, shY);
+            shirt.lineTo(3.5, shY);
+            shirt.lineTo(2.8 + (g - 1) * 4, hipY + 2);
+            shirt.lineTo(-2.8 - (g - 1) * 4, hipY + 2);
+            shirt.closeSubpath();
+            fill(shirt, o.top, false);
+        }
+        limb(polyline({QPointF(-hipW + 0.5, hipY + 1.5), QPointF(hipW - 0.5, hipY + 1.5)}), 2.2, shade(o.legs, 0.5), false);
+        limb(polyline({QPointF(0, shY + 1), headC + QPointF(0, 5)}), 5.5, o.skin, false);
+        for (int sgn : {-1, 1}) {
+            const QPointF sh(sgn * (sw - 1.5), shY + 3);
+            QPointF elbow(sgn * (sw + 2 + (g - 1) * 4), shY + 18), hand(sgn * (sw + 3 + (g - 1) * 5), shY + 35);
+            const double swing = (sgn < 0 ? sn : -sn) * (pose == Pose::Run ? 6 : pose == Pose::Walk ? 2.5 : 0);
+            hand += QPointF(0, -swing);
+            const bool gunArm = (o.gun || o.bat) && sgn > 0;
+            if (pose == Pose::Aim && (gunArm || !o.bat)) {
+                elbow = QPointF(sgn * 8, shY + 11);
+                hand = QPointF(sgn * 2.5, shY + 7);
+            } else if (pose == Pose::Punch && sgn > 0) {
+                elbow = QPointF(sgn * 9, shY + 10);
+                hand = QPointF(sgn * 4, shY + 6);
+            } else if (pose == Pose::Wave && sgn > 0) {
+                elbow = QPointF(sgn * (sw + 6), shY - 6);
+                hand = QPointF(sgn * (sw + 8), shY - 22);
+            } else if (pose == Pose::Run) {
+                elbow = QPointF(sgn * (sw + 2), shY + 14);
+                hand = QPointF(sgn * (sw - 2), shY + 20 - swing);
+            }
+            limb(polyline({sh, elbow, hand}), armW, upper);
+            QPainterPath fist;
+            fist.addEllipse(hand, armW * 0.55, armW * 0.6);
+            fill(fist, o.skin, false);
+            if (gunArm) {
+                gunHand = hand;
+                gunDir = sgn;
+            }
+        }
+        // Head.
+        QPainterPath head;
+        head.addEllipse(headC, headR * 0.88 * (1 + (g - 1) * 0.1), headR);
+        fill(head, o.skin);
+        if (!o.bald && o.hat.alpha() == 0) {
+            QPainterPath hair;
+            if (front) {
+                hair.moveTo(headC + QPointF(-headR * 0.9, -headR * 0.05));
+                hair.quadTo(headC + QPointF(-headR * 1.0, -headR * 1.3), headC + QPointF(0, -headR * 1.12));
+                hair.quadTo(headC + QPointF(headR * 1.0, -headR * 1.3), headC + QPointF(headR * 0.9, -headR * 0.05));
+                hair.quadTo(headC + QPointF(headR * 0.5, -headR * 0.75), headC + QPointF(0, -headR * 0.65));
+                hair.quadTo(headC + QPointF(-headR * 0.5, -headR * 0.75), headC + QPointF(-headR * 0.9, -headR * 0.05));
+            } else {
+                hair.addEllipse(headC + QPointF(0, -headR * 0.12), headR * 0.92, headR * 0.92);
+            }
+            fill(hair, o.hair, false);
+        }
+        if (o.hat.alpha() > 0) {
+            QPainterPath cap;
+            cap.moveTo(headC + QPointF(-headR * 0.95, -headR * 0.25));
+            cap.quadTo(headC + QPointF(0, -headR * 1.75), headC + QPointF(headR * 0.95, -headR * 0.25));
+            cap.closeSubpath();
+            if (front)
+                cap.addEllipse(headC + QPointF(0, -headR * 0.25), headR * 1.05, headR * 0.28);
+            fill(cap, o.hat);
+        }
+        if (o.bandana.alpha() > 0) {
+            QPainterPath band;
+            band.addRect(QRectF(headC.x() - headR * 0.92, headC.y() - headR * 0.55, headR * 1.84, headR * 0.32));
+            fill(band, o.bandana, false);
+        }
+        if (front && detail) {
+            if (o.shades) {
+                QPainterPath sh;
+                sh.addRoundedRect(QRectF(headC.x() - headR * 0.78, headC.y() - headR * 0.28, headR * 1.56, headR * 0.42), 1, 1);
+                fill(sh, QColor(14, 14, 18), false);
+            }
+        }
+    }
+
+    // Outline then fill, part by part, so nearer parts are edged against farther ones.
+    const double hlDir = lightFromLeft ? -1 : 1;
+    for (const Part &part : parts) {
+        if (part.stroke) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(outline, part.width + outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(part.path);
+            p.setPen(QPen(part.colour, part.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(part.path);
+            if (part.highlight && h >= 14) {
+                QColor hl = mix(part.colour, QColor(255, 255, 255), 0.28);
+                hl.setAlpha(150);
+                p.setPen(QPen(hl, part.width * 0.35, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawPath(part.path.translated(hlDir * part.width * 0.25, 0));
+                QColor dk = shade(part.colour, 0.6);
+                dk.setAlpha(140);
+                p.setPen(QPen(dk, part.width * 0.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawPath(part.path.translated(-hlDir * part.width * 0.3, 0));
+            }
+        } else {
+            p.setPen(QPen(outline, outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QRectF b = part.path.boundingRect();
+            if (part.highlight) {
+                QLinearGradient lg(b.left(), 0, b.right(), 0);
+                const QColor lite = mix(part.colour, QColor(255, 255, 255), 0.22), dark = shade(part.colour, 0.62);
+                lg.setColorAt(0, lightFromLeft ? lite : dark);
+                lg.setColorAt(0.45, part.colour);
+                lg.setColorAt(1, lightFromLeft ? dark : lite);
+                p.setBrush(lg);
+            } else {
+                p.setBrush(part.colour);
+            }
+            p.drawPath(part.path);
+        }
+    }
+    // Face details on larger figures seen from the front.
+    if (detail && facing == Facing::Front) {
+        p.setPen(Qt::NoPen);
+        if (!o.shades) {
+            p.setBrush(QColor(30, 20, 15));
+            p.drawEllipse(headC + QPointF(-headR * 0.36, -headR * 0.08), 0.9, 0.8);
+            p.drawEllipse(headC + QPointF(headR * 0.36, -headR * 0.08), 0.9, 0.8);
+        } else {
+            p.setBrush(QColor(255, 255, 255, 120));
+            p.drawEllipse(headC + QPointF(-headR * 0.45, -headR * 0.14), 0.7, 0.35);
+        }
+        p.setPen(QPen(shade(o.skin, 0.55), 0.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(headC + QPointF(-headR * 0.25, headR * 0.5), headC + QPointF(headR * 0.25, headR * 0.5));
+        p.drawLine(headC + QPointF(0, headR * 0.1), headC + QPointF(headR * 0.08, headR * 0.28));
+    }
+    // Weapons in hand.
+    if (o.gun && (gunSide || facing != Facing::Left)) {
+        p.setPen(QPen(QColor(10, 10, 10), 0.8));
+        p.setBrush(QColor(40, 40, 44));
+        if (gunSide) {
+            QPainterPath gun;
+            gun.addRect(QRectF(gunHand.x() - (gunDir < 0 ? 11 : 0), gunHand.y() - 3, 11, 3.2));
+            gun.addRect(QRectF(gunHand.x() - (gunDir < 0 ? 2.5 : 0), gunHand.y() - 1, 2.5, 5));
+            p.drawPath(gun);
+        } else if (gunHand != QPointF(0, 0)) {
+            p.drawRoundedRect(QRectF(gunHand.x() - 2.2, gunHand.y() - 5, 4.4, 5), 0.8, 0.8);
+            p.setBrush(QColor(5, 5, 5));
+            p.drawEllipse(QPointF(gunHand.x(), gunHand.y() - 3.2), 0.9, 0.9);
+        }
+    }
+    if (o.bat && gunHand != QPointF(0, 0)) {
+        p.setPen(QPen(QColor(20, 15, 10), 4.6, Qt::SolidLine, Qt::RoundCap));
+        const QPointF tip = gunHand + QPointF(gunDir * 10, -26);
+        p.drawLine(gunHand, tip);
+        p.setPen(QPen(QColor(160, 115, 70), 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(gunHand, tip);
+    }
+    p.restore();
+}
+
+void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double phase, const Outfit &o, double heightM)
+{
+    if (pose != Pose::Fallen)
+        s.shadowOfSolid({{x - 0.22, 0, z - 0.12}, {x + 0.22, 0, z + 0.12}, {x - 0.2, heightM, z - 0.1}, {x + 0.2, heightM, z + 0.1}});
+    s.shadowBlob({x, 0, z}, 0.35, 0.3);
+    s.add({x - 0.3, z - 0.3, x + 0.3, z + 0.3}, [&s, x, z, facing, pose, phase, o, heightM] {
+        const V3 base{x, 0, z};
+        const double d = s.cam().depth(base);
+        if (d < s.cam().nearZ + 0.5)
+            return;
+        const QPointF feet = s.cam().project(base);
+        const double h = heightM * s.cam().pixelsPerMetre(d);
+        const V3 f = s.cam().forward();
+        const V3 toCam{-f.x, 0.4, -f.z};
+        QColor tint = s.lightFor(toCam);
+        const double hz = s.hazeAt(length(base - s.cam().eye()));
+        Outfit lo = o;
+        for (QColor *c : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana}) {
+            const int a = c->alpha();
+            QColor m = QColor(c->red() * tint.red() / 255, c->green() * tint.green() / 255, c->blue() * tint.blue() / 255);
+            m = mix(m, s.light().haze, hz);
+            m.setAlpha(a);
+            *c = m;
+        }
+        const V3 right{f.z, 0, -f.x};
+        const bool fromLeft = dot(s.light().sun, right) < 0;
+        s.canvas().resetTransform();
+        drawFigure(s.p(), feet, h, facing, pose, phase, lo, QColor(255, 255, 255), fromLeft);
+    });
+}
+
+// ---------------------------------------------------------------- trees
+
+void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double h, TreeKind kind, const QColor &leaf0, const QColor &haze,
+                double hazeAmount, bool lightFromLeft)
+{
+    auto hz = [&](QColor c) {
+        const int a = c.alpha();
+        QColor m = mix(c, haze, hazeAmount);
+        m.setAlpha(a);
+        return m;
+    };
+    const QColor bark = hz(QColor(88, 66, 48));
+    const QColor leaf = hz(leaf0);
+    const double lx = lightFromLeft ? -1 : 1;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    switch (kind) {
+    case TreeKind::Leafy:
+    case TreeKind::Bare: {
+        const double tw = h * 0.055;
+        QPainterPath trunk;
+        trunk.moveTo(base + QPointF(-tw, 0));
+        trunk.lineTo(base + QPointF(-tw * 0.45, -h * 0.55));
+        trunk.lineTo(base + QPointF(tw * 0.45, -h * 0.55));
+        trunk.lineTo(base + QPointF(tw, 0));
+        trunk.closeSubpath();
+        QLinearGradient tg(base.x() - tw, 0, base.x() + tw, 0);
+        tg.setColorAt(0, lightFromLeft ? mix(bark, QColor(255, 255, 255), 0.15) : shade(bark, 0.6));
+        tg.setColorAt(1, lightFromLeft ? shade(bark, 0.6) : mix(bark, QColor(255, 255, 255), 0.15));
+        p.setBrush(tg);
+        p.drawPath(trunk);
+        p.setPen(QPen(bark, std::max(0.3, tw * 0.5), Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 4; ++i) {
+            const QPointF from = base + QPointF(0, -h * rng.range(0.35, 0.55));
+            p.drawLine(from, from + QPointF(rng.range(-0.25, 0.25) * h, -h * rng.range(0.1, 0.25)));
+        }
+        p.setPen(Qt::NoPen);
+        if (kind == TreeKind::Bare)
+            break;
+        const QPointF c = base + QPointF(0, -h * 0.66);
+        const double rx = h * 0.33, ry = h * 0.32;
+        const int blobs = 16;
+        for (int layer = 0; layer < 2; ++layer)
+            for (int i = 0; i < blobs; ++i) {
+                const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.uniform());
+                const QPointF q = c + QPointF(std::cos(a) * rx * d * 0.8, std::sin(a) * ry * d * 0.75 + (layer == 0 ? ry * 0.1 : -ry * 0.05));
+                const double r = h * rng.range(0.1, 0.17);
+                const double up = (c.y() - q.y()) / ry; // higher blobs are lighter
+                const double side = (q.x() - c.x()) / rx * -lx;
+                const double light = layer == 0 ? 0.62 : 0.85 + 0.2 * up + 0.15 * side;
+                QRadialGradient g(q + QPointF(lx * r * 0.35, -r * 0.4), r * 1.3);
+                g.setColorAt(0, shade(mix(leaf, QColor(230, 240, 150), 0.15), light * 1.2));
+                g.setColorAt(0.6, shade(leaf, light));
+                g.setColorAt(1, shade(leaf, light * 0.7));
+                p.setBrush(g);
+                p.drawEllipse(q, r, r * 0.92);
+            }
+        break;
+    }
+    case TreeKind::Palm: {
+        const double lean = rng.range(-0.12, 0.12) * h;
+        const QPointF top = base + QPointF(lean, -h * 0.9);
+        const double tw = h * 0.035;
+        QPainterPath trunk;
+        trunk.moveTo(base + QPointF(-tw * 1.3, 0));
+        trunk.quadTo(base + QPointF(lean * 0.2 - tw, -h * 0.5), top + QPointF(-tw * 0.7, 0));
+        trunk.lineTo(top + QPointF(tw * 0.7, 0));
+        trunk.quadTo(base + QPointF(lean * 0.2 + tw, -h * 0.5), base + QPointF(tw * 1.3, 0));
+        trunk.closeSubpath();
+        p.setBrush(hz(QColor(140, 112, 80)));
+        p.drawPath(trunk);
+        p.setPen(QPen(shade(hz(QColor(140, 112, 80)), 0.65), std::max(0.2, tw * 0.25)));
+        for (double t = 0.1; t < 0.95; t += 0.07) {
+            const QPointF a = base + (top - base) * t + QPointF(lean * 0.15 * std::sin(t * kPi), 0);
+            p.drawLine(a + QPointF(-tw, 0), a + QPointF(tw, -tw * 0.4));
+        }
+        p.setPen(Qt::NoPen);
+        const int fronds = 9;
+        for (int i = 0; i < fronds; ++i) {
+            const double a = -kPi / 2 + (i - (fronds - 1) / 2.0) * (kPi * 1.15 / fronds) + rng.range(-0.12, 0.12);
+            const double len = h * rng.range(0.32, 0.42);
+            const QPointF tip = top + QPointF(std::cos(a) * len, std::sin(a) * len * 0.55 + len * 0.45);
+            const QPointF ctrl = top + QPointF(std::cos(a) * len * 0.6, std::sin(a) * len * 0.6 - len * 0.12);
+            const double light = (std::cos(a) * -lx > 0 ? 1.1 : 0.8) * (i % 2 ? 1.0 : 0.85);
+            QPainterPath fr;
+            fr.moveTo(top);
+            fr.quadTo(ctrl + QPointF(0, -h * 0.03), tip);
+            fr.quadTo(ctrl + QPointF(0, h * 0.03), top);
+            p.setBrush(shade(leaf, light));
+            p.drawPath(fr);
+            p.setPen(QPen(shade(leaf, light * 0.85), std::max(0.25, h * 0.012), Qt::SolidLine, Qt::RoundCap));
+            for (double t = 0.2; t < 0.95; t += 0.12) {
+                const QPointF q = top * ((1 - t) * (1 - t)) + ctrl * (2 * t * (1 - t)) + tip * (t * t);
+                p.drawLine(q, q + QPointF(std::cos(a + 1.2) * h * 0.05, h * 0.06));
+                p.drawLine(q, q + QPointF(std::cos(a - 1.2) * h * 0.05, h * 0.06));
+            }
+            p.setPen(Qt::NoPen);
+        }
+        p.setBrush(hz(QColor(90, 70, 40)));
+        p.drawEllipse(top, h * 0.03, h * 0.025);
+        break;
+    }
+    case TreeKind::Pine: {
+        const double tw = h * 0.04;
+        p.setBrush(bark);
+        p.drawRect(QRectF(base.x() - tw, base.y() - h * 0.2, 2 * tw, h * 0.2));
+        const int tiers = 5;
+        for (int i = 0; i < tiers; ++i) {
+            const double y0 = base.y() - h * (0.12 + i * 0.17), w = h * (0.3 - i * 0.05);
+            QPainterPath tri;
+            tri.moveTo(base.x() - w, y0);
+            tri.lineTo(base.x(), y0 - h * 0.3);
+            tri.lineTo(base.x() + w, y0);
+            tri.quadTo(base.x(), y0 + h * 0.04, base.x() - w, y0);
+            QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
+            g.setColorAt(0, lightFromLeft ? shade(leaf, 1.15) : shade(leaf, 0.6));
+            g.setColorAt(1, lightFromLeft ? shade(leaf, 0.6) : shade(leaf, 1.15));
+            p.setBrush(g);
+            p.drawPath(tri);
+        }
+        break;
+    }
+    }
+    p.restore();
+}
+
+void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind kind, const QColor &leaf)
+{
+    const double crown = kind == TreeKind::Palm ? heightM * 0.25 : heightM * 0.3;
+    s.shadowOfSolid({{x - 0.2, 0, z - 0.2}, {x + 0.2, 0, z + 0.2}, {x - crown, heightM * 0.7, z - crown},
+                     {x + crown, heightM * 0.7, z + crown}, {x, heightM, z}, {x - crown, heightM * 0.45, z + crown},
+                     {x + crown, heightM * 0.45, z - crown}});
+    const std::uint64_t seed = rng.next();
+    s.add({x - 0.3, z - 0.3, x + 0.3, z + 0.3}, [&s, x, z, heightM, kind, leaf, seed] {
+        const V3 base{x, 0, z};
+        const double d = s.cam().depth(base);
+        if (d < s.cam().nearZ + 0.5)
+            return;
+        Rng n(seed);
+        s.canvas().resetTransform();
+        const QColor tint = s.lightFor({0, 0.6, -1});
+        const QColor lit(leaf.red() * tint.red() / 255, leaf.green() * tint.green() / 255, leaf.blue() * tint.blue() / 255);
+        const V3 f = s.cam().forward();
+        const bool fromLeft = dot(s.light().sun, V3{f.z, 0, -f.x}) < 0;
+        drawTreeAt(s.p(), n, s.cam().project(base), heightM * s.cam().pixelsPerMetre(d), kind, lit, s.light().haze,
+                   s.hazeAt(length(base - s.cam().eye())), fromLeft);
+    });
+}
+
+} // namespace artgen::scene

@@ -1,0 +1,421 @@
+// The scene kit's old town, water and port: tiled houses, water, beams, cranes, containers.
+#include "scenes.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace artgen::scene {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+void paintHouseWall(QPainter &p, const House &h, double w, double ht, double wallTop, std::uint64_t seed, bool door)
+{
+    // wallTop: face row where the eaves are (the gable's triangle lies above it).
+    Rng n(seed);
+    QLinearGradient g(0, 0, 0, ht);
+    g.setColorAt(0, shade(h.wall, 1.04));
+    g.setColorAt(1, shade(h.wall, 0.9));
+    p.fillRect(QRectF(0, 0, w, ht), g);
+    if (h.azulejo) {
+        const QColor a(70, 110, 185), b(235, 240, 245);
+        for (double y = wallTop + 0.1; y < ht - 0.6; y += 0.3)
+            for (double x = 0; x < w; x += 0.3) {
+                p.fillRect(QRectF(x, y, 0.29, 0.29), b);
+                p.fillRect(QRectF(x + 0.08, y + 0.08, 0.13, 0.13), a);
+                p.fillRect(QRectF(x, y, 0.06, 0.06), a);
+            }
+    }
+    // Stains and plaster patches.
+    for (int i = 0; i < int(w); ++i) {
+        QColor c = shade(h.wall, n.range(0.8, 1.05));
+        c.setAlpha(50);
+        p.fillRect(QRectF(n.range(0, w), n.range(wallTop, ht), n.range(0.3, 1.5), n.range(0.3, 2.0)), c);
+    }
+    // Corner bands, cornice and stone base.
+    p.fillRect(QRectF(0, 0, 0.3, ht), h.trim);
+    p.fillRect(QRectF(w - 0.3, 0, 0.3, ht), h.trim);
+    p.fillRect(QRectF(0, wallTop, w, 0.25), h.trim);
+    p.fillRect(QRectF(0, ht - 0.6, w, 0.6), QColor(200, 196, 186));
+    const double floorH = 3.0;
+    const int floors = std::max(1, int((ht - wallTop) / floorH));
+    const int cols = std::max(1, int((w - 0.6) / 2.3));
+    const double pitch = (w - 0.6) / cols;
+    for (int f = 0; f < floors; ++f) {
+        const double top = ht - (f + 1) * floorH + 0.7;
+        for (int c = 0; c < cols; ++c) {
+            const double cx = 0.3 + pitch * (c + 0.5);
+            if (f == 0 && door && c == cols / 2) {
+                QPainterPath d;
+                d.addRoundedRect(QRectF(cx - 0.55, ht - 2.6, 1.1, 2.6), 0.5, 0.5);
+                p.fillPath(d, h.trim);
+                p.fillRect(QRectF(cx - 0.42, ht - 2.4, 0.84, 2.4), n.chance(0.5) ? QColor(90, 50, 30) : QColor(40, 70, 60));
+                continue;
+            }
+            if (f == 0 && h.shopFront && c != cols / 2) {
+                p.fillRect(QRectF(cx - pitch * 0.42, ht - 2.9, pitch * 0.84, 2.3), h.trim);
+                p.fillRect(QRectF(cx - pitch * 0.38, ht - 2.8, pitch * 0.76, 2.1), QColor(40, 44, 48));
+                p.fillRect(QRectF(cx - pitch * 0.38, ht - 2.8, pitch * 0.76, 0.5), QColor(255, 255, 255, 40));
+                continue;
+            }
+            const QRectF win(cx - 0.45, top, 0.9, 1.55);
+            p.fillRect(win.adjusted(-0.14, -0.14, 0.14, 0.2), h.trim);
+            QLinearGradient gl(win.topLeft(), win.bottomRight());
+            gl.setColorAt(0, QColor(150, 170, 185));
+            gl.setColorAt(0.5, QColor(50, 60, 72));
+            gl.setColorAt(1, QColor(30, 34, 40));
+            p.fillRect(win, gl);
+            p.fillRect(QRectF(win.center().x() - 0.03, win.top(), 0.06, win.height()), h.trim);
+            if (n.chance(0.55)) { // shutters, open or half closed
+                const QColor sh = n.vary(h.shutters, 10);
+                if (n.chance(0.6)) {
+                    p.fillRect(QRectF(win.left() - 0.5, win.top(), 0.42, win.height()), sh);
+                    p.fillRect(QRectF(win.right() + 0.08, win.top(), 0.42, win.height()), sh);
+                } else {
+                    p.fillRect(QRectF(win.left(), win.top(), win.width(), win.height() * n.range(0.4, 1.0)), sh);
+                }
+            }
+            if (h.balconies && f > 0 && n.chance(0.6)) {
+                p.fillRect(QRectF(win.left() - 0.3, win.bottom() + 0.05, win.width() + 0.6, 0.12), QColor(40, 40, 40));
+                p.setPen(QPen(QColor(30, 30, 30), 0.04));
+                for (double x = win.left() - 0.3; x <= win.right() + 0.3; x += 0.15)
+                    p.drawLine(QPointF(x, win.bottom() - 0.9), QPointF(x, win.bottom() + 0.05));
+                p.drawLine(QPointF(win.left() - 0.3, win.bottom() - 0.9), QPointF(win.right() + 0.3, win.bottom() - 0.9));
+                p.setPen(Qt::NoPen);
+                if (n.chance(0.4)) // washing or flowers
+                    p.fillRect(QRectF(win.left(), win.bottom() - 0.6, 0.6, 0.5), n.vary(QColor(200, 80, 90), 60));
+            }
+        }
+    }
+    if (h.shopFront && !h.sign.isEmpty()) {
+        const QRectF band(0.5, ht - 3.5, w - 1.0, 0.55);
+        p.fillRect(band, QColor(40, 40, 40));
+        p.save();
+        QFont f = sansFont(10, true);
+        QFontMetricsF fm(f);
+        const double sc = std::min(band.height() * 0.9 / fm.height(), band.width() * 0.9 / fm.horizontalAdvance(h.sign));
+        p.translate(band.center());
+        p.scale(sc, sc);
+        p.setFont(f);
+        p.setPen(QColor(250, 230, 170));
+        p.drawText(QRectF(-300, -fm.height() / 2, 600, fm.height()), Qt::AlignCenter, h.sign);
+        p.restore();
+    }
+}
+
+} // namespace
+
+void paintRoofTiles(QPainter &p, double w, double h, const QColor &c, std::uint64_t seed)
+{
+    Rng n(seed);
+    p.fillRect(QRectF(0, 0, w, h), c);
+    const double row = 0.3, col = 0.24;
+    for (double y = 0; y < h; y += row) {
+        const double off = std::fmod(y / row, 2.0) < 1 ? 0 : col / 2;
+        for (double x = -off; x < w; x += col) {
+            QLinearGradient g(x, 0, x + col, 0);
+            const QColor t = n.chance(0.12) ? n.vary(shade(c, 0.85), 18) : n.vary(c, 8);
+            g.setColorAt(0, shade(t, 0.78));
+            g.setColorAt(0.35, mix(t, QColor(255, 230, 200), 0.18));
+            g.setColorAt(1, shade(t, 0.7));
+            p.fillRect(QRectF(x, y, col, row), g);
+        }
+        p.fillRect(QRectF(0, y + row - 0.05, w, 0.05), QColor(40, 20, 10, 120));
+    }
+    // Lichen and dirt.
+    for (int i = 0; i < int(w * h / 6); ++i) {
+        QColor d = n.chance(0.5) ? QColor(90, 90, 60, 50) : QColor(40, 30, 20, 45);
+        p.fillRect(QRectF(n.range(0, w), n.range(0, h), n.range(0.3, 1.2), n.range(0.2, 0.6)), d);
+    }
+    p.fillRect(QRectF(0, 0, w, 0.18), shade(c, 1.12));
+    p.fillRect(QRectF(0, h - 0.12, w, 0.12), shade(c, 0.6));
+}
+
+void addHouse(Scene &s, const House &h)
+{
+    const double ridgeY = h.wallH + (h.flatRoof ? 0 : h.roofH);
+    std::vector<V3> corners;
+    for (double x : {h.x0, h.x1})
+        for (double z : {h.z0, h.z1}) {
+            corners.push_back({x, 0, z});
+            corners.push_back({x, h.wallH, z});
+        }
+    if (!h.flatRoof) {
+        if (h.ridgeAlongX) {
+            corners.push_back({h.x0, ridgeY, (h.z0 + h.z1) / 2});
+            corners.push_back({h.x1, ridgeY, (h.z0 + h.z1) / 2});
+        } else {
+            corners.push_back({(h.x0 + h.x1) / 2, ridgeY, h.z0});
+            corners.push_back({(h.x0 + h.x1) / 2, ridgeY, h.z1});
+        }
+    }
+    s.shadowOfSolid(corners);
+    s.add({h.x0, h.z0, h.x1, h.z1}, [&s, h, ridgeY] {
+        const double wx = h.x1 - h.x0, wz = h.z1 - h.z0, H = h.wallH, R = h.flatRoof ? 0.0 : h.roofH;
+        // Gable ends carry the triangle above the eaves; the other two walls stop at the eaves.
+        const bool gx = !h.flatRoof && h.ridgeAlongX;  // gables face -x and +x
+        const bool gz = !h.flatRoof && !h.ridgeAlongX; // gables face -z and +z
+        struct W {
+            Face f;
+            bool gable;
+        };
+        const double hz = gz ? H + R : H, hx = gx ? H + R : H;
+        const W walls[4] = {
+            {{{h.x0, hz, h.z0}, {1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
+            {{{h.x1, hz, h.z1}, {-1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
+            {{{h.x0, hx, h.z1}, {0, 0, -1}, {0, -1, 0}, wz, hx}, gx},
+            {{{h.x1, hx, h.z0}, {0, 0, 1}, {0, -1, 0}, wz, hx}, gx},
+        };
+        for (int i = 0; i < 4; ++i) {
+            const W &wl = walls[i];
+            QPainterPath shape;
+            if (wl.gable) {
+                shape.moveTo(0, wl.f.h);
+                shape.lineTo(0, R);
+                shape.lineTo(wl.f.w / 2, 0);
+                shape.lineTo(wl.f.w, R);
+                shape.lineTo(wl.f.w, wl.f.h);
+                shape.closeSubpath();
+            }
+            const double top = wl.gable ? R : 0;
+            s.drawFace(
+                wl.f, [&](QPainter &p) { paintHouseWall(p, h, wl.f.w, wl.f.h, top, h.seed * 5 + i, i == 0 || i == 2); }, {},
+                true, shape);
+        }
+        if (h.flatRoof) {
+            Face roof{{h.x0, H, h.z1}, {1, 0, 0}, {0, 0, -1}, wx, wz};
+            s.drawFace(roof, [&](QPainter &p) {
+                p.fillRect(QRectF(0, 0, wx, wz), QColor(176, 120, 90));
+                p.setPen(QPen(QColor(120, 80, 60), 0.03));
+                for (double x = 0; x < wx; x += 0.4)
+                    p.drawLine(QPointF(x, 0), QPointF(x, wz));
+                for (double y = 0; y < wz; y += 0.4)
+                    p.drawLine(QPointF(0, y), QPointF(wx, y));
+            });
+            const double t = 0.25, ph = 0.9;
+            drawBoxNow(s, h.x0, h.z0, h.x1, h.z0 + t, H, H + ph, h.trim);
+            drawBoxNow(s, h.x0, h.z1 - t, h.x1, h.z1, H, H + ph, h.trim);
+            drawBoxNow(s, h.x0, h.z0, h.x0 + t, h.z1, H, H + ph, h.trim);
+            drawBoxNow(s, h.x1 - t, h.z0, h.x1, h.z1, H, H + ph, h.trim);
+            return;
+        }
+        const double o = h.overhang;
+        if (h.ridgeAlongX) {
+            const double zc = (h.z0 + h.z1) / 2, half = wz / 2 + o, drop = R * (wz / 2 + o) / (wz / 2);
+            const double len = std::hypot(half, drop);
+            const V3 vm = normalized({0, -drop, -half}), vp = normalized({0, -drop, half});
+            const Face a{{h.x0 - o, ridgeY, zc}, {1, 0, 0}, vm, wx + 2 * o, len};
+            const Face b{{h.x1 + o, ridgeY, zc}, {-1, 0, 0}, vp, wx + 2 * o, len};
+            s.drawFace(a, [&](QPainter &p) { paintRoofTiles(p, a.w, a.h, h.roof, h.seed * 3); });
+            s.drawFace(b, [&](QPainter &p) { paintRoofTiles(p, b.w, b.h, h.roof, h.seed * 3 + 1); });
+        } else {
+            const double xc = (h.x0 + h.x1) / 2, half = wx / 2 + o, drop = R * (wx / 2 + o) / (wx / 2);
+            const double len = std::hypot(half, drop);
+            const V3 vm = normalized({-half, -drop, 0}), vp = normalized({half, -drop, 0});
+            const Face a{{xc, ridgeY, h.z1 + o}, {0, 0, -1}, vm, wz + 2 * o, len};
+            const Face b{{xc, ridgeY, h.z0 - o}, {0, 0, 1}, vp, wz + 2 * o, len};
+            s.drawFace(a, [&](QPainter &p) { paintRoofTiles(p, a.w, a.h, h.roof, h.seed * 3); });
+            s.drawFace(b, [&](QPainter &p) { paintRoofTiles(p, b.w, b.h, h.roof, h.seed * 3 + 1); });
+        }
+        if (h.chimney) {
+            Rng n(h.seed);
+            const double cx = h.x0 + wx * n.range(0.25, 0.75), cz = h.z0 + wz * n.range(0.3, 0.7);
+            drawBoxNow(s, cx - 0.35, cz - 0.35, cx + 0.35, cz + 0.35, H + R * 0.5, ridgeY + 0.9, shade(h.wall, 0.95));
+            drawBoxNow(s, cx - 0.45, cz - 0.45, cx + 0.45, cz + 0.45, ridgeY + 0.9, ridgeY + 1.05, h.trim);
+        }
+    });
+}
+
+void drawWater(Scene &s, double x0, double z0, double x1, double z1, const WaterStyle &ws, Rng &rng)
+{
+    const Face f{{x0, ws.y, z1}, {1, 0, 0}, {0, 0, -1}, x1 - x0, z1 - z0};
+    const std::uint64_t seed = rng.next();
+    const V3 eye = s.cam().eye();
+    const double camH = std::max(0.5, eye.y - ws.y);
+    s.drawFace(
+        f,
+        [&](QPainter &p) {
+            // Reflection grows towards grazing angles: sample along the face's depth.
+            const double cx = std::clamp(eye.x, x0, x1);
+            QLinearGradient g(0, 0, 0, f.h);
+            for (int k = 0; k <= 12; ++k) {
+                const double t = f.h * k / 12.0;
+                const double d = std::max(0.1, std::hypot(cx - eye.x, (z1 - t) - eye.z));
+                const double sinA = camH / std::hypot(camH, d);
+                const double r = 0.06 + 0.94 * std::pow(1 - sinA, 4);
+                g.setColorAt(k / 12.0, mix(ws.deep, ws.sky, r));
+            }
+            p.fillRect(QRectF(0, 0, f.w, f.h), g);
+            Rng n(seed);
+            const int count = int(std::min(2600.0, f.w * f.h * 0.5 * ws.ripples));
+            for (int i = 0; i < count; ++i) {
+                const double x = n.range(0, f.w), t = n.range(0, f.h);
+                const bool light = n.chance(0.5);
+                QColor c = light ? mix(ws.sky, QColor(255, 255, 255), 0.4) : shade(ws.deep, 0.7);
+                c.setAlpha(light ? 90 : 70);
+                p.fillRect(QRectF(x, t, n.range(0.6, 3.0), n.range(0.06, 0.18)), c);
+            }
+        },
+        {}, false);
+}
+
+void drawBeam(Scene &s, V3 a, V3 b, double widthM, const QColor &c, bool shaded)
+{
+    const Camera &cam = s.cam();
+    V3 ca = cam.toCamera(a), cb = cam.toCamera(b);
+    const double nz = cam.nearZ;
+    if (ca.z < nz && cb.z < nz)
+        return;
+    if (ca.z < nz)
+        ca = ca + (cb - ca) * ((nz - ca.z) / (cb.z - ca.z));
+    if (cb.z < nz)
+        cb = cb + (ca - cb) * ((nz - cb.z) / (ca.z - cb.z));
+    const QPointF pa = cam.projectCamera(ca), pb = cam.projectCamera(cb);
+    const double wa = widthM * cam.pixelsPerMetre(ca.z), wb = widthM * cam.pixelsPerMetre(cb.z);
+    QPointF d = pb - pa;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1e-6)
+        return;
+    const QPointF nrm(-d.y() / len, d.x() / len);
+    const QPolygonF poly{pa + nrm * (std::max(wa, 0.25) / 2), pb + nrm * (std::max(wb, 0.25) / 2),
+                         pb - nrm * (std::max(wb, 0.25) / 2), pa - nrm * (std::max(wa, 0.25) / 2)};
+    const V3 mid = (a + b) * 0.5;
+    const V3 f = cam.forward();
+    QColor col = shaded ? s.lit(c, {-f.x + 0.3, 0.5, -f.z}, mid)
+                        : mix(c, s.light().haze, s.hazeAt(length(mid - cam.eye())));
+    col.setAlpha(c.alpha());
+    QPainter &p = s.p();
+    p.save();
+    s.canvas().resetTransform();
+    p.setPen(Qt::NoPen);
+    p.setBrush(col);
+    p.drawPolygon(poly);
+    p.restore();
+}
+
+void addCrane(Scene &s, double x, double z, int side, const QColor &c, double height)
+{
+    const double legH = height * 0.6, boomY = height * 0.66, top = height;
+    std::vector<V3> sh = {{x - 5, 0, z - 6}, {x + 5, 0, z + 6}, {x - 18 * side, boomY, z - 2}, {x + 40 * side, boomY, z + 2},
+                          {x, top, z}};
+    s.shadowOfSolid(sh);
+    s.add({x - 5.5, z - 6.5, x + 5.5, z + 6.5}, [&s, x, z, side, c, legH, boomY, top] {
+        struct B {
+            V3 a, b;
+            double w;
+            QColor c;
+        };
+        std::vector<B> beams;
+        const QColor dark = shade(c, 0.8);
+        for (double lx : {x - 5, x + 5})
+            for (double lz : {z - 6, z + 6})
+                beams.push_back({{lx, 0, lz}, {lx, boomY, lz}, 1.1, c});
+        for (double lx : {x - 5, x + 5}) {
+            beams.push_back({{lx, legH * 0.35, z - 6}, {lx, legH * 0.35, z + 6}, 0.7, dark});
+            beams.push_back({{lx, boomY - 0.5, z - 6}, {lx, boomY - 0.5, z + 6}, 1.0, c});
+            beams.push_back({{lx, 0.3, z - 6}, {lx, legH * 0.35, z + 6}, 0.4, dark});
+        }
+        for (double lz : {z - 6, z + 6}) {
+            beams.push_back({{x - 5, boomY - 0.5, lz}, {x + 5, boomY - 0.5, lz}, 1.0, c});
+            beams.push_back({{x - 5, legH * 0.5, lz}, {x + 5, boomY - 1, lz}, 0.45, dark});
+        }
+        for (double bz : {z - 2, z + 2}) {
+            beams.push_back({{x - 18.0 * side, boomY, bz}, {x + 40.0 * side, boomY, bz}, 1.2, c});
+            for (double bx = -16; bx < 38; bx += 3.5)
+                beams.push_back({{x + bx * side, boomY, bz}, {x + (bx + 3.5) * side, boomY + 1.6, bz}, 0.25, dark});
+            beams.push_back({{x - 18.0 * side, boomY + 1.6, bz}, {x + 40.0 * side, boomY + 1.6, bz}, 0.35, dark});
+        }
+        for (double lz : {z - 2, z + 2}) {
+            beams.push_back({{x - 3, boomY, lz}, {x, top, z}, 0.8, c});
+            beams.push_back({{x + 3, boomY, lz}, {x, top, z}, 0.8, c});
+        }
+        beams.push_back({{x, top, z}, {x + 38.0 * side, boomY + 1.6, z}, 0.12, QColor(40, 40, 40)});
+        beams.push_back({{x, top, z}, {x - 17.0 * side, boomY + 1.6, z}, 0.12, QColor(40, 40, 40)});
+        const V3 eye = s.cam().eye();
+        std::stable_sort(beams.begin(), beams.end(), [&](const B &p, const B &q) {
+            return length((p.a + p.b) * 0.5 - eye) > length((q.a + q.b) * 0.5 - eye);
+        });
+        for (const B &b : beams)
+            drawBeam(s, b.a, b.b, b.w, b.c);
+        const double cx = x + 10.0 * side;
+        drawBoxNow(s, cx - 1.3, z - 1.3, cx + 1.3, z + 1.3, boomY - 2.6, boomY - 0.4, QColor(230, 230, 225));
+        drawBeam(s, {x + 30.0 * side, boomY, z}, {x + 30.0 * side, boomY - 14, z}, 0.1, QColor(30, 30, 30));
+        drawBoxNow(s, x + 30.0 * side - 1.2, z - 1.2, x + 30.0 * side + 1.2, z + 1.2, boomY - 15, boomY - 14, QColor(240, 190, 40));
+    });
+}
+
+void addContainer(Scene &s, double x, double z, double y, bool alongX, const QColor &c)
+{
+    const double hl = 6.0, hw = 1.25, H = 2.6;
+    const double x0 = alongX ? x - hl : x - hw, x1 = alongX ? x + hl : x + hw;
+    const double z0 = alongX ? z - hw : z - hl, z1 = alongX ? z + hw : z + hl;
+    s.shadowOfBox(x0, z0, x1, z1, y, y + H);
+    s.add({x0, z0, x1, z1}, [&s, x0, z0, x1, z1, y, H, c, alongX] {
+        const Face faces[5] = {
+            {{x0, y + H, z0}, {1, 0, 0}, {0, -1, 0}, x1 - x0, H},
+            {{x1, y + H, z1}, {-1, 0, 0}, {0, -1, 0}, x1 - x0, H},
+            {{x0, y + H, z1}, {0, 0, -1}, {0, -1, 0}, z1 - z0, H},
+            {{x1, y + H, z0}, {0, 0, 1}, {0, -1, 0}, z1 - z0, H},
+            {{x0, y + H, z1}, {1, 0, 0}, {0, 0, -1}, x1 - x0, z1 - z0},
+        };
+        for (int i = 0; i < 5; ++i) {
+            const Face &f = faces[i];
+            const bool end = alongX ? (i == 2 || i == 3) : (i == 0 || i == 1);
+            s.drawFace(f, [&](QPainter &p) {
+                p.fillRect(QRectF(0, 0, f.w, f.h), c);
+                if (i == 4)
+                    return;
+                p.setPen(QPen(shade(c, 0.72), 0.09));
+                for (double u = 0.15; u < f.w; u += 0.3)
+                    p.drawLine(QPointF(u, 0.1), QPointF(u, f.h - 0.1));
+                p.setPen(Qt::NoPen);
+                p.fillRect(QRectF(0, 0, f.w, 0.12), shade(c, 0.6));
+                p.fillRect(QRectF(0, f.h - 0.14, f.w, 0.14), shade(c, 0.5));
+                if (end) {
+                    p.setPen(QPen(QColor(60, 60, 60), 0.05));
+                    for (double u : {0.4, 0.9, f.w - 0.9, f.w - 0.4})
+                        p.drawLine(QPointF(u, 0.15), QPointF(u, f.h - 0.15));
+                    p.drawLine(QPointF(f.w / 2, 0), QPointF(f.w / 2, f.h));
+                } else if (f.w > 8) {
+                    p.save();
+                    QFont ft = sansFont(10, true);
+                    QFontMetricsF fm(ft);
+                    const QString t = QStringLiteral("TAVRA LINE");
+                    const double sc = 0.55 / fm.height();
+                    p.translate(f.w * 0.5, f.h * 0.4);
+                    p.scale(sc, sc);
+                    p.setFont(ft);
+                    p.setPen(QColor(245, 245, 240, 210));
+                    p.drawText(QRectF(-fm.horizontalAdvance(t) / 2, -fm.height() / 2, fm.horizontalAdvance(t), fm.height()),
+                               Qt::AlignCenter, t);
+                    p.restore();
+                }
+            });
+        }
+    });
+}
+
+void addArcade(Scene &s, double x, double z0, double z1, double depth, double height, int side, const QColor &c,
+               const QColor &upper, std::uint64_t seed)
+{
+    Building b;
+    b.x0 = side < 0 ? x - depth : x;
+    b.x1 = side < 0 ? x : x + depth;
+    b.z0 = z0;
+    b.z1 = z1;
+    b.height = height;
+    b.facade.wall = upper;
+    b.facade.trim = c;
+    b.facade.arcade = true;
+    b.facade.floorH = 3.4;
+    b.facade.windowW = 1.2;
+    b.facade.windowH = 2.0;
+    b.facade.pitch = 2.8;
+    b.facade.seed = seed;
+    addBuilding(s, b);
+}
+
+} // namespace artgen::scene
