@@ -123,10 +123,27 @@ QCursor loadCursor(std::string_view asset)
 QString loadPageText(std::string_view asset)
 {
     const QByteArray bytes = readAsset(asset);
+    // A page text is whole lines, each ending with CR LF; a text cut short ends mid-line.
+    if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
+        throw AssetError(asset, QStringLiteral("truncated: the last line has no line end"));
     QStringDecoder decoder("windows-1251");
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         throw AssetError(asset, QStringLiteral("not Windows-1251 text"));
+    int line = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool lineEnd = c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n';
+        if (lineEnd) {
+            ++i;
+            ++line;
+        } else if ((c < 0x20 && c != u'\t') || (c >= 0x7f && c < 0xa0)) {
+            // Control characters, and the bytes Windows-1251 leaves undefined, mean a damaged file.
+            throw AssetError(asset, QStringLiteral("damaged: byte 0x%1 in line %2")
+                                        .arg(quint8(bytes.at(i)), 2, 16, QLatin1Char('0'))
+                                        .arg(line));
+        }
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }

@@ -21,6 +21,27 @@ QFont fontFor(const FontSpec &spec)
     return font;
 }
 
+int averageCharWidth(const QFont &font)
+{
+    // The classic definition: lower-case letters and the space, weighted by how often they occur
+    // in English text. Qt reports the font file's own field instead, which for a metric twin of
+    // the requested face (Liberation Sans for Arial) follows a newer, wider definition.
+    static constexpr struct {
+        char16_t letter;
+        int weight;
+    } kFrequencies[] = {
+        {u'a', 64}, {u'b', 14}, {u'c', 27}, {u'd', 35}, {u'e', 100}, {u'f', 20}, {u'g', 14},
+        {u'h', 42}, {u'i', 63}, {u'j', 3},  {u'k', 6},  {u'l', 35},  {u'm', 20}, {u'n', 56},
+        {u'o', 56}, {u'p', 17}, {u'q', 4},  {u'r', 49}, {u's', 56},  {u't', 71}, {u'u', 31},
+        {u'v', 10}, {u'w', 18}, {u'x', 3},  {u'y', 18}, {u'z', 2},   {u' ', 166},
+    };
+    const QFontMetricsF metrics(font);
+    qreal total = 0;
+    for (const auto &f : kFrequencies)
+        total += f.weight * metrics.horizontalAdvance(QChar(f.letter));
+    return qRound(total / 1000);
+}
+
 ImageControl::ImageControl(Form &form, const ControlSpec &spec, QImage picture, QWidget *parent)
     : Clickable(form, spec.onClick, parent)
     , m_picture(std::move(picture))
@@ -78,7 +99,7 @@ TextPanel::TextPanel(const ControlSpec &spec, const QString &text, QWidget *pare
     connect(bar, &QScrollBar::rangeChanged, bar, [bar](int min, int max) { bar->setEnabled(max > min); });
     bar->setEnabled(false);
     // A tab advances to the next stop eight average character widths on.
-    setTabStopDistance(8 * QFontMetricsF(font()).averageCharWidth());
+    setTabStopDistance(8 * averageCharWidth(font()));
     document()->setDocumentMargin(2);
     setPlainText(text);
 }

@@ -94,6 +94,10 @@ public:
     TextPanel(const ControlSpec &spec, const QString &text, QWidget *parent);
 };
 
+// The average character width of a font in whole pixels, as the classic text metrics define it:
+// what "eight average characters" between tab stops is measured in.
+int averageCharWidth(const QFont &font);
+
 // The pixel font for a font spec: the layouts are pixels at 96 dots per inch, so the font is too.
 QFont fontFor(const FontSpec &spec);
 

@@ -7,10 +7,11 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 
 namespace vostrel {
 
-Q_LOGGING_CATEGORY(lcRegistry, "vostrel.registry")
+Q_LOGGING_CATEGORY(lcRegistry, "vostrel.registry", QtWarningMsg)
 
 struct FormRegistry::Entry {
     const FormSpec *spec = nullptr;
@@ -144,7 +145,10 @@ void FormRegistry::finish(int exitCode)
         if (entry.window)
             entry.window->retire();
     }
-    QCoreApplication::exit(m_exitCode);
+    // Leave the message loop if it runs; before it runs, run() sees that the program has ended.
+    // (Asking a loop that isn't running to exit would make the next one return at once.)
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(m_exitCode);
 }
 
 } // namespace vostrel

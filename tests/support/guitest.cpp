@@ -10,11 +10,8 @@ namespace vostrel::test {
 
 void clickAt(QWidget *window, QPoint pos)
 {
-    QWidget *target = window->childAt(pos);
-    if (!target)
-        target = window;
-    const QPoint local = target->mapFrom(window, pos);
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+    // Through the native window, so that Qt itself finds the widget under the pointer.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
 }
 
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)

@@ -12,8 +12,8 @@
 
 namespace vostrel::test {
 
-// Presses and releases the left button at a point of a window's client area, as a user does:
-// the event goes to whatever widget lies topmost there.
+// Presses and releases the left button at a point of a shown window's client area, as a user
+// does: Qt delivers it to whatever widget lies topmost there.
 void clickAt(QWidget *window, QPoint pos);
 
 // Waits, running the event loop, until the condition holds; false on time-out.

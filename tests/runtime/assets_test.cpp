@@ -1,0 +1,83 @@
+// A missing or damaged asset must never crash the program or leave a blank window: Show fails,
+// the error report names the form and the file, and the program ends with a non-zero status.
+#include "assets.h"
+#include "guitest.h"
+#include "testforms.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace vostrel::test {
+namespace {
+
+struct BrokenCase {
+    const char *label;
+    ControlSpec control;
+    const char *asset;  // named in the report
+    const char *reason; // part of the report
+};
+
+const BrokenCase kBroken[] = {
+    {"truncated JPEG", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.jpg"}, "test/truncated.jpg", "truncated"},
+    {"truncated GIF", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.gif"}, "test/truncated.gif", "truncated"},
+    {"not a picture", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/garbage.jpg"}, "test/garbage.jpg", "not a JPEG"},
+    {"missing picture", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/absent.jpg"}, "test/absent.jpg", "not found"},
+    {"picture of the wrong size", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 41, 30}, .picture = "test/pattern-40x30.jpg"}, "test/pattern-40x30.jpg", "41 x 30"},
+    {"truncated cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/truncated.cur"}, "test/truncated.cur", "truncated"},
+    {"icon given as cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/icon.ico"}, "test/icon.ico", "expected cur"},
+    {"text cut short", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-cut.txt"}, "test/text-cut.txt", "truncated"},
+    {"text with a control byte", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-control.txt"}, "test/text-control.txt", "line 2"},
+    {"missing text", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/absent.txt"}, "test/absent.txt", "not found"},
+};
+
+TEST(BrokenAssets, ShowReportsTheFormAndTheFileThenTheProgramEnds)
+{
+    static constexpr ControlSpec homeControls[] = {{.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}}};
+    static constexpr FormSpec home{.name = "Home", .clientWidth = 20, .clientHeight = 20, .controls = homeControls};
+    for (const BrokenCase &c : kBroken) {
+        SCOPED_TRACE(c.label);
+        SingleControlForm broken(c.control, "Broken");
+        const FormSpec *table[] = {&home, &broken.spec};
+        FormRegistry registry(table);
+        registry.Show(home);
+        ASSERT_FALSE(registry.hasEnded());
+
+        MessageBoxAnswerer answerer;
+        registry.Show(broken.spec);
+        ASSERT_TRUE(answerer.answered()) << "the error report is a message box";
+        EXPECT_TRUE(answerer.text().contains("Broken")) << answerer.text().toStdString();
+        EXPECT_TRUE(answerer.text().contains(c.asset)) << answerer.text().toStdString();
+        EXPECT_TRUE(answerer.text().contains(c.reason)) << answerer.text().toStdString();
+        EXPECT_TRUE(registry.hasEnded());
+        EXPECT_EQ(registry.exitCode(), 1);
+        EXPECT_EQ(registry.window(broken.spec), nullptr) << "no half-built window";
+        EXPECT_FALSE(registry.window(home)->isVisible()) << "every window goes";
+    }
+}
+
+TEST(BrokenAssets, AStartUpFormThatCannotLoadEndsRunWithAFailure)
+{
+    SingleControlForm broken({.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.jpg"});
+    const FormSpec *table[] = {&broken.spec};
+    FormRegistry registry(table);
+    MessageBoxAnswerer answerer;
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    EXPECT_EQ(registry.run(), 1);
+    EXPECT_TRUE(answerer.answered());
+}
+
+TEST(Assets, GoodFilesDecode)
+{
+    EXPECT_EQ(loadPicture("test/pattern-40x30.jpg").size(), QSize(40, 30));
+    EXPECT_EQ(loadPicture("test/pattern-40x30.gif").size(), QSize(40, 30));
+    EXPECT_EQ(loadCursor("test/hand.cur").hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(loadPageText("test/text.txt").count('\n'), 3);
+}
+
+} // namespace
+} // namespace vostrel::test
