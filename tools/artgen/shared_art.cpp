@@ -251,7 +251,7 @@ private:
 // centred in box.
 void drawVostrelLogo(QPainter &p, const QRectF &box)
 {
-    QPainterPath word = textPath(QStringLiteral("VOSTREL"), font(QStringLiteral("DejaVu Sans"), 100, QFont::Black), 4);
+    QPainterPath word = textPath(QStringLiteral("VOSTREL"), font(QStringLiteral("DejaVu Sans"), 100, QFont::Bold), 4);
     const QRectF ink = word.boundingRect();
     const qreal k = std::min(box.width() / ink.width(), box.height() / ink.height());
     word = placed(QTransform::fromScale(k, k).map(word), box, Qt::AlignCenter);
@@ -356,6 +356,21 @@ void drawEveningSky(QPainter &p, const QRectF &rect, qreal horizon)
                                                              {0.7, withAlpha(lit, 120)}, {1, withAlpha(lit, 0)}}));
         p.drawPath(cloud);
     }
+    // A thin new moon high on the left.
+    const QPointF moon(rect.left() + rect.width() * 0.09, rect.top() + (horizon - rect.top()) * 0.16);
+    const qreal mr = std::max<qreal>(4.0, rect.width() * 0.014);
+    QPainterPath crescent;
+    crescent.addEllipse(moon, mr, mr);
+    QPainterPath bite;
+    bite.addEllipse(moon + QPointF(mr * 0.45, -mr * 0.2), mr * 0.95, mr * 0.95);
+    p.setPen(Qt::NoPen);
+    QRadialGradient moonGlow(moon, mr * 4);
+    moonGlow.setColorAt(0, QColor(255, 250, 220, 60));
+    moonGlow.setColorAt(1, QColor(255, 250, 220, 0));
+    p.setBrush(moonGlow);
+    p.drawEllipse(moon, mr * 4, mr * 4);
+    p.setBrush(QColor(255, 250, 226));
+    p.drawPath(crescent.subtracted(bite));
     // First stars.
     for (int i = 0; i < 60; ++i) {
         const QPointF at(dice.range(rect.left(), rect.right()), dice.range(rect.top(), rect.top() + (horizon - rect.top()) * 0.4));
@@ -668,10 +683,29 @@ QImage drawMenuArt()
         drawSkylineRow(p, dice, -10, 650, horizon + 30, 60, 150, QColor(40, 30, 66), QColor(255, 150, 90), 0.22, 1.0, frameTowers);
         drawSkylineRow(p, dice, -20, 660, horizon + 70, 40, 120, QColor(18, 16, 36), QColor(255, 130, 70), 0.30, 1.25, frameTowers);
 
-        // Water in the foreground, catching the sunset.
+        // Water in the foreground, catching the sunset and the lit windows.
         const QRectF water(0, horizon + 70, 640, 480 - horizon - 70);
         p.fillRect(water, vertical(water, {{0, QColor(40, 30, 70)}, {1, QColor(6, 8, 24)}}));
         p.setPen(Qt::NoPen);
+        for (int i = 0; i < 260; ++i) {
+            const qreal y = water.top() + 2 + dice.uniform() * (water.height() - 4);
+            const qreal x = dice.range(0, 640);
+            const int warm = dice.below(3);
+            const QColor c = warm == 0 ? QColor(255, 226, 140) : warm == 1 ? QColor(255, 150, 80) : QColor(200, 220, 255);
+            p.setBrush(withAlpha(c, int(dice.range(40, 130) * (1.0 - (y - water.top()) / water.height()))));
+            p.drawRect(QRectF(x, y, dice.range(2, 7), 0.9));
+        }
+        // The riverside road: head- and tail-light trails along the quay.
+        for (int lane = 0; lane < 2; ++lane) {
+            const qreal y = water.top() - 2.5 + lane * 1.6;
+            const QColor c = lane == 0 ? QColor(255, 240, 200) : QColor(255, 60, 50);
+            for (int i = 0; i < 14; ++i) {
+                const qreal x = dice.range(-20, 640);
+                const qreal w = dice.range(20, 70);
+                p.setBrush(linear(QPointF(x, y), QPointF(x + w, y), {{0, withAlpha(c, 0)}, {0.5, withAlpha(c, 220)}, {1, withAlpha(c, 0)}}));
+                p.drawRect(QRectF(x, y, w, 1.2));
+            }
+        }
         for (int i = 0; i < 70; ++i) {
             const qreal y = water.top() + 2 + std::pow(dice.uniform(), 1.5) * (water.height() - 4);
             const qreal x = 320 + dice.range(-1, 1) * (60 + (y - water.top()) * 1.2);
@@ -1086,7 +1120,7 @@ void soundBurst(QPainter &p, const QString &text, const QPointF &centre, qreal r
     p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     p.setBrush(QColor(255, 224, 40));
     p.drawPolygon(star);
-    QPainterPath words = textPath(text, font(QStringLiteral("DejaVu Sans"), 40, QFont::Black), 1);
+    QPainterPath words = textPath(text, font(QStringLiteral("DejaVu Sans"), 40, QFont::Bold), 1);
     const QRectF ink = words.boundingRect();
     const qreal k = std::min(radius * 1.5 / ink.width(), radius * 0.7 / ink.height());
     words = placed(QTransform::fromScale(k, k).map(words), QRectF(-radius, -radius, 2 * radius, 2 * radius), Qt::AlignCenter);
@@ -1209,6 +1243,93 @@ void drawMakerMark(QPainter &p, const QRectF &box)
     p.restore();
 }
 
+// A comic sunset over the estuary: halftone sky, a striped sun, the skyline in silhouette and
+// the red suspension bridge in front.
+void drawSunsetPanel(QPainter &p, const QRectF &box)
+{
+    const qreal horizon = box.top() + box.height() * 0.74;
+    const QRectF sky(box.left(), box.top(), box.width(), horizon - box.top());
+    p.fillRect(sky, vertical(sky, {{0, QColor(236, 70, 110)}, {0.6, QColor(255, 130, 60)}, {1, QColor(255, 200, 80)}}));
+    QPainterPath skyArea;
+    skyArea.addRect(sky);
+    drawHalftone(p, skyArea, QColor(150, 20, 90, 150), 4.5, 30, [&](QPointF q) {
+        return std::clamp((horizon - q.y()) / sky.height() * 2.0 - 0.3, 0.0, 1.8);
+    });
+    // The sun with bands cut out of its lower half.
+    const QPointF sunCentre(box.center().x() + box.width() * 0.08, horizon - box.height() * 0.06);
+    const qreal sunR = box.height() * 0.30;
+    QPainterPath sun;
+    sun.addEllipse(sunCentre, sunR, sunR);
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath band;
+        const qreal y = sunCentre.y() + sunR * (0.05 + i * 0.2);
+        band.addRect(QRectF(sunCentre.x() - sunR, y, 2 * sunR, 1.0 + i * 0.8));
+        sun = sun.subtracted(band);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(QRectF(sunCentre.x() - sunR, sunCentre.y() - sunR, 2 * sunR, 2 * sunR),
+                        {{0, QColor(255, 250, 190)}, {1, QColor(255, 170, 60)}}));
+    p.drawPath(sun);
+    // Skyline in silhouette.
+    Dice dice(31);
+    QPainterPath towers;
+    for (qreal x = box.left() - 4; x < box.right();) {
+        const qreal w = dice.range(7, 16);
+        const qreal h = dice.range(8, 30) * (x < box.left() + box.width() * 0.35 ? 1.0 : 0.7);
+        towers.addRect(QRectF(x, horizon - h, w, h + 2));
+        if (dice.chance(0.25))
+            towers.addRect(QRectF(x + w / 2 - 0.6, horizon - h - 7, 1.2, 8));
+        x += w + dice.range(-2, 2);
+    }
+    p.setBrush(QColor(70, 20, 60));
+    p.drawPath(towers.simplified());
+    p.setBrush(QColor(255, 220, 120));
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(dice.range(box.left(), box.right()), horizon - dice.range(2, 22));
+        if (towers.contains(at))
+            p.drawRect(QRectF(at, QSizeF(1.4, 1.8)));
+    }
+    // Water.
+    const QRectF water(box.left(), horizon, box.width(), box.bottom() - horizon);
+    p.fillRect(water, vertical(water, {{0, QColor(60, 30, 90)}, {1, QColor(20, 14, 50)}}));
+    for (int i = 0; i < 8; ++i) {
+        const qreal y = horizon + 3 + i * 4;
+        const qreal w = sunR * (1.6 - i * 0.15);
+        p.setBrush(withAlpha(QColor(255, 190, 90), 200 - i * 18));
+        p.drawRect(QRectF(sunCentre.x() - w / 2 + (i % 2) * 3, y, w, 1.6));
+    }
+    // The bridge, inked.
+    const qreal deck = horizon - 4;
+    const qreal t1 = box.left() + box.width() * 0.22, t2 = box.left() + box.width() * 0.74;
+    const qreal top = box.top() + box.height() * 0.22;
+    const QColor red(214, 40, 30);
+    QPainterPath cable;
+    cable.moveTo(box.left() - 10, deck - 10);
+    cable.quadTo((box.left() + t1) / 2, deck - 18, t1, top);
+    cable.quadTo((t1 + t2) / 2, deck + 6, t2, top);
+    cable.quadTo((t2 + box.right()) / 2, deck - 18, box.right() + 10, deck - 10);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(kInk, 200), 0.8));
+    for (int i = 1; i < 60; ++i) {
+        const QPointF c = cable.pointAtPercent(i / 60.0);
+        if (c.y() < deck - 1)
+            p.drawLine(c, QPointF(c.x(), deck));
+    }
+    p.setPen(QPen(kInk, 3.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cable);
+    p.setPen(QPen(red, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cable);
+    p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(red);
+    for (qreal tx : {t1, t2}) {
+        p.drawRect(QRectF(tx - 5, top - 3, 3, deck - top + 30));
+        p.drawRect(QRectF(tx + 2, top - 3, 3, deck - top + 30));
+        p.drawRect(QRectF(tx - 5, top + 6, 10, 3));
+        p.drawRect(QRectF(tx - 5, top + (deck - top) * 0.55, 10, 3));
+    }
+    p.drawRect(QRectF(box.left() - 5, deck, box.width() + 10, 4));
+}
+
 QImage drawSplashArt()
 {
     return supersampled(640, 480, 3, Qt::black, [](QPainter &p) {
@@ -1244,15 +1365,10 @@ QImage drawSplashArt()
         p.restore();
         caption(p, QStringLiteral("RAFE OSTRANDER"), QPointF(16, 16));
 
-        // Alvarenza at sunset.
+        // Alvarenza at sunset: the red bridge before the sun.
         p.save();
         clipTo(city);
-        const QRectF cityBox = city.boundingRect();
-        drawEveningSky(p, cityBox, 120);
-        Dice dice(31);
-        drawSkylineRow(p, dice, cityBox.left(), cityBox.right(), 120, 20, 60, QColor(92, 60, 110), QColor(255, 170, 120), 0.1, 0.6, [](qreal) { return 1.0; });
-        drawBridge(p, cityBox.left() + 20, cityBox.right() - 20, 124, 34);
-        drawSkylineRow(p, dice, cityBox.left(), cityBox.right(), 150, 20, 70, QColor(22, 18, 40), QColor(255, 130, 70), 0.3, 0.8, [](qreal) { return 1.0; });
+        drawSunsetPanel(p, city.boundingRect());
         p.restore();
         caption(p, QStringLiteral("ALVARENZA"), QPointF(266, 16));
 
