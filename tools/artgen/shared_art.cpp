@@ -445,10 +445,6 @@ void drawBridge(QPainter &p, qreal left, qreal right, qreal deckY, qreal towerH)
     p.setBrush(Qt::NoBrush);
     p.drawPath(cable);
     p.setPen(QPen(withAlpha(red.darker(120), 160), 0.5));
-    for (qreal x = left + 4; x < right; x += 5) {
-        const qreal y = cable.pointAtPercent(cable.percentAtLength(0)).y();
-        Q_UNUSED(y);
-    }
     // Hangers: vertical lines from the main span's cable down to the deck.
     const int n = 40;
     for (int i = 1; i < n; ++i) {
