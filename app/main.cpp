@@ -3,11 +3,13 @@
 #include "formregistry.h"
 #include "forms.h"
 #include "identity.h"
+#include "startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    vostrel::prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(vostrel::identity::ProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(vostrel::identity::Version));

@@ -2,20 +2,75 @@
 
 #include "form.h"
 #include "formregistry.h"
+#include "webviewmodule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+#ifndef VOSTREL_WEBVIEW_MODULE
+#error "VOSTREL_WEBVIEW_MODULE must name the web view module, relative to the program's folder"
+#endif
 
 namespace vostrel {
+
+namespace {
+
+// The module is looked for relative to the program's own folder, the same way in the build
+// tree and once installed. It is loaded once and stays loaded for the rest of the process: the
+// engine can't be started twice.
+WebViewModule *webViewModule(QString *error)
+{
+    static WebViewModule *module = nullptr;
+    if (module)
+        return module;
+    const QString path =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VOSTREL_WEBVIEW_MODULE)));
+    QPluginLoader loader(path);
+    QObject *instance = loader.instance();
+    if (!instance) {
+        *error = QStringLiteral("cannot load the web view module %1: %2").arg(path, loader.errorString());
+        return nullptr;
+    }
+    module = qobject_cast<WebViewModule *>(instance);
+    if (!module)
+        *error = QStringLiteral("%1 is not a web view module").arg(path);
+    return module;
+}
+
+} // namespace
 
 WebBrowser::WebBrowser(Form &form, const ControlSpec &, QWidget *parent)
     : QWidget(parent)
     , m_form(form)
 {
     setFocusPolicy(Qt::StrongFocus);
+    if (WebViewModule *module = webViewModule(&m_failure)) {
+        m_view = module->createView(this, &m_failure);
+        if (m_view) {
+            m_view->widget()->setGeometry(rect());
+            setFocusProxy(m_view->widget());
+        } else if (m_failure.isEmpty()) {
+            m_failure = QStringLiteral("the web view module made no view");
+        }
+    }
 }
 
-void WebBrowser::Navigate(const QString &)
+void WebBrowser::Navigate(const QString &url)
 {
-    m_form.registry().reportFailure(
-        QStringLiteral("%1.%2: no web view is available").arg(m_form.objectName(), objectName()));
+    if (!m_view) {
+        m_form.registry().reportFailure(
+            QStringLiteral("%1.%2.Navigate failed: %3").arg(m_form.objectName(), objectName(), m_failure));
+        return;
+    }
+    m_view->load(QUrl(url));
+}
+
+void WebBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_view)
+        m_view->widget()->setGeometry(rect());
 }
 
 } // namespace vostrel

@@ -1,0 +1,45 @@
+#pragma once
+
+// The contract between the forms runtime and the web view module. The module is a Qt plugin
+// holding everything that needs the browser engine; the runtime loads it with QPluginLoader when
+// the first WebBrowser control is built, so a session that never shows a web view never maps
+// the engine. Only this header is shared: the runtime does not link the engine, and the module
+// does not link the runtime.
+
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+
+class QWidget;
+
+namespace vostrel {
+
+// One web view made by the module. It is a widget owned by the parent it was made for and is
+// destroyed with it; nobody deletes it through this interface.
+class WebView
+{
+public:
+    virtual QWidget *widget() = 0;
+
+    // Starts loading the page at the address and returns at once. The page's own outcome
+    // (an unreachable server, an error page) is the view's business, never the caller's.
+    virtual void load(const QUrl &url) = 0;
+
+protected:
+    ~WebView() = default;
+};
+
+class WebViewModule
+{
+public:
+    virtual ~WebViewModule() = default;
+
+    // Builds a web view as a child of the parent, blank until told to load. Returns null and
+    // says why in *error when no view can be made.
+    virtual WebView *createView(QWidget *parent, QString *error) = 0;
+};
+
+} // namespace vostrel
+
+#define VOSTREL_WEBVIEW_MODULE_IID "example.quillonsoft.Vostrel.WebViewModule/1"
+Q_DECLARE_INTERFACE(vostrel::WebViewModule, VOSTREL_WEBVIEW_MODULE_IID)
