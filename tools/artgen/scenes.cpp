@@ -10,6 +10,9 @@ std::vector<Asset> sceneAssets()
     using namespace scenes;
     return {
         {QStringLiteral("cheats/Image1.jpg"), Format::Jpeg, 200, 140, cheatsPinkJam, 80},
+        {QStringLiteral("cheats/Image2.jpg"), Format::Jpeg, 200, 140, cheatsFlyingCar, 80},
+        {QStringLiteral("cheats/Image3.jpg"), Format::Jpeg, 200, 140, cheatsFog, 80},
+        {QStringLiteral("cheats/Image4.jpg"), Format::Jpeg, 200, 140, cheatsTank, 80},
     };
 }
 

@@ -54,6 +54,8 @@ class Camera {
 public:
     Camera(V3 eye, V3 target, double fovDegrees, QSizeF viewport);
     V3 toCamera(V3 world) const; // x right, y up, z forward
+    V3 dirToCamera(V3 dir) const;
+    double focal() const { return focal_; }
     QPointF project(V3 world) const;
     QPointF projectCamera(V3 cam) const;
     double depth(V3 world) const { return toCamera(world).z; }
@@ -133,7 +135,8 @@ public:
     // Draws content in the face's plane, then shades it for its normal and hazes it; glow is
     // drawn last without shading (lit windows, lamps, neon). Parts behind the camera are cut.
     // With a shape (in face coordinates), only that outline is painted, shaded and hazed.
-    void drawFace(const Face &f, const Painting &content, const Painting &glow = {}, bool shaded = true,
+    enum FaceFlags { Shade = 1, Haze = 2 };
+    void drawFace(const Face &f, const Painting &content, const Painting &glow = {}, int flags = Shade | Haze,
                   const QPainterPath &shape = QPainterPath());
     // A flat polygon, cut at the near plane, filled with a lit colour.
     void fillPolygon(const std::vector<V3> &pts, const QColor &base, bool shaded = true);
@@ -178,7 +181,8 @@ struct SkyStyle {
 };
 void drawSky(Scene &s, const SkyStyle &style, Rng &rng);
 // Far-off city blocks standing on the horizon, in the haze colour.
-void drawDistantSkyline(Scene &s, Rng &rng, const QColor &tone, double minH, double maxH, double density = 1.0);
+void drawDistantSkyline(Scene &s, Rng &rng, const QColor &tone, double minH, double maxH, double density = 1.0,
+                        double fromX = -5, double toX = 1e9);
 void drawDistantHills(Scene &s, Rng &rng, const QColor &tone, double height, double roughness);
 
 // Ground-level strips (drawn before anything stands on them).
@@ -279,6 +283,8 @@ struct Outfit {
     QColor shoes = QColor(30, 30, 30);
     QColor hat = QColor(0, 0, 0, 0);    // cap; alpha 0: none
     QColor bandana = QColor(0, 0, 0, 0);
+    QColor beard = QColor(0, 0, 0, 0);
+    QColor tie = QColor(0, 0, 0, 0);
     bool shades = false;
     bool bald = false;
     bool gun = false;
@@ -309,6 +315,12 @@ void addHydrant(Scene &s, double x, double z);
 void addBin(Scene &s, double x, double z, const QColor &c);
 void addTrafficLight(Scene &s, double x, double z, int side, int state);
 void addBarrier(Scene &s, double x, double z, double len, double heading);
+// A pool of light on the ground (lamps at night, headlights), added to what is there.
+void groundGlow(Scene &s, double x, double z, double radius, const QColor &c, double y = 0.16);
+// A square tower with a pyramid roof; with a clock face on each side if clock is set.
+void addTower(Scene &s, double x, double z, double w, double h, const QColor &c, const QColor &roof, bool clock);
+// The army tank: hull, tracks, turret turned by turretTurn radians, gun.
+void addTank(Scene &s, double x, double z, double heading, double turretTurn, const QColor &c);
 
 // ---------------------------------------------------------------- old town, water, docks
 

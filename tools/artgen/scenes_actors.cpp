@@ -186,8 +186,6 @@ void drawPrism(Scene &s, const Frame &fr, const std::vector<PV> &poly, double hw
     const double orient = signedArea(poly) > 0 ? 1 : -1;
     for (size_t i = 0; i < poly.size(); ++i) {
         const PV &a = poly[i], &b = poly[(i + 1) % poly.size()];
-        if (a.edge == Tag::Bottom)
-            continue;
         const double dz = b.z - a.z, dy = b.y - a.y;
         const double len = std::hypot(dz, dy);
         if (len < 1e-3)
@@ -228,7 +226,7 @@ void drawPrism(Scene &s, const Frame &fr, const std::vector<PV> &poly, double hw
                 side(p, sideSign > 0);
                 p.restore();
             },
-            {}, true, shape);
+            {}, Scene::Shade | Scene::Haze, shape);
     }
 }
 
@@ -287,7 +285,7 @@ void drawWheels(Scene &s, const Frame &fr, const Model &m, int sideSign, bool wr
                         p.drawEllipse(QPointF(r, r), rim * 0.22, rim * 0.22);
                     }
                 },
-                {}, true, disc);
+                {}, Scene::Shade | Scene::Haze, disc);
         }
     }
 }
@@ -544,6 +542,7 @@ struct CarPainter {
             break;
         }
         case Tag::Bottom:
+            p.fillRect(all, QColor(32, 32, 34));
             break;
         }
     }
@@ -858,6 +857,10 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
         if (o.shades)
             limb(polyline({headC + QPointF(dir * headR * 0.2, -headR * 0.12), headC + QPointF(dir * headR * 0.95, -headR * 0.12)}),
                  2.6, QColor(15, 15, 18), false);
+        if (o.beard.alpha() > 0)
+            limb(polyline({headC + QPointF(-dir * headR * 0.2, headR * 0.3), headC + QPointF(dir * headR * 0.2, headR * 0.95),
+                           headC + QPointF(dir * headR * 0.8, headR * 0.75)}),
+                 1.6, o.beard, false);
     } else {
         const bool front = facing == Facing::Front;
         const double sn = std::sin(phase);
@@ -957,6 +960,25 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
             QPainterPath band;
             band.addRect(QRectF(headC.x() - headR * 0.92, headC.y() - headR * 0.55, headR * 1.84, headR * 0.32));
             fill(band, o.bandana, false);
+        }
+        if (front && o.tie.alpha() > 0) {
+            QPainterPath tie;
+            tie.moveTo(-1.2, shY + 1);
+            tie.lineTo(1.2, shY + 1);
+            tie.lineTo(1.9, shY + 22);
+            tie.lineTo(0, shY + 25);
+            tie.lineTo(-1.9, shY + 22);
+            tie.closeSubpath();
+            fill(tie, o.tie, false);
+        }
+        if (front && o.beard.alpha() > 0) {
+            QPainterPath beard;
+            beard.moveTo(headC + QPointF(-headR * 0.86, headR * 0.05));
+            beard.quadTo(headC + QPointF(-headR * 0.7, headR * 1.15), headC + QPointF(0, headR * 1.05));
+            beard.quadTo(headC + QPointF(headR * 0.7, headR * 1.15), headC + QPointF(headR * 0.86, headR * 0.05));
+            beard.quadTo(headC + QPointF(headR * 0.6, headR * 0.8), headC + QPointF(0, headR * 0.82));
+            beard.quadTo(headC + QPointF(-headR * 0.6, headR * 0.8), headC + QPointF(-headR * 0.86, headR * 0.05));
+            fill(beard, o.beard, false);
         }
         if (front && detail) {
             if (o.shades) {

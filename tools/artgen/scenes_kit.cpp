@@ -70,6 +70,8 @@ V3 Camera::toCamera(V3 world) const
     return {dot(d, r_), dot(d, u_), dot(d, f_)};
 }
 
+V3 Camera::dirToCamera(V3 d) const { return {dot(d, r_), dot(d, u_), dot(d, f_)}; }
+
 QPointF Camera::projectCamera(V3 c) const
 {
     const double z = std::max(c.z, 1e-6);
@@ -190,70 +192,65 @@ QPolygonF Scene::projectPolygon(std::vector<V3> pts) const
     return poly;
 }
 
-void Scene::drawFace(const Face &f, const Painting &content, const Painting &glow, bool shaded,
+void Scene::drawFace(const Face &f, const Painting &content, const Painting &glow, int flags,
                      const QPainterPath &shape)
 {
     if (!faceVisible(f))
         return;
-    const V3 fwd = cam_.forward();
-    const double z0 = cam_.toCamera(f.origin).z;
-    const double a = dot(f.u, fwd), b = dot(f.v, fwd);
-    double s0 = 0, s1 = f.w, t0 = 0, t1 = f.h;
+    // The face's plane maps to the screen by an exact projective transform.
+    const V3 c0 = cam_.toCamera(f.origin), cu = cam_.dirToCamera(f.u), cv = cam_.dirToCamera(f.v);
+    const double F = cam_.focal(), hw = cam_.viewport().width() / 2, hh = cam_.viewport().height() / 2;
+    const QTransform t(F * cu.x + hw * cu.z, -F * cu.y + hh * cu.z, cu.z, F * cv.x + hw * cv.z, -F * cv.y + hh * cv.z, cv.z,
+                       F * c0.x + hw * c0.z, -F * c0.y + hh * c0.z, c0.z);
+    // Keep only the part in front of the near plane.
     const double nearZ = cam_.nearZ + 0.05;
-    auto zmin = [&] { return z0 + std::min(a * s0, a * s1) + std::min(b * t0, b * t1); };
-    if (zmin() < nearZ) {
-        if (std::abs(b) * f.h >= std::abs(a) * f.w) {
-            const double rest = z0 + std::min(a * s0, a * s1);
-            if (b > 0)
-                t0 = std::max(t0, (nearZ - rest) / b);
-            else if (b < 0)
-                t1 = std::min(t1, (nearZ - rest) / b);
-        } else {
-            const double rest = z0 + std::min(b * t0, b * t1);
-            if (a > 0)
-                s0 = std::max(s0, (nearZ - rest) / a);
-            else if (a < 0)
-                s1 = std::min(s1, (nearZ - rest) / a);
-        }
-        if (s0 >= s1 || t0 >= t1 || zmin() < nearZ - 1e-6)
-            return;
+    auto depthAt = [&](QPointF q) { return c0.z + cu.z * q.x() + cv.z * q.y(); };
+    const QPolygonF full{QPointF(0, 0), QPointF(f.w, 0), QPointF(f.w, f.h), QPointF(0, f.h)};
+    QPolygonF front;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a = full[i], b = full[(i + 1) % 4];
+        const double za = depthAt(a), zb = depthAt(b);
+        if (za >= nearZ)
+            front << a;
+        if ((za >= nearZ) != (zb >= nearZ))
+            front << a + (b - a) * ((nearZ - za) / (zb - za));
     }
-    const QRectF rect(s0, t0, s1 - s0, t1 - t0);
-    const QPolygonF src{QPointF(s0, t0), QPointF(s1, t0), QPointF(s1, t1), QPointF(s0, t1)};
-    const QPolygonF dst{cam_.project(f.at(s0, t0)), cam_.project(f.at(s1, t0)), cam_.project(f.at(s1, t1)),
-                        cam_.project(f.at(s0, t1))};
-    QTransform t;
-    if (!QTransform::quadToQuad(src, dst, t))
+    if (front.size() < 3)
         return;
+    const QRectF rect = front.boundingRect();
+    const double s0 = rect.left(), s1 = rect.right(), t0 = rect.top(), t1 = rect.bottom();
     QPainter &p = canvas_.p();
     p.save();
     canvas_.setTransform(t);
-    p.setClipRect(rect);
+    QPainterPath frontPath;
+    frontPath.addPolygon(front);
+    frontPath.closeSubpath();
+    p.setClipPath(frontPath);
     if (!shape.isEmpty())
         p.setClipPath(shape, Qt::IntersectClip);
     content(p);
-    if (shaded) {
+    if (flags & Shade) {
         p.setCompositionMode(QPainter::CompositionMode_Multiply);
         p.fillRect(rect, lightFor(f.normal()));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    // Haze grows with distance: a gradient from the nearest corner to the farthest.
-    const QPointF corners[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
-    int nearI = 0, farI = 0;
-    double dn = 1e18, df = -1;
-    for (int i = 0; i < 4; ++i) {
-        const double d = length(f.at(corners[i].x(), corners[i].y()) - cam_.eye());
-        if (d < dn) { dn = d; nearI = i; }
-        if (d > df) { df = d; farI = i; }
+    if (flags & Haze) {
+        // Haze grows with the distance from the eye: radial around the eye's foot on the face's plane.
+        const V3 rel = cam_.eye() - f.origin;
+        const QPointF foot(dot(rel, f.u), dot(rel, f.v));
+        const double height = std::abs(dot(rel, f.normal()));
+        double reach = 0;
+        for (const QPointF &c : {QPointF(s0, t0), QPointF(s1, t0), QPointF(s1, t1), QPointF(s0, t1)})
+            reach = std::max(reach, std::hypot(c.x() - foot.x(), c.y() - foot.y()));
+        QRadialGradient g(foot, std::max(reach, 1e-3));
+        for (int k = 0; k <= 16; ++k) {
+            const double r = reach * (k / 16.0) * (k / 16.0);
+            QColor h = light_.haze;
+            h.setAlphaF(float(hazeAt(std::hypot(r, height))));
+            g.setColorAt((k / 16.0) * (k / 16.0), h);
+        }
+        p.fillRect(rect, g);
     }
-    QLinearGradient g(corners[nearI], corners[farI]);
-    for (int k = 0; k <= 8; ++k) {
-        const QPointF q = corners[nearI] + (corners[farI] - corners[nearI]) * (k / 8.0);
-        QColor h = light_.haze;
-        h.setAlphaF(float(hazeAt(length(f.at(q.x(), q.y()) - cam_.eye()))));
-        g.setColorAt(k / 8.0, h);
-    }
-    p.fillRect(rect, g);
     if (glow)
         glow(p);
     p.restore();
@@ -496,14 +493,15 @@ void drawSky(Scene &s, const SkyStyle &st, Rng &rng)
     }
 }
 
-void drawDistantSkyline(Scene &s, Rng &rng, const QColor &tone, double minH, double maxH, double density)
+void drawDistantSkyline(Scene &s, Rng &rng, const QColor &tone, double minH, double maxH, double density, double fromX,
+                        double toX)
 {
     QPainter &p = s.p();
     s.canvas().resetTransform();
     const double w = s.canvas().width(), hy = s.cam().horizonY();
-    double x = -5;
+    double x = fromX;
     p.setPen(Qt::NoPen);
-    while (x < w + 5) {
+    while (x < std::min(w + 5, toX)) {
         const double bw = rng.range(3, 11) / density;
         const double bh = rng.range(minH, maxH) * (rng.chance(0.12) ? 1.7 : 1.0);
         const QColor c = mix(tone, rng.vary(tone, 10), 0.5);

@@ -183,7 +183,7 @@ void addHouse(Scene &s, const House &h)
             const double top = wl.gable ? R : 0;
             s.drawFace(
                 wl.f, [&](QPainter &p) { paintHouseWall(p, h, wl.f.w, wl.f.h, top, h.seed * 5 + i, i == 0 || i == 2); }, {},
-                true, shape);
+                Scene::Shade | Scene::Haze, shape);
         }
         if (h.flatRoof) {
             Face roof{{h.x0, H, h.z1}, {1, 0, 0}, {0, 0, -1}, wx, wz};
@@ -245,21 +245,29 @@ void drawWater(Scene &s, double x0, double z0, double x1, double z1, const Water
                 const double t = f.h * k / 12.0;
                 const double d = std::max(0.1, std::hypot(cx - eye.x, (z1 - t) - eye.z));
                 const double sinA = camH / std::hypot(camH, d);
-                const double r = 0.06 + 0.94 * std::pow(1 - sinA, 4);
+                const double r = 0.08 + 0.75 * std::pow(1 - sinA, 5);
                 g.setColorAt(k / 12.0, mix(ws.deep, ws.sky, r));
             }
             p.fillRect(QRectF(0, 0, f.w, f.h), g);
+            // Ripples, denser where they are near; world-sized, so they shrink into the distance.
             Rng n(seed);
-            const int count = int(std::min(2600.0, f.w * f.h * 0.5 * ws.ripples));
+            const V3 fw = s.cam().forward();
+            const double fx = fw.x / std::max(1e-6, std::hypot(fw.x, fw.z)), fz = fw.z / std::max(1e-6, std::hypot(fw.x, fw.z));
+            const int count = int(1800 * ws.ripples);
             for (int i = 0; i < count; ++i) {
-                const double x = n.range(0, f.w), t = n.range(0, f.h);
+                const double d = std::exp(n.range(std::log(2.0), std::log(700.0)));
+                const double lat = n.range(-1.3, 1.3) * d;
+                const double wx = eye.x + fx * d + fz * lat, wz = eye.z + fz * d - fx * lat;
+                if (wx < x0 || wx > x1 || wz < z0 || wz > z1)
+                    continue;
                 const bool light = n.chance(0.5);
-                QColor c = light ? mix(ws.sky, QColor(255, 255, 255), 0.4) : shade(ws.deep, 0.7);
-                c.setAlpha(light ? 90 : 70);
-                p.fillRect(QRectF(x, t, n.range(0.6, 3.0), n.range(0.06, 0.18)), c);
+                QColor c = light ? mix(ws.sky, QColor(255, 255, 255), 0.45) : shade(ws.deep, 0.7);
+                c.setAlpha(light ? 100 : 80);
+                const double len = n.range(0.5, 2.2) * (1 + d * 0.01);
+                p.fillRect(QRectF(wx - x0 - len / 2, z1 - wz, len, n.range(0.05, 0.14) * (1 + d * 0.01)), c);
             }
         },
-        {}, false);
+        {}, Scene::Haze);
 }
 
 void drawBeam(Scene &s, V3 a, V3 b, double widthM, const QColor &c, bool shaded)
@@ -416,6 +424,185 @@ void addArcade(Scene &s, double x, double z0, double z1, double depth, double he
     b.facade.pitch = 2.8;
     b.facade.seed = seed;
     addBuilding(s, b);
+}
+
+} // namespace artgen::scene
+
+namespace artgen::scene {
+
+void groundGlow(Scene &s, double x, double z, double radius, const QColor &c, double y)
+{
+    const Face f{{x - radius, y, z + radius}, {1, 0, 0}, {0, 0, -1}, 2 * radius, 2 * radius};
+    s.drawFace(
+        f,
+        [&](QPainter &p) {
+            QRadialGradient g(QPointF(radius, radius), radius);
+            QColor a = c;
+            g.setColorAt(0, a);
+            a.setAlpha(c.alpha() / 3);
+            g.setColorAt(0.45, a);
+            a.setAlpha(0);
+            g.setColorAt(1, a);
+            p.setCompositionMode(QPainter::CompositionMode_Screen);
+            p.fillRect(QRectF(0, 0, 2 * radius, 2 * radius), g);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        },
+        {}, 0);
+}
+
+void addTower(Scene &s, double x, double z, double w, double h, const QColor &c, const QColor &roof, bool clock)
+{
+    const double x0 = x - w / 2, x1 = x + w / 2, z0 = z - w / 2, z1 = z + w / 2, apex = h + w * 0.9;
+    s.shadowOfSolid({{x0, 0, z0}, {x1, 0, z1}, {x0, h, z0}, {x1, h, z1}, {x0, h, z1}, {x1, h, z0}, {x, apex, z}});
+    s.add({x0, z0, x1, z1}, [&s, x0, x1, z0, z1, x, z, w, h, c, roof, clock, apex] {
+        const Face faces[4] = {
+            {{x0, h, z0}, {1, 0, 0}, {0, -1, 0}, w, h},
+            {{x1, h, z1}, {-1, 0, 0}, {0, -1, 0}, w, h},
+            {{x0, h, z1}, {0, 0, -1}, {0, -1, 0}, w, h},
+            {{x1, h, z0}, {0, 0, 1}, {0, -1, 0}, w, h},
+        };
+        for (const Face &f : faces)
+            s.drawFace(f, [&](QPainter &p) {
+                QLinearGradient g(0, 0, 0, h);
+                g.setColorAt(0, shade(c, 1.05));
+                g.setColorAt(1, shade(c, 0.85));
+                p.fillRect(QRectF(0, 0, w, h), g);
+                p.fillRect(QRectF(0, 0, 0.4, h), shade(c, 1.12));
+                p.fillRect(QRectF(w - 0.4, 0, 0.4, h), shade(c, 1.12));
+                for (double y = 1.2; y < h; y += h / 5)
+                    p.fillRect(QRectF(0, y, w, 0.3), shade(c, 1.15));
+                // Belfry openings and narrow windows.
+                for (int i = 0; i < 2; ++i) {
+                    QPainterPath a;
+                    const double ax = w * (0.22 + i * 0.36), aw = w * 0.2;
+                    a.addRoundedRect(QRectF(ax, 2.2, aw, h * 0.12), aw / 2, aw / 2);
+                    p.fillPath(a, QColor(30, 26, 24));
+                }
+                for (double y = h * 0.45; y < h - 3; y += h * 0.16)
+                    p.fillRect(QRectF(w / 2 - 0.4, y, 0.8, 1.6), QColor(40, 40, 45));
+                if (clock) {
+                    const QPointF cc(w / 2, h * 0.3);
+                    const double r = w * 0.3;
+                    p.setPen(QPen(QColor(60, 50, 30), 0.2));
+                    p.setBrush(QColor(245, 240, 220));
+                    p.drawEllipse(cc, r, r);
+                    p.setPen(QPen(QColor(30, 30, 30), 0.08));
+                    for (int k = 0; k < 12; ++k) {
+                        const double a = k * kPi / 6;
+                        p.drawLine(cc + QPointF(std::cos(a), std::sin(a)) * r * 0.8, cc + QPointF(std::cos(a), std::sin(a)) * r * 0.95);
+                    }
+                    p.setPen(QPen(QColor(20, 20, 20), 0.18, Qt::SolidLine, Qt::RoundCap));
+                    p.drawLine(cc, cc + QPointF(r * 0.45, -r * 0.3));
+                    p.drawLine(cc, cc + QPointF(-r * 0.1, -r * 0.75));
+                }
+            });
+        const V3 top{x, apex, z};
+        const V3 cs[4] = {{x0, h, z0}, {x1, h, z0}, {x1, h, z1}, {x0, h, z1}};
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<V3> tri = {cs[(i + 1) % 4], cs[i], top};
+            const V3 n = cross(tri[1] - tri[0], tri[2] - tri[0]);
+            if (dot(n, s.cam().eye() - tri[0]) > 0)
+                s.fillPolygon(tri, roof);
+        }
+    });
+}
+
+void addTank(Scene &s, double x, double z, double heading, double turretTurn, const QColor &c)
+{
+    const double ch = std::cos(heading), sh = std::sin(heading);
+    std::vector<V3> corners;
+    double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
+    for (double a : {-1.8, 1.8})
+        for (double b : {-4.0, 4.0}) {
+            const V3 g{x + a * ch + b * sh, 0, z - a * sh + b * ch};
+            x0 = std::min(x0, g.x);
+            x1 = std::max(x1, g.x);
+            z0 = std::min(z0, g.z);
+            z1 = std::max(z1, g.z);
+            corners.push_back(g);
+            corners.push_back({g.x, 2.0, g.z});
+        }
+    corners.push_back({x, 2.8, z});
+    s.shadowOfSolid(corners);
+    s.add({x0, z0, x1, z1}, [&s, x, z, heading, turretTurn, c] {
+        Rng camo(77);
+        auto camoArt = [c](QPainter &p, QRectF r) {
+            p.fillRect(r, c);
+            Rng n(5);
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 18; ++i) {
+                p.setBrush(n.chance(0.5) ? shade(c, 0.7) : mix(c, QColor(120, 100, 60), 0.4));
+                p.drawEllipse(QPointF(n.range(r.left(), r.right()), n.range(r.top(), r.bottom())), n.range(0.3, 0.9), n.range(0.2, 0.5));
+            }
+        };
+        const V3 eye = s.cam().eye();
+        const V3 right{std::cos(heading), 0, -std::sin(heading)};
+        const int nearSide = dot(eye - V3{x, 0, z}, right) > 0 ? 1 : -1;
+        auto track = [&](int side) {
+            Extrusion t;
+            t.profile = {{-3.4, 0.0}, {3.4, 0.0}, {3.95, 0.6}, {3.6, 1.1}, {-3.7, 1.1}, {-4.0, 0.6}};
+            t.halfWidth = 0.38;
+            t.offsetX = side * 1.38;
+            t.colour = QColor(40, 40, 38);
+            t.sideArt = [](QPainter &p, bool) {
+                p.fillRect(QRectF(-5, -1, 10, 3), QColor(38, 38, 36));
+                p.setPen(QPen(QColor(70, 70, 66), 0.06));
+                for (double zz = -4; zz < 4; zz += 0.25)
+                    p.drawLine(QPointF(zz, 0), QPointF(zz, 0.12));
+                p.setPen(Qt::NoPen);
+                for (double zz = -3.0; zz <= 3.05; zz += 1.0) {
+                    QRadialGradient g(QPointF(zz - 0.1, 0.5), 0.45);
+                    g.setColorAt(0, QColor(110, 112, 100));
+                    g.setColorAt(1, QColor(50, 52, 46));
+                    p.setBrush(g);
+                    p.drawEllipse(QPointF(zz, 0.45), 0.38, 0.38);
+                    p.setBrush(QColor(30, 30, 28));
+                    p.drawEllipse(QPointF(zz, 0.45), 0.1, 0.1);
+                }
+            };
+            t.edgeArt = [](QPainter &p, int, double w, double l) {
+                p.fillRect(QRectF(0, 0, w, l), QColor(45, 45, 42));
+                p.setPen(QPen(QColor(25, 25, 24), 0.06));
+                for (double y = 0; y < l; y += 0.2)
+                    p.drawLine(QPointF(0, y), QPointF(w, y));
+            };
+            drawExtrusion(s, x, z, heading, 0, t);
+        };
+        track(-nearSide);
+        Extrusion hull;
+        hull.profile = {{-3.8, 1.0}, {3.95, 1.0}, {3.3, 1.8}, {-3.6, 1.8}};
+        hull.halfWidth = 1.78;
+        hull.colour = c;
+        hull.sideArt = [&](QPainter &p, bool) { camoArt(p, QRectF(-5, 0.9, 10, 1.2)); };
+        hull.edgeArt = [&](QPainter &p, int, double w, double l) {
+            camoArt(p, QRectF(0, 0, w, l));
+            p.setPen(QPen(shade(c, 0.6), 0.05));
+            p.drawRect(QRectF(0.3, 0.2, w - 0.6, l - 0.4));
+        };
+        Extrusion lower;
+        lower.profile = {{-3.6, 0.45}, {3.6, 0.45}, {3.95, 1.0}, {-3.8, 1.0}};
+        lower.halfWidth = 1.0;
+        lower.colour = shade(c, 0.8);
+        drawExtrusion(s, x, z, heading, 0, lower);
+        track(nearSide);
+        drawExtrusion(s, x, z, heading, 0, hull);
+        const double th = heading + turretTurn;
+        Extrusion tur;
+        tur.profile = {{-1.7, 1.8}, {1.3, 1.8}, {1.95, 2.25}, {1.2, 2.75}, {-1.5, 2.75}, {-1.9, 2.25}};
+        tur.halfWidth = 1.3;
+        tur.colour = c;
+        tur.sideArt = [&](QPainter &p, bool) {
+            camoArt(p, QRectF(-3, 1.7, 6, 1.2));
+            p.fillRect(QRectF(-1.2, 2.3, 0.8, 0.25), QColor(40, 40, 36));
+        };
+        tur.edgeArt = [&](QPainter &p, int, double w, double l) { camoArt(p, QRectF(0, 0, w, l)); };
+        drawExtrusion(s, x, z, th, 0, tur);
+        const V3 fwd{std::sin(th), 0, std::cos(th)};
+        const V3 base = V3{x, 2.25, z} + fwd * 1.9, tip = V3{x, 2.3, z} + fwd * 6.6;
+        drawBeam(s, base, tip, 0.24, shade(c, 0.85));
+        drawBeam(s, tip - fwd * 0.5, tip + fwd * 0.1, 0.36, shade(c, 0.6));
+        drawBoxNow(s, x - 0.35, z - 0.35, x + 0.35, z + 0.35, 2.75, 3.0, shade(c, 0.9));
+    });
 }
 
 } // namespace artgen::scene

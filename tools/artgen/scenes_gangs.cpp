@@ -1,0 +1,1 @@
+#include "scenes_list.h"
