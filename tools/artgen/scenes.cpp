@@ -9,6 +9,10 @@ std::vector<Asset> sceneAssets()
 {
     using namespace scenes;
     return {
+        {QStringLiteral("features/Image1.jpg"), Format::Jpeg, 200, 140, featuresRooftops, 80},
+        {QStringLiteral("features/Image2.jpg"), Format::Jpeg, 200, 140, featuresBurgerCounter, 80},
+        {QStringLiteral("features/Image3.jpg"), Format::Jpeg, 200, 140, featuresAirboatChase, 80},
+        {QStringLiteral("features/Image4.jpg"), Format::Jpeg, 200, 140, featuresNightFight, 80},
         {QStringLiteral("cheats/Image1.jpg"), Format::Jpeg, 200, 140, cheatsPinkJam, 80},
         {QStringLiteral("cheats/Image2.jpg"), Format::Jpeg, 200, 140, cheatsFlyingCar, 80},
         {QStringLiteral("cheats/Image3.jpg"), Format::Jpeg, 200, 140, cheatsFog, 80},

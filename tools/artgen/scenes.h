@@ -115,6 +115,7 @@ using Painting = std::function<void(QPainter &)>;
 
 struct Footprint {
     double x0, z0, x1, z1;
+    int layer = 0; // where footprints overlap, the lower layer is drawn first (a figure on a roof)
 };
 
 class Scene {
@@ -297,7 +298,7 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
                 const QColor &lightTint = QColor(255, 255, 255), bool lightFromLeft = true);
 // A figure placed in the scene at ground point (x, z), 1.8 m tall unless said otherwise.
 void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double phase, const Outfit &o,
-               double heightM = 1.8);
+               double heightM = 1.8, double y = 0);
 
 // ---------------------------------------------------------------- street furniture and nature
 
@@ -339,6 +340,9 @@ struct House {
     QString sign;
     bool chimney = true;
     bool flatRoof = false; // a terrace with a parapet instead of tiles
+    bool parapet = true;
+    double y0 = 0;         // where the walls stand (houses up a hillside)
+    bool shadow = true;
     std::uint64_t seed = 1;
 };
 void addHouse(Scene &s, const House &h);
@@ -363,6 +367,17 @@ void addContainer(Scene &s, double x, double z, double y, bool alongX, const QCo
 // An arcade: a row of arches on pillars along z at x (faces the street on side -1 or +1).
 void addArcade(Scene &s, double x, double z0, double z1, double depth, double height, int side, const QColor &c,
                const QColor &upper, std::uint64_t seed);
+
+// A clump of reeds (or tall grass) around (x, z).
+void addReeds(Scene &s, Rng &rng, double x, double z, double radius, double height, const QColor &c);
+// The flat-bottomed airboat with its caged fan at the back; a driver sits on the high seat.
+void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &trim,
+                const Outfit *driver);
+// A white wake on the water behind a boat at (x, z) heading that way.
+void drawWake(Scene &s, double x, double z, double heading, double length, double width, double y = 0.02);
+// A speedboat: a pointed hull with a windscreen.
+void addSpeedboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &stripe,
+                  const Outfit *driver);
 
 // ---------------------------------------------------------------- effects
 

@@ -1064,13 +1064,24 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
     p.restore();
 }
 
-void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double phase, const Outfit &o, double heightM)
+void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double phase, const Outfit &o, double heightM,
+               double y)
 {
-    if (pose != Pose::Fallen)
+    if (pose != Pose::Fallen && y == 0)
         s.shadowOfSolid({{x - 0.22, 0, z - 0.12}, {x + 0.22, 0, z + 0.12}, {x - 0.2, heightM, z - 0.1}, {x + 0.2, heightM, z + 0.1}});
-    s.shadowBlob({x, 0, z}, 0.35, 0.3);
-    s.add({x - 0.3, z - 0.3, x + 0.3, z + 0.3}, [&s, x, z, facing, pose, phase, o, heightM] {
-        const V3 base{x, 0, z};
+    if (y == 0)
+        s.shadowBlob({x, 0, z}, 0.35, 0.3);
+    s.add({x - 0.3, z - 0.3, x + 0.3, z + 0.3, y > 0 ? 1 : 0}, [&s, x, z, facing, pose, phase, o, heightM, y] {
+        const V3 base{x, y, z};
+        if (y != 0) { // no ground shadow pass up here: a soft contact shadow instead
+            QPainter &p = s.p();
+            s.canvas().resetTransform();
+            const QPointF c = s.cam().project(base);
+            const double r = 0.45 * s.cam().pixelsPerMetre(std::max(0.5, s.cam().depth(base)));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 90));
+            p.drawEllipse(c, r, r * 0.35);
+        }
         const double d = s.cam().depth(base);
         if (d < s.cam().nearZ + 0.5)
             return;
@@ -1078,7 +1089,9 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
         const double h = heightM * s.cam().pixelsPerMetre(d);
         const V3 f = s.cam().forward();
         const V3 toCam{-f.x, 0.4, -f.z};
-        QColor tint = s.lightFor(toCam);
+        const QColor a = s.lightFor(toCam), b = s.lightFor({0, 1, 0}), c = s.lightFor(s.light().sun);
+        QColor tint((a.red() * 4 + b.red() * 3 + c.red() * 3) / 10, (a.green() * 4 + b.green() * 3 + c.green() * 3) / 10,
+                    (a.blue() * 4 + b.blue() * 3 + c.blue() * 3) / 10);
         const double hz = s.hazeAt(length(base - s.cam().eye()));
         Outfit lo = o;
         for (QColor *c : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana}) {

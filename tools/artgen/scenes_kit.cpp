@@ -407,7 +407,8 @@ void Scene::drawQueued()
                 const bool overlapX = items_[i].fp.x0 < items_[j].fp.x1 && items_[j].fp.x0 < items_[i].fp.x1;
                 const bool overlapZ = items_[i].fp.z0 < items_[j].fp.z1 && items_[j].fp.z0 < items_[i].fp.z1;
                 if (overlapX && overlapZ)
-                    r = di > dj ? 1 : -1;
+                    r = items_[i].fp.layer != items_[j].fp.layer ? (items_[i].fp.layer < items_[j].fp.layer ? 1 : -1)
+                                                                 : (di > dj ? 1 : -1);
             }
             rel[i][j] = r;
             rel[j][i] = -r;
@@ -839,6 +840,20 @@ void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_
             const QRectF band(0.4, g0 + 0.05, w - 0.8, 0.85);
             if (!glowPass || !fa.neon)
                 p.fillRect(band, fa.signColour);
+            if (glowPass) {
+                QRadialGradient halo(band.center(), band.width() * 0.45);
+                QColor a = fa.signText;
+                a.setAlpha(90);
+                halo.setColorAt(0, a);
+                a.setAlpha(0);
+                halo.setColorAt(1, a);
+                p.save();
+                p.translate(band.center());
+                p.scale(1, 0.35);
+                p.translate(-band.center());
+                p.fillRect(QRectF(band.left(), band.center().y() - band.width() * 0.5, band.width(), band.width()), halo);
+                p.restore();
+            }
             QFont f = sansFont(10, true);
             QFontMetricsF fm(f);
             const double sc = std::min(0.7 / fm.height() * 1.25, (band.width() * 0.9) / std::max(1.0, fm.horizontalAdvance(fa.sign)));

@@ -12,6 +12,34 @@ enum class Gang { Telhados, Ganchos, Sorrel, Corbeaux, Kings, Rattlers, Police, 
 scene::Outfit rafe(double girth = 1.0);
 scene::Outfit gangMember(Gang g, int variant);
 
+// The light of the day's hours.
+scene::Light sunsetLight();
+scene::SkyStyle sunsetSky(const scene::Camera &cam, const scene::Light &l);
+scene::Light nightLight();
+scene::SkyStyle nightSky();
+scene::Light dawnLight();
+scene::SkyStyle dawnSky(const scene::Camera &cam, const scene::Light &l);
+
+// The old town on its hill: rows of tiled houses stepping down towards +z.
+struct HillTown {
+    double x0 = -60, x1 = 60, z0 = 0, z1 = 160;
+    double slope = 0.22;
+    double rowDepth = 9, lane = 4;
+    double minFloors = 2, maxFloors = 4;
+    double terraces = 0.15;
+    double groundY(double z) const;
+};
+void addHillTown(scene::Scene &s, scene::Rng &rng, const HillTown &t);
+// The red suspension bridge across the estuary, running along x at z.
+void addSuspensionBridge(scene::Scene &s, double x0, double x1, double z, double deckY, double tower0, double tower1,
+                         double towerTop, const QColor &c);
+
+// Features page.
+QImage featuresRooftops();
+QImage featuresBurgerCounter();
+QImage featuresAirboatChase();
+QImage featuresNightFight();
+
 // Cheats page.
 QImage cheatsPinkJam();
 QImage cheatsFlyingCar();

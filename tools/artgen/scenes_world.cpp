@@ -136,12 +136,12 @@ void paintRoofTiles(QPainter &p, double w, double h, const QColor &c, std::uint6
 
 void addHouse(Scene &s, const House &h)
 {
-    const double ridgeY = h.wallH + (h.flatRoof ? 0 : h.roofH);
+    const double ridgeY = h.y0 + h.wallH + (h.flatRoof ? 0 : h.roofH);
     std::vector<V3> corners;
     for (double x : {h.x0, h.x1})
         for (double z : {h.z0, h.z1}) {
-            corners.push_back({x, 0, z});
-            corners.push_back({x, h.wallH, z});
+            corners.push_back({x, h.y0, z});
+            corners.push_back({x, h.y0 + h.wallH, z});
         }
     if (!h.flatRoof) {
         if (h.ridgeAlongX) {
@@ -152,9 +152,10 @@ void addHouse(Scene &s, const House &h)
             corners.push_back({(h.x0 + h.x1) / 2, ridgeY, h.z1});
         }
     }
-    s.shadowOfSolid(corners);
+    if (h.shadow)
+        s.shadowOfSolid(corners);
     s.add({h.x0, h.z0, h.x1, h.z1}, [&s, h, ridgeY] {
-        const double wx = h.x1 - h.x0, wz = h.z1 - h.z0, H = h.wallH, R = h.flatRoof ? 0.0 : h.roofH;
+        const double wx = h.x1 - h.x0, wz = h.z1 - h.z0, H = h.wallH, R = h.flatRoof ? 0.0 : h.roofH, B = h.y0;
         // Gable ends carry the triangle above the eaves; the other two walls stop at the eaves.
         const bool gx = !h.flatRoof && h.ridgeAlongX;  // gables face -x and +x
         const bool gz = !h.flatRoof && !h.ridgeAlongX; // gables face -z and +z
@@ -164,10 +165,10 @@ void addHouse(Scene &s, const House &h)
         };
         const double hz = gz ? H + R : H, hx = gx ? H + R : H;
         const W walls[4] = {
-            {{{h.x0, hz, h.z0}, {1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
-            {{{h.x1, hz, h.z1}, {-1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
-            {{{h.x0, hx, h.z1}, {0, 0, -1}, {0, -1, 0}, wz, hx}, gx},
-            {{{h.x1, hx, h.z0}, {0, 0, 1}, {0, -1, 0}, wz, hx}, gx},
+            {{{h.x0, B + hz, h.z0}, {1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
+            {{{h.x1, B + hz, h.z1}, {-1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
+            {{{h.x0, B + hx, h.z1}, {0, 0, -1}, {0, -1, 0}, wz, hx}, gx},
+            {{{h.x1, B + hx, h.z0}, {0, 0, 1}, {0, -1, 0}, wz, hx}, gx},
         };
         for (int i = 0; i < 4; ++i) {
             const W &wl = walls[i];
@@ -186,7 +187,7 @@ void addHouse(Scene &s, const House &h)
                 Scene::Shade | Scene::Haze, shape);
         }
         if (h.flatRoof) {
-            Face roof{{h.x0, H, h.z1}, {1, 0, 0}, {0, 0, -1}, wx, wz};
+            Face roof{{h.x0, B + H, h.z1}, {1, 0, 0}, {0, 0, -1}, wx, wz};
             s.drawFace(roof, [&](QPainter &p) {
                 p.fillRect(QRectF(0, 0, wx, wz), QColor(176, 120, 90));
                 p.setPen(QPen(QColor(120, 80, 60), 0.03));
@@ -195,11 +196,11 @@ void addHouse(Scene &s, const House &h)
                 for (double y = 0; y < wz; y += 0.4)
                     p.drawLine(QPointF(0, y), QPointF(wx, y));
             });
-            const double t = 0.25, ph = 0.9;
-            drawBoxNow(s, h.x0, h.z0, h.x1, h.z0 + t, H, H + ph, h.trim);
-            drawBoxNow(s, h.x0, h.z1 - t, h.x1, h.z1, H, H + ph, h.trim);
-            drawBoxNow(s, h.x0, h.z0, h.x0 + t, h.z1, H, H + ph, h.trim);
-            drawBoxNow(s, h.x1 - t, h.z0, h.x1, h.z1, H, H + ph, h.trim);
+            const double t = 0.25, ph = h.parapet ? 0.9 : 0.15;
+            drawBoxNow(s, h.x0, h.z0, h.x1, h.z0 + t, B + H, B + H + ph, h.trim);
+            drawBoxNow(s, h.x0, h.z1 - t, h.x1, h.z1, B + H, B + H + ph, h.trim);
+            drawBoxNow(s, h.x0, h.z0, h.x0 + t, h.z1, B + H, B + H + ph, h.trim);
+            drawBoxNow(s, h.x1 - t, h.z0, h.x1, h.z1, B + H, B + H + ph, h.trim);
             return;
         }
         const double o = h.overhang;
@@ -223,7 +224,7 @@ void addHouse(Scene &s, const House &h)
         if (h.chimney) {
             Rng n(h.seed);
             const double cx = h.x0 + wx * n.range(0.25, 0.75), cz = h.z0 + wz * n.range(0.3, 0.7);
-            drawBoxNow(s, cx - 0.35, cz - 0.35, cx + 0.35, cz + 0.35, H + R * 0.5, ridgeY + 0.9, shade(h.wall, 0.95));
+            drawBoxNow(s, cx - 0.35, cz - 0.35, cx + 0.35, cz + 0.35, B + H + R * 0.5, ridgeY + 0.9, shade(h.wall, 0.95));
             drawBoxNow(s, cx - 0.45, cz - 0.45, cx + 0.45, cz + 0.45, ridgeY + 0.9, ridgeY + 1.05, h.trim);
         }
     });
@@ -261,13 +262,37 @@ void drawWater(Scene &s, double x0, double z0, double x1, double z1, const Water
                 if (wx < x0 || wx > x1 || wz < z0 || wz > z1)
                     continue;
                 const bool light = n.chance(0.5);
-                QColor c = light ? mix(ws.sky, QColor(255, 255, 255), 0.45) : shade(ws.deep, 0.7);
-                c.setAlpha(light ? 100 : 80);
-                const double len = n.range(0.5, 2.2) * (1 + d * 0.01);
-                p.fillRect(QRectF(wx - x0 - len / 2, z1 - wz, len, n.range(0.05, 0.14) * (1 + d * 0.01)), c);
+                QColor c = light ? mix(ws.sky, QColor(255, 255, 255), 0.35) : shade(ws.deep, 0.7);
+                c.setAlpha(int((light ? 100 : 80) * std::exp(-d / 400)));
+                const double len = n.range(0.5, 2.2) * (1 + d * 0.004);
+                p.fillRect(QRectF(wx - x0 - len / 2, z1 - wz, len, n.range(0.05, 0.14) * (1 + d * 0.004)), c);
             }
         },
-        {}, Scene::Haze);
+        [&](QPainter &p) {
+            Rng n(seed + 1);
+            const V3 fw = s.cam().forward();
+            const double fx = fw.x / std::max(1e-6, std::hypot(fw.x, fw.z)), fz = fw.z / std::max(1e-6, std::hypot(fw.x, fw.z));
+            // The sun's glitter path, when a low sun stands ahead.
+            const V3 sun = normalized(s.light().sun);
+            const double sh = std::hypot(sun.x, sun.z);
+            if (sun.y < 0.5 && sh > 0 && (sun.x * fx + sun.z * fz) / sh > 0.3) {
+                const double gx = sun.x / sh, gz = sun.z / sh;
+                for (int i = 0; i < int(900 * ws.ripples); ++i) {
+                    const double d = std::exp(n.range(std::log(20.0), std::log(4000.0)));
+                    const double spread = d * (0.02 + 0.05 * sun.y) * n.range(-1, 1) * n.range(0.2, 1.0);
+                    const double wx = eye.x + gx * d + gz * spread, wz = eye.z + gz * d - gx * spread;
+                    if (wx < x0 || wx > x1 || wz < z0 || wz > z1)
+                        continue;
+                    QColor c = ws.glint;
+                    c.setAlpha(int((90 + 120 * n.uniform()) * (0.35 + 0.65 * std::exp(-d / 1500))));
+                    // Sized in pixels: a glint stays visible however far and flat it lies.
+                    const double F = s.cam().focal();
+                    const double len = n.range(0.8, 2.6) * d / F, deep = n.range(0.3, 0.7) * d * d / (F * camH);
+                    p.fillRect(QRectF(wx - x0 - len / 2, z1 - wz - deep / 2, len, deep), c);
+                }
+            }
+        },
+        Scene::Haze);
 }
 
 void drawBeam(Scene &s, V3 a, V3 b, double widthM, const QColor &c, bool shaded)
@@ -602,6 +627,216 @@ void addTank(Scene &s, double x, double z, double heading, double turretTurn, co
         drawBeam(s, base, tip, 0.24, shade(c, 0.85));
         drawBeam(s, tip - fwd * 0.5, tip + fwd * 0.1, 0.36, shade(c, 0.6));
         drawBoxNow(s, x - 0.35, z - 0.35, x + 0.35, z + 0.35, 2.75, 3.0, shade(c, 0.9));
+    });
+}
+
+} // namespace artgen::scene
+
+namespace artgen::scene {
+
+void addReeds(Scene &s, Rng &rng, double x, double z, double radius, double height, const QColor &c)
+{
+    const std::uint64_t seed = rng.next();
+    s.add({x - radius, z - radius, x + radius, z + radius}, [&s, x, z, radius, height, c, seed] {
+        Rng n(seed);
+        QPainter &p = s.p();
+        s.canvas().resetTransform();
+        const Camera &cam = s.cam();
+        struct Stalk {
+            V3 base;
+            double h, lean;
+            QColor col;
+            bool head;
+        };
+        std::vector<Stalk> stalks;
+        const int count = int(40 + radius * radius * 30);
+        for (int i = 0; i < count; ++i) {
+            const double a = n.range(0, 6.283), r = radius * std::sqrt(n.uniform());
+            stalks.push_back({{x + std::cos(a) * r, 0, z + std::sin(a) * r}, height * n.range(0.6, 1.15), n.range(-0.25, 0.25),
+                              mix(n.vary(c, 18), QColor(200, 180, 110), n.range(0, 0.45)), n.chance(0.25)});
+        }
+        std::sort(stalks.begin(), stalks.end(), [&](const Stalk &a, const Stalk &b) {
+            return length(a.base - cam.eye()) > length(b.base - cam.eye());
+        });
+        const QColor tint = s.lightFor({0, 0.7, -1});
+        for (const Stalk &st : stalks) {
+            const double d = cam.depth(st.base);
+            if (d < cam.nearZ + 0.3)
+                continue;
+            const QPointF b = cam.project(st.base), t = cam.project(st.base + V3{st.lean, st.h, 0});
+            const double ppm = cam.pixelsPerMetre(d);
+            QColor col(st.col.red() * tint.red() / 255, st.col.green() * tint.green() / 255, st.col.blue() * tint.blue() / 255);
+            col = mix(col, s.light().haze, s.hazeAt(length(st.base - cam.eye())));
+            p.setPen(QPen(col, std::max(0.18, 0.05 * ppm), Qt::SolidLine, Qt::RoundCap));
+            QPainterPath path(b);
+            path.quadTo(QPointF(b.x(), (b.y() + t.y()) / 2), t);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
+            if (st.head) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(shade(mix(col, QColor(110, 70, 40), 0.6), 0.9));
+                p.drawEllipse(t, std::max(0.25, 0.05 * ppm), std::max(0.6, 0.22 * ppm));
+            }
+        }
+    });
+}
+
+void drawWake(Scene &s, double x, double z, double heading, double length, double width, double y)
+{
+    const V3 f{std::sin(heading), 0, std::cos(heading)}, r{std::cos(heading), 0, -std::sin(heading)};
+    const V3 o{x, y, z};
+    // Two foam arms spreading from the stern and churned water in between.
+    QColor churn(235, 245, 245, 35);
+    s.fillPolygon({o + r * width * 0.5, o + r * width * 1.6 - f * length, o - r * width * 1.6 - f * length, o - r * width * 0.5},
+                  churn, false);
+    for (int sgn : {-1, 1}) {
+        for (int i = 0; i < 2; ++i) {
+            const double a = width * (0.55 + i * 0.1), b = width * (2.4 + i * 0.8);
+            QColor c(250, 252, 252, 100 - i * 45);
+            const V3 p0 = o + r * (sgn * a), p1 = o + r * (sgn * b) - f * length;
+            const V3 side = r * (sgn * 0.25 * (1 + i));
+            s.fillPolygon({p0, p1, p1 + side * 3.0, p0 + side}, c, false);
+        }
+    }
+}
+
+void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &trim, const Outfit *driver)
+{
+    const double ch = std::cos(heading), sh = std::sin(heading);
+    const Outfit drv = driver ? *driver : Outfit{};
+    const bool hasDriver = driver != nullptr;
+    s.add({x - 2.8, z - 2.8, x + 2.8, z + 2.8}, [&s, x, z, heading, hull, trim, drv, hasDriver, ch, sh] {
+        const V3 fwd{sh, 0, ch}, right{ch, 0, -sh};
+        const V3 base{x, 0, z};
+        Extrusion e;
+        e.profile = {{-2.3, -0.1}, {1.9, -0.1}, {2.7, 0.4}, {2.5, 0.6}, {-2.3, 0.6}};
+        e.halfWidth = 1.15;
+        e.colour = hull;
+        e.sideArt = [&](QPainter &p, bool) {
+            p.fillRect(QRectF(-3, -0.2, 6, 1), hull);
+            p.fillRect(QRectF(-3, 0.28, 6, 0.12), trim);
+            p.fillRect(QRectF(-3, -0.2, 6, 0.18), QColor(40, 40, 40, 140));
+        };
+        e.edgeArt = [&](QPainter &p, int i, double w, double l) {
+            p.fillRect(QRectF(0, 0, w, l), i == 3 ? QColor(70, 72, 74) : hull);
+            if (i == 3) { // the deck: ribbed aluminium
+                p.setPen(QPen(QColor(110, 112, 114), 0.04));
+                for (double y = 0; y < l; y += 0.2)
+                    p.drawLine(QPointF(0.1, y), QPointF(w - 0.1, y));
+            }
+        };
+        drawExtrusion(s, x, z, heading, 0, e);
+        // The high seat on its frame.
+        const V3 seat = base + fwd * -0.4;
+        for (double k : {-0.4, 0.4})
+            for (double m : {-0.3, 0.3})
+                drawBeam(s, seat + right * k + fwd * m + V3{0, 0.6, 0}, seat + right * k + fwd * m + V3{0, 1.5, 0}, 0.07,
+                         QColor(170, 170, 175));
+        Extrusion chair;
+        chair.profile = {{-0.35, 1.5}, {0.3, 1.5}, {0.3, 1.6}, {-0.25, 1.6}, {-0.45, 2.2}, {-0.55, 2.2}};
+        chair.profile = {{-0.55, 1.5}, {0.3, 1.5}, {0.3, 1.62}, {-0.45, 2.25}, {-0.55, 2.25}};
+        chair.halfWidth = 0.35;
+        chair.colour = QColor(40, 40, 44);
+        drawExtrusion(s, seat.x, seat.z, heading, 0, chair);
+        if (hasDriver) {
+            QPainter &p = s.p();
+            s.canvas().resetTransform();
+            const V3 at = seat + V3{0, 1.0, 0};
+            const double d = s.cam().depth(at);
+            if (d > 0.5) {
+                const bool back = dot(s.cam().eye() - base, fwd) < 0;
+                drawFigure(p, s.cam().project(at), 1.8 * s.cam().pixelsPerMetre(d), back ? Facing::Back : Facing::Front,
+                           Pose::Stand, 0, drv, s.lightFor({0, 0.7, -1}));
+            }
+        }
+        // The fan in its cage, behind the seat.
+        const V3 fanC = base + fwd * -1.85 + V3{0, 1.75, 0};
+        for (int sideSign : {-1, 1}) {
+            const V3 u = right * double(-sideSign), v{0, -1, 0};
+            const double R = 1.15;
+            const Face f{fanC - u * R + V3{0, R, 0} + fwd * (sideSign * 0.15), u, v, 2 * R, 2 * R};
+            QPainterPath disc;
+            disc.addEllipse(QPointF(R, R), R, R);
+            s.drawFace(
+                f,
+                [&](QPainter &p) {
+                    QRadialGradient g(QPointF(R, R), R);
+                    g.setColorAt(0, QColor(60, 60, 60, 170));
+                    g.setColorAt(0.3, QColor(90, 90, 90, 60));
+                    g.setColorAt(0.9, QColor(120, 120, 120, 90));
+                    g.setColorAt(1, QColor(60, 60, 60, 200));
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(g);
+                    p.drawEllipse(QPointF(R, R), R, R);
+                    p.setPen(QPen(QColor(200, 200, 205), 0.05));
+                    p.setBrush(Qt::NoBrush);
+                    for (double r = 0.3; r < R; r += 0.28)
+                        p.drawEllipse(QPointF(R, R), r, r);
+                    for (int k = 0; k < 8; ++k) {
+                        const double a = k * 3.14159 / 4;
+                        p.drawLine(QPointF(R, R), QPointF(R + std::cos(a) * R, R + std::sin(a) * R));
+                    }
+                    p.setPen(QPen(trim, 0.1));
+                    p.drawEllipse(QPointF(R, R), R - 0.05, R - 0.05);
+                },
+                {}, Scene::Haze, disc);
+        }
+        // Rudders.
+        for (double k : {-0.45, 0.45}) {
+            const V3 r0 = base + fwd * -2.3 + right * k;
+            s.fillPolygon({r0 + V3{0, 2.3, 0}, r0 + V3{0, 0.8, 0}, r0 + fwd * -0.6 + V3{0, 0.8, 0}, r0 + fwd * -0.6 + V3{0, 2.3, 0}},
+                          trim);
+        }
+    });
+}
+
+void addSpeedboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &stripe, const Outfit *driver)
+{
+    const double ch = std::cos(heading), sh = std::sin(heading);
+    const Outfit drv = driver ? *driver : Outfit{};
+    const bool hasDriver = driver != nullptr;
+    s.add({x - 3.5, z - 3.5, x + 3.5, z + 3.5}, [&s, x, z, hull, stripe, drv, hasDriver, ch, sh] {
+        const V3 fwd{sh, 0, ch}, right{ch, 0, -sh}, up{0, 1, 0};
+        const V3 o{x, 0, z};
+        auto at = [&](double lx, double ly, double lz) { return o + right * lx + up * ly + fwd * lz; };
+        // Deck outline (pointed bow) and a narrower keel line below.
+        const std::vector<QPointF> deck = {{-1.2, -3.2}, {1.2, -3.2}, {1.25, 0.6}, {0.8, 2.4}, {0, 3.4}, {-0.8, 2.4}, {-1.25, 0.6}};
+        const std::vector<QPointF> keel = {{-0.9, -3.1}, {0.9, -3.1}, {0.9, 0.4}, {0.4, 2.0}, {0, 2.6}, {-0.4, 2.0}, {-0.9, 0.4}};
+        const double dy = 0.9, ky = -0.2;
+        const V3 eye = s.cam().eye();
+        // Hull sides: quads between deck and keel outlines.
+        for (size_t i = 0; i < deck.size(); ++i) {
+            const size_t j = (i + 1) % deck.size();
+            const std::vector<V3> q = {at(deck[i].x(), dy, deck[i].y()), at(deck[j].x(), dy, deck[j].y()),
+                                       at(keel[j].x(), ky, keel[j].y()), at(keel[i].x(), ky, keel[i].y())};
+            const V3 n = cross(q[1] - q[0], q[2] - q[0]);
+            if (dot(n, eye - q[0]) < 0)
+                continue;
+            s.fillPolygon(q, hull);
+            const std::vector<V3> band = {at(deck[i].x() * 0.97, dy - 0.25, deck[i].y()), at(deck[j].x() * 0.97, dy - 0.25, deck[j].y()),
+                                          at(deck[j].x() * 0.95, dy - 0.4, deck[j].y()), at(deck[i].x() * 0.95, dy - 0.4, deck[i].y())};
+            s.fillPolygon(band, stripe);
+        }
+        std::vector<V3> top;
+        for (const auto &q : deck)
+            top.push_back(at(q.x(), dy, q.y()));
+        std::reverse(top.begin(), top.end());
+        if (dot(cross(top[1] - top[0], top[2] - top[0]), eye - top[0]) > 0)
+            s.fillPolygon(top, QColor(235, 232, 222));
+        // Cockpit well and windscreen.
+        s.fillPolygon({at(-0.9, dy + 0.01, -2.6), at(-0.9, dy + 0.01, 0.2), at(0.9, dy + 0.01, 0.2), at(0.9, dy + 0.01, -2.6)},
+                      QColor(90, 60, 45));
+        s.fillPolygon({at(-1.0, dy, 0.5), at(1.0, dy, 0.5), at(0.8, dy + 0.55, 0.1), at(-0.8, dy + 0.55, 0.1)}, QColor(120, 150, 170, 200));
+        if (hasDriver) {
+            const V3 seat = at(0, dy, -0.6);
+            const double d = s.cam().depth(seat);
+            if (d > 0.5) {
+                s.canvas().resetTransform();
+                const bool back = dot(eye - o, fwd) < 0;
+                drawFigure(s.p(), s.cam().project(seat), 1.8 * s.cam().pixelsPerMetre(d), back ? Facing::Back : Facing::Front,
+                           Pose::Stand, 0, drv, s.lightFor({0, 0.7, -1}));
+            }
+        }
     });
 }
 
