@@ -93,31 +93,29 @@ TEST(TheProgram, StartsWithoutMappingTheWebEngine)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment = homedIn(home.path());
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vostrel.registry.debug=true"));
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(homedIn(home.path()));
     program.start(inBin(QStringLiteral("vostrel")));
     ASSERT_TRUE(program.waitForStarted());
-
-    // The registry says when it has built the splash.
-    QString log;
-    const bool splashUp = QTest::qWaitFor([&] {
-        log += QString::fromLocal8Bit(program.readAllStandardError());
-        return log.contains(QLatin1String("loaded \"Load\""));
-    }, 20'000);
-    QTest::qWait(500);
     QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
-    const bool read = maps.open(QIODevice::ReadOnly);
-    const QString mapped = read ? QString::fromLocal8Bit(maps.readAll()) : QString();
+    const auto mapped = [&] {
+        maps.close();
+        return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+    };
+
+    // The splash is a JPEG picture: once the JPEG decoder is in, the splash is being built.
+    const bool splashUp = QTest::qWaitFor([&] { return mapped().contains(QLatin1String("libqjpeg")); }, 20'000);
+    QTest::qWait(1000);
+    const QString atSplash = mapped();
+    const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished();
 
-    ASSERT_TRUE(splashUp) << log.toStdString();
-    ASSERT_TRUE(read);
-    EXPECT_TRUE(mapped.contains(QLatin1String("libQt6Widgets")));
-    EXPECT_FALSE(mapped.contains(QLatin1String("WebEngine")));
-    EXPECT_FALSE(mapped.contains(QLatin1String("vostrel-webview")));
+    ASSERT_TRUE(splashUp) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(atSplash.contains(QLatin1String("libQt6Widgets")));
+    EXPECT_FALSE(atSplash.contains(QLatin1String("WebEngine")));
+    EXPECT_FALSE(atSplash.contains(QLatin1String("vostrel-webview")));
 }
 
 TEST(AboutWindowSession, PassesAndLeavesTheHomeFolderEmpty)
@@ -128,7 +126,8 @@ TEST(AboutWindowSession, PassesAndLeavesTheHomeFolderEmpty)
                                              home.path());
     EXPECT_EQ(status, 0) << output.toStdString();
     EXPECT_GE(passedTests(output), 1) << output.toStdString();
-    EXPECT_EQ(contentsOf(home.path()), QStringList());
+    const QStringList written = contentsOf(home.path());
+    EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
 }
 
 TEST(AboutWindowSession, ReportsAMissingModule)
