@@ -9,6 +9,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
+
+// Lets GoogleTest print QStrings in its messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace vostrel::test {
 

@@ -3,6 +3,8 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -13,5 +15,16 @@ int main(int argc, char *argv[])
     ::testing::InitGoogleTest(&argc, argv);
     vostrel::prepareApplication();
     QApplication app(argc, argv);
+
+    // A message box nobody expected (the error report of a failing Show, say) would wait for
+    // a click forever: fail the test instead and close it. Tests that expect one answer it sooner.
+    QTimer unexpectedBoxes;
+    unexpectedBoxes.callOnTimeout([] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
+            box->reject();
+        }
+    });
+    unexpectedBoxes.start(2000);
     return RUN_ALL_TESTS();
 }

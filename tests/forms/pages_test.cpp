@@ -1,0 +1,160 @@
+// The ten topic pages: their frame, the home-page banner, the Close picture and the close box,
+// text panels that keep or reset their place, and pictures that take clicks without acting.
+#include "controls.h"
+#include "guidetest.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace vostrel::test {
+namespace {
+
+using namespace vostrel::forms;
+
+struct Page {
+    const FormSpec *form;
+    QPoint menuArea;   // where the menu's button for it is
+    QSize client;
+    QPoint banner;     // a point of the banner; on six pages inside the strip it covers a picture
+    QPoint close;      // a point of the Close picture
+    QPoint picture;    // a point of an illustration
+};
+
+const Page kPages[] = {
+    {&Overview, {528, 436}, {718, 588}, {60, 570}, {600, 567}, {60, 390}},
+    {&Features, {112, 236}, {720, 587}, {60, 570}, {600, 567}, {60, 60}},
+    {&Cheats, {528, 236}, {720, 587}, {60, 570}, {600, 567}, {60, 200}},
+    {&Weapons, {528, 288}, {726, 587}, {60, 570}, {608, 567}, {40, 300}},
+    {&Clothing, {112, 288}, {720, 587}, {60, 570}, {600, 567}, {30, 20}},
+    {&Eating, {112, 340}, {720, 587}, {60, 570}, {600, 567}, {150, 60}},
+    {&Walkthrough, {528, 340}, {720, 587}, {60, 560}, {600, 567}, {60, 500}},
+    {&Gangs, {112, 388}, {720, 587}, {60, 570}, {600, 567}, {60, 500}},
+    {&Vehicles, {528, 388}, {720, 587}, {60, 570}, {600, 567}, {60, 400}},
+    {&Locations, {112, 440}, {720, 587}, {60, 570}, {600, 567}, {60, 300}},
+};
+
+TEST_F(Guide, EveryPageOpensFromTheMenuInItsFrame)
+{
+    Form *menu = show(Vostrel);
+    for (const Page &page : kPages) {
+        SCOPED_TRACE(page.form->name);
+        QApplication::setActiveWindow(menu);
+        clickAt(menu, page.menuArea);
+        Form *window = registry.window(*page.form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(window->size(), page.client);
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(window->windowIcon().isNull());
+
+        // The first text panel has the focus and shows the start of its text.
+        auto *panel = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->window(), window);
+        EXPECT_EQ(panel->objectName(), page.form == &Weapons ? "Weapons" : "Text1");
+        EXPECT_EQ(panel->verticalScrollBar()->value(), 0);
+        EXPECT_GT(panel->toPlainText().size(), 1000);
+
+        // The banner shows the hand pointer, the Close picture the arrow.
+        EXPECT_EQ(window->childAt(page.banner)->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(window->childAt(page.close)->cursor().shape(), Qt::ArrowCursor);
+    }
+    for (const FormSpec *form : registry.forms())
+        EXPECT_EQ(loaded(*form), form != &Load && form != &Quillon) << form->name;
+}
+
+TEST_F(Guide, OnlyTheClothingPageIsLightGrey)
+{
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (const Page &page : kPages) {
+        Form *window = show(*page.form);
+        // Left of the Close picture, right of the banner: bare form on every page.
+        const QColor bare = window->grab().toImage().pixelColor(486, 584);
+        EXPECT_EQ(bare, page.form == &Clothing ? QColor(224, 224, 224) : face) << page.form->name;
+    }
+}
+
+TEST_F(Guide, TheBannerOpensOneAboutWindowAndThePageStays)
+{
+    Form *about = nullptr;
+    for (const Page &page : kPages) {
+        SCOPED_TRACE(page.form->name);
+        Form *window = show(*page.form);
+        clickAt(window, page.banner);
+        ASSERT_TRUE(loaded(Quillon));
+        if (!about)
+            about = registry.window(Quillon);
+        EXPECT_EQ(registry.window(Quillon), about) << "one about window, brought to the front";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(about));
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST_F(Guide, ClosePictureAndCloseBoxUnloadOnlyTheirOwnPage)
+{
+    for (const Page &page : kPages) {
+        SCOPED_TRACE(page.form->name);
+        show(Vostrel);
+        const FormSpec &other = page.form == &Gangs ? Cheats : Gangs;
+        Form *neighbour = show(other);
+
+        Form *window = show(*page.form);
+        clickAt(window, page.close);
+        EXPECT_FALSE(loaded(*page.form)) << "Close picture";
+        window = show(*page.form);
+        window->close();
+        EXPECT_FALSE(loaded(*page.form)) << "close box";
+
+        EXPECT_TRUE(loaded(Vostrel));
+        EXPECT_EQ(registry.window(other), neighbour);
+        EXPECT_TRUE(neighbour->isVisible());
+        EXPECT_FALSE(registry.hasEnded());
+    }
+}
+
+TEST_F(Guide, PicturesTakeClicksButDoNothing)
+{
+    for (const Page &page : kPages) {
+        Form *window = show(*page.form);
+        auto *picture = dynamic_cast<ImageControl *>(window->childAt(page.picture));
+        ASSERT_NE(picture, nullptr) << page.form->name;
+        ASSERT_FALSE(picture->picture().isNull()) << page.form->name;
+        clickAt(window, page.picture);
+        EXPECT_TRUE(loaded(*page.form)) << page.form->name;
+        EXPECT_FALSE(loaded(Quillon)) << page.form->name;
+    }
+}
+
+TEST_F(Guide, AnOpenPageKeepsItsPlaceAndAReopenedOneStartsAtTheTop)
+{
+    show(Vostrel);
+    Form *vehicles = show(Vehicles);
+    QScrollBar *bar = vehicles->findChild<QPlainTextEdit *>("Text1")->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the long vehicle list scrolls";
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+
+    EXPECT_EQ(show(Vehicles), vehicles);
+    EXPECT_EQ(bar->value(), place);
+
+    vehicles->close();
+    Form *again = show(Vehicles);
+    EXPECT_EQ(again->findChild<QPlainTextEdit *>("Text1")->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(Guide, TabMovesFromTheLeftWeaponsPanelToTheRightOne)
+{
+    Form *weapons = show(Weapons);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(weapons));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Weapons");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text1");
+}
+
+} // namespace
+} // namespace vostrel::test
