@@ -224,6 +224,7 @@ struct Facade {
     bool stripes = false;       // horizontal window bands
     bool fireEscape = false;
     bool neon = false;          // the sign glows
+    bool graffiti = false;      // murals and tags over the lower floors
     bool arcade = false;        // arches on pillars along the ground floor
     double arcadePitch = 4.0, arcadeH = 4.6;
     std::uint64_t seed = 1;
@@ -243,7 +244,7 @@ void addBlockRow(Scene &s, Rng &rng, int side, double front, double depth, doubl
 
 // ---------------------------------------------------------------- vehicles
 
-enum class Body { Sedan, Coupe, Muscle, Taxi, Police, Van, Pickup, Truck, Bus, Sports };
+enum class Body { Sedan, Coupe, Muscle, Taxi, Police, Van, Pickup, Truck, Bus, Sports, Limo, Tram };
 struct CarStyle {
     Body body = Body::Sedan;
     QColor paint = QColor(170, 30, 30);
@@ -274,7 +275,7 @@ double carWidth(Body b);
 // ---------------------------------------------------------------- figures
 
 enum class Facing { Front, Back, Left, Right };
-enum class Pose { Stand, Walk, Run, Aim, Punch, Fallen, Wave, Sit, Crouch };
+enum class Pose { Stand, Walk, Run, Aim, Punch, Fallen, Wave, Sit, Crouch, Ride, Lean };
 struct Outfit {
     QColor skin = QColor(222, 178, 140);
     QColor hair = QColor(40, 28, 20);
@@ -299,6 +300,14 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
 // A figure placed in the scene at ground point (x, z), 1.8 m tall unless said otherwise.
 void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double phase, const Outfit &o,
                double heightM = 1.8, double y = 0);
+
+// Two-wheelers and the helicopter are drawn side-on, as sprites (nose to the right unless
+// mirrored); ground is the point under the middle of the wheelbase.
+void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body,
+                   const QColor &tint = QColor(255, 255, 255));
+void addMotorbike(Scene &s, double x, double z, double heading, const QColor &body, const Outfit *rider);
+void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight, const QColor &body,
+                    const QColor &stripe, double bankDegrees);
 
 // ---------------------------------------------------------------- street furniture and nature
 

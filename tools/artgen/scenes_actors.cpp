@@ -128,6 +128,25 @@ Model modelFor(Body b)
         m.height = 3.6;
         m.wheels = {{3.0, 0.52}, {-2.0, 0.52}, {-3.2, 0.52}};
         break;
+    case Body::Limo:
+        m.body = {{-3.3, 0.30, Tag::Bottom}, {3.3, 0.30, Tag::FrontLow}, {3.36, 0.55, Tag::Front},
+                  {3.2, 0.82, Tag::Hood},    {1.8, 0.93, Tag::Deck},   {-2.8, 0.96, Tag::Trunk},
+                  {-3.25, 0.93, Tag::Rear},  {-3.36, 0.55, Tag::RearLow}};
+        m.cabin = {{-2.75, 0.93, Tag::Bottom}, {1.75, 0.93, Tag::Glass}, {0.9, 1.42, Tag::Roof},
+                   {-2.1, 1.42, Tag::Glass}};
+        m.length = 6.7;
+        m.wheels = {{2.3, 0.34}, {-2.35, 0.34}};
+        break;
+    case Body::Tram:
+        m.body = {{-7.0, 0.35, Tag::Bottom}, {7.0, 0.35, Tag::FrontLow}, {7.2, 0.9, Tag::Front},
+                  {7.2, 1.3, Tag::Glass},  {6.9, 3.0, Tag::Roof},      {-6.9, 3.0, Tag::Glass},
+                  {-7.2, 1.3, Tag::Rear}, {-7.2, 0.9, Tag::RearLow}};
+        m.bodyHalf = 1.3;
+        m.width = 2.6;
+        m.length = 14.4;
+        m.height = 3.4;
+        m.wheels = {{4.8, 0.42}, {3.6, 0.42}, {-3.6, 0.42}, {-4.8, 0.42}};
+        break;
     case Body::Bus:
         m.body = {{-5.6, 0.4, Tag::Bottom}, {5.6, 0.4, Tag::FrontLow}, {5.65, 0.9, Tag::Front},
                   {5.65, 1.3, Tag::Glass},  {5.5, 2.9, Tag::Roof},      {-5.5, 3.0, Tag::Rear},
@@ -311,7 +330,7 @@ struct CarPainter {
         g.setColorAt(0.55, shade(c, 0.85));
         g.setColorAt(1, shade(c, 0.55));
         p.fillRect(QRectF(zmin, ymin, zmax - zmin, ymax - ymin), g);
-        const bool big = st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Van;
+        const bool big = st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Van || st.body == Body::Tram;
         if (st.body == Body::Police && st.paint2.alpha() > 0) {
             p.fillRect(QRectF(-1.0, ymin, 1.9, ymax - ymin), st.paint2);
             p.setPen(QPen(QColor(30, 60, 140), 0.08));
@@ -350,11 +369,15 @@ struct CarPainter {
         p.setBrush(QColor(14, 14, 16));
         for (const Wheel &w : m.wheels)
             p.drawEllipse(QPointF(w.z, w.r), w.r + 0.07, w.r + 0.07);
-        if (st.body == Body::Bus) {
-            for (double z = -5.0; z < 4.6; z += 1.3)
+        if (st.body == Body::Bus || st.body == Body::Tram) {
+            if (st.paint2.alpha() > 0)
+                p.fillRect(QRectF(zmin, 1.3, zmax - zmin, 1.55), st.paint2);
+            for (double z = zmin + 0.6; z < zmax - 1.3; z += 1.3)
                 paintGlass(p, QRectF(z, 1.5, 1.15, 1.1), st.wreck > 0.5);
-            p.fillRect(QRectF(4.6, 0.45, 0.8, 2.2), QColor(40, 45, 50));
-            p.fillRect(QRectF(-5.6, 1.3, 11.2, 0.06), QColor(255, 255, 255, 160));
+            p.fillRect(QRectF(zmax - 1.05, 0.45, 0.8, 2.2), QColor(40, 45, 50));
+            if (st.body == Body::Tram)
+                p.fillRect(QRectF(zmin + 0.25, 0.45, 0.8, 2.2), QColor(40, 45, 50));
+            p.fillRect(QRectF(zmin, 1.3, zmax - zmin, 0.06), QColor(255, 255, 255, 160));
         }
         if (st.body == Body::Van)
             paintGlass(p, QRectF(1.05, 1.2, 0.75, 0.6), st.wreck > 0.5);
@@ -470,7 +493,7 @@ struct CarPainter {
                 p.fillRect(QRectF(x, len * 0.2, w * 0.2, len * 0.55), wreck ? QColor(25, 25, 25) : lamp);
                 p.fillRect(QRectF(x + w * 0.02, len * 0.25, w * 0.06, len * 0.2), QColor(255, 255, 255));
             }
-            if (st.body == Body::Truck || st.body == Body::Bus)
+            if (st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Tram)
                 p.fillRect(QRectF(w * 0.25, len * 0.05, w * 0.5, len * 0.9), QColor(40, 40, 44));
             break;
         }
@@ -490,7 +513,7 @@ struct CarPainter {
         }
         case Tag::Rear: {
             p.fillRect(all, shade(c, 0.92));
-            if (st.body == Body::Van || st.body == Body::Bus) {
+            if (st.body == Body::Van || st.body == Body::Bus || st.body == Body::Tram) {
                 paintGlass(p, QRectF(0.15, 0.15, w - 0.3, len * 0.35), wreck);
                 p.fillRect(QRectF(w / 2 - 0.02, 0.1, 0.04, len - 0.1), QColor(0, 0, 0, 120));
                 break;
@@ -769,7 +792,7 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
     const QColor upper = o.jacket.alpha() > 0 ? o.jacket : o.top;
     const double legW = 8.0 * (1 + (g - 1) * 0.45), armW = 5.8 * (1 + (g - 1) * 0.4);
     const double sw = 10.5 * (1 + (g - 1) * 0.25); // shoulder half width
-    double crouch = pose == Pose::Crouch ? 13 : pose == Pose::Sit ? 20 : 0;
+    double crouch = pose == Pose::Crouch ? 13 : pose == Pose::Sit ? 20 : pose == Pose::Ride ? 16 : 0;
     const double hipY = -50 + crouch, shY = -81 + crouch;
     const double headR = 6.4 * (1 + (g - 1) * 0.15);
     QPointF headC;
@@ -791,6 +814,8 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
         case Pose::Wave: b1 = 155; e1 = -25; break;
         case Pose::Crouch: a1 = 70; k1 = 110; a2 = -10; k2 = 120; b1 = 60; e1 = 30; b2 = 30; e2 = 40; break;
         case Pose::Sit: a1 = 85; k1 = 85; a2 = 80; k2 = 85; b1 = 25; e1 = 40; b2 = 15; e2 = 40; break;
+        case Pose::Ride: a1 = 62; k1 = 105; a2 = 58; k2 = 100; b1 = 62; e1 = 5; b2 = 58; e2 = 8; lean = 9; break;
+        case Pose::Lean: a1 = -8; a2 = 12; k1 = 4; k2 = 10; b1 = -18; e1 = 60; b2 = -25; e2 = 20; lean = -3; break;
         default: break;
         }
         const QPointF hip(0, hipY), sh(dir * lean, shY);
@@ -1079,8 +1104,8 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
             const QPointF c = s.cam().project(base);
             const double r = 0.45 * s.cam().pixelsPerMetre(std::max(0.5, s.cam().depth(base)));
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 90));
-            p.drawEllipse(c, r, r * 0.35);
+            p.setBrush(QColor(0, 0, 0, 60));
+            p.drawEllipse(c, r * 0.8, r * 0.25);
         }
         const double d = s.cam().depth(base);
         if (d < s.cam().nearZ + 0.5)
@@ -1256,6 +1281,230 @@ void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind ki
         drawTreeAt(s.p(), n, s.cam().project(base), heightM * s.cam().pixelsPerMetre(d), kind, lit, s.light().haze,
                    s.hazeAt(length(base - s.cam().eye())), fromLeft);
     });
+}
+
+} // namespace artgen::scene
+
+namespace artgen::scene {
+
+namespace {
+QColor tinted(const QColor &c, const QColor &t)
+{
+    return QColor(c.red() * t.red() / 255, c.green() * t.green() / 255, c.blue() * t.blue() / 255, c.alpha());
+}
+} // namespace
+
+void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body0, const QColor &tint)
+{
+    const QColor body = tinted(body0, tint), chrome = tinted(QColor(200, 204, 210), tint), dark = tinted(QColor(28, 28, 30), tint);
+    const QColor engine = tinted(QColor(120, 122, 126), tint);
+    p.save();
+    p.translate(ground);
+    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
+    p.translate(-50, 0);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen edge(tinted(QColor(12, 12, 12), tint), 1.0);
+    auto wheel = [&](double cx) {
+        const QPointF c(cx, -15.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(dark);
+        p.drawEllipse(c, 15.5, 15.5);
+        p.setBrush(tinted(QColor(70, 72, 76), tint));
+        p.drawEllipse(c, 11, 11);
+        p.setBrush(dark);
+        p.drawEllipse(c, 9.5, 9.5);
+        p.setPen(QPen(chrome, 1.3));
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * kPi * 2 / 5 + 0.4;
+            p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * 9.5);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(chrome);
+        p.drawEllipse(c, 6, 6);
+        p.setBrush(dark);
+        p.drawEllipse(c, 2, 2);
+    };
+    wheel(17);
+    wheel(83);
+    // Swing arm, exhaust, engine.
+    p.setPen(QPen(dark, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(17, -15.5), QPointF(42, -24));
+    p.setPen(QPen(chrome, 3.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(48, -14), QPointF(22, -24));
+    p.setPen(QPen(tinted(QColor(60, 60, 64), tint), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24, -25), QPointF(10, -29));
+    p.setPen(edge);
+    p.setBrush(engine);
+    p.drawRoundedRect(QRectF(38, -32, 24, 20), 3, 3);
+    p.setPen(QPen(tinted(QColor(80, 80, 84), tint), 0.8));
+    for (double y = -29; y < -14; y += 2.5)
+        p.drawLine(QPointF(40, y), QPointF(60, y));
+    // Fork and front fairing.
+    p.setPen(QPen(chrome, 3.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(83, -15.5), QPointF(72, -52));
+    QPainterPath fairing;
+    fairing.moveTo(56, -30);
+    fairing.lineTo(62, -50);
+    fairing.quadTo(72, -62, 86, -54);
+    fairing.lineTo(90, -40);
+    fairing.quadTo(80, -28, 56, -30);
+    QLinearGradient fg(0, -62, 0, -28);
+    fg.setColorAt(0, mix(body, QColor(255, 255, 255), 0.35));
+    fg.setColorAt(0.45, body);
+    fg.setColorAt(1, shade(body, 0.55));
+    p.setPen(edge);
+    p.setBrush(fg);
+    p.drawPath(fairing);
+    QPainterPath screen;
+    screen.moveTo(66, -55);
+    screen.quadTo(72, -66, 80, -60);
+    screen.lineTo(74, -55);
+    screen.closeSubpath();
+    p.setBrush(tinted(QColor(70, 90, 110, 220), tint));
+    p.drawPath(screen);
+    p.setBrush(tinted(QColor(255, 250, 220), tint));
+    p.drawEllipse(QPointF(87, -47), 3, 2.4);
+    // Tank, seat, tail.
+    QPainterPath tank;
+    tank.moveTo(40, -34);
+    tank.quadTo(46, -48, 62, -46);
+    tank.lineTo(64, -34);
+    tank.closeSubpath();
+    p.setBrush(fg);
+    p.drawPath(tank);
+    QPainterPath tail;
+    tail.moveTo(10, -44);
+    tail.lineTo(30, -40);
+    tail.lineTo(36, -33);
+    tail.lineTo(22, -31);
+    tail.closeSubpath();
+    p.drawPath(tail);
+    p.setBrush(dark);
+    p.drawRoundedRect(QRectF(24, -42, 18, 4.5), 2, 2);
+    p.setBrush(tinted(QColor(220, 30, 30), tint));
+    p.drawRect(QRectF(8.5, -44, 3, 2.5));
+    // A stripe along the fairing.
+    p.setPen(QPen(tinted(QColor(250, 250, 250), tint), 1.2));
+    p.drawLine(QPointF(60, -38), QPointF(86, -44));
+    p.restore();
+}
+
+void addMotorbike(Scene &s, double x, double z, double heading, const QColor &body, const Outfit *rider)
+{
+    const Outfit r = rider ? *rider : Outfit{};
+    const bool hasRider = rider != nullptr;
+    s.shadowBlob({x, 0, z}, 0.9, 0.9);
+    s.add({x - 1.0, z - 1.0, x + 1.0, z + 1.0}, [&s, x, z, heading, body, r, hasRider] {
+        const V3 fwd{std::sin(heading), 0, std::cos(heading)};
+        const V3 c{x, 0, z};
+        const double d = s.cam().depth(c);
+        if (d < s.cam().nearZ + 0.5)
+            return;
+        const QPointF a = s.cam().project(c - fwd * 1.05), b = s.cam().project(c + fwd * 1.05);
+        const double ppm = s.cam().pixelsPerMetre(d);
+        const double len = std::max(std::abs(b.x() - a.x()), 0.45 * 2.1 * ppm);
+        const bool right = b.x() > a.x();
+        const QColor tint = mix(s.lightFor({0, 0.6, -1}), s.lightFor({0, 1, 0}), 0.4);
+        s.canvas().resetTransform();
+        QPainter &p = s.p();
+        drawMotorbike(p, s.cam().project(c), len, right, body, tint);
+        if (hasRider) {
+            const QPointF seat = s.cam().project(c + V3{0, 0.3, 0}) + QPointF((right ? -1 : 1) * len * 0.08, 0);
+            Outfit lo = r;
+            drawFigure(p, seat, 1.8 * ppm, right ? Facing::Right : Facing::Left, Pose::Ride, 0, lo, tint);
+        }
+    });
+}
+
+void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight, const QColor &body,
+                    const QColor &stripe, double bank)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(faceRight ? bank : -bank);
+    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
+    p.translate(-55, 25);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen edge(QColor(15, 15, 18), 0.9);
+    // Tail boom and fin.
+    QPainterPath boom;
+    boom.moveTo(54, -34);
+    boom.lineTo(6, -38);
+    boom.lineTo(6, -35);
+    boom.lineTo(54, -24);
+    boom.closeSubpath();
+    QLinearGradient bg(0, -38, 0, -24);
+    bg.setColorAt(0, mix(body, QColor(255, 255, 255), 0.3));
+    bg.setColorAt(1, shade(body, 0.6));
+    p.setPen(edge);
+    p.setBrush(bg);
+    p.drawPath(boom);
+    QPainterPath fin;
+    fin.moveTo(10, -36);
+    fin.lineTo(2, -50);
+    fin.lineTo(7, -50);
+    fin.lineTo(15, -37);
+    fin.closeSubpath();
+    p.drawPath(fin);
+    p.setPen(Qt::NoPen);
+    QRadialGradient tr(QPointF(5, -40), 8);
+    tr.setColorAt(0, QColor(40, 40, 40, 160));
+    tr.setColorAt(1, QColor(40, 40, 40, 30));
+    p.setBrush(tr);
+    p.drawEllipse(QPointF(5, -40), 8, 8);
+    // Skids.
+    p.setPen(QPen(QColor(40, 40, 44), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(50, -2), QPointF(92, -2));
+    p.drawLine(QPointF(92, -2), QPointF(96, -5));
+    p.drawLine(QPointF(58, -2), QPointF(62, -12));
+    p.drawLine(QPointF(82, -2), QPointF(80, -12));
+    // Cabin.
+    QPainterPath cabin;
+    cabin.moveTo(50, -30);
+    cabin.quadTo(50, -44, 66, -44);
+    cabin.quadTo(90, -44, 94, -26);
+    cabin.quadTo(94, -12, 78, -11);
+    cabin.lineTo(56, -12);
+    cabin.quadTo(48, -14, 50, -30);
+    QLinearGradient cg(0, -44, 0, -11);
+    cg.setColorAt(0, mix(body, QColor(255, 255, 255), 0.35));
+    cg.setColorAt(0.5, body);
+    cg.setColorAt(1, shade(body, 0.55));
+    p.setPen(edge);
+    p.setBrush(cg);
+    p.drawPath(cabin);
+    QPainterPath glass;
+    glass.moveTo(68, -42);
+    glass.quadTo(88, -42, 92, -27);
+    glass.lineTo(72, -24);
+    glass.closeSubpath();
+    QLinearGradient gg(70, -42, 92, -24);
+    gg.setColorAt(0, QColor(190, 215, 235));
+    gg.setColorAt(0.5, QColor(70, 95, 120));
+    gg.setColorAt(1, QColor(40, 55, 70));
+    p.setBrush(gg);
+    p.drawPath(glass);
+    p.setPen(Qt::NoPen);
+    p.setBrush(stripe);
+    QPainterPath band;
+    band.moveTo(52, -22);
+    band.lineTo(92, -20);
+    band.lineTo(90, -16);
+    band.lineTo(52, -18);
+    band.closeSubpath();
+    p.drawPath(band);
+    // Mast and the blur of the main rotor.
+    p.setBrush(QColor(50, 50, 54));
+    p.drawRect(QRectF(64, -50, 4, 7));
+    QRadialGradient rg(QPointF(66, -51), 56);
+    rg.setColorAt(0, QColor(30, 30, 30, 120));
+    rg.setColorAt(0.9, QColor(30, 30, 30, 50));
+    rg.setColorAt(1, QColor(30, 30, 30, 0));
+    p.setBrush(rg);
+    p.drawEllipse(QPointF(66, -51), 56, 4);
+    p.setPen(QPen(QColor(20, 20, 20, 200), 1.4));
+    p.drawLine(QPointF(20, -50), QPointF(110, -52));
+    p.restore();
 }
 
 } // namespace artgen::scene

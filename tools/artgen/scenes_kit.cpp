@@ -763,6 +763,65 @@ void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_
             p.setPen(Qt::NoPen);
         }
     }
+    if (fa.graffiti && !glowPass) {
+        Rng gr(seed * 17 + 3);
+        const double top = std::max(0.0, h - 7.5);
+        // Paste-ups and posters.
+        for (int i = 0; i < int(w / 3); ++i) {
+            const QRectF r(gr.range(0, w - 1), gr.range(h - 3.2, h - 1.5), gr.range(0.5, 1.0), gr.range(0.7, 1.3));
+            p.fillRect(r, gr.vary(QColor(220, 210, 190), 40));
+            p.fillRect(r.adjusted(0.1, 0.1, -0.1, -r.height() * 0.6), gr.vary(QColor(120, 60, 60), 80));
+        }
+        static const char *tags[] = {"KINGS", "LANE", "ZORP", "WOK!", "FENN", "GOLD", "RUSH", "BLEK"};
+        const QColor colours[] = {QColor(250, 70, 120), QColor(60, 200, 240), QColor(250, 210, 40), QColor(120, 220, 90),
+                                  QColor(250, 130, 30), QColor(170, 90, 230), QColor(30, 130, 70), QColor(230, 190, 60)};
+        double x = gr.range(-1, 0.5);
+        while (x < w) {
+            const double bw = gr.range(3, 6), bh = gr.range(1.4, 2.6);
+            const double y = gr.range(top + 0.5, h - bh - 0.3);
+            const QString t = QString::fromLatin1(tags[gr.pick(8)]);
+            QPainterPath path;
+            path.addText(0, 0, sansFont(10, true), t);
+            const QRectF b = path.boundingRect();
+            QTransform tr;
+            tr.translate(x, y + bh);
+            tr.rotate(gr.range(-8, 8));
+            tr.scale(bw / b.width(), bh / b.height());
+            tr.translate(-b.left(), -b.bottom());
+            path = tr.map(path);
+            const QColor fill = colours[gr.pick(8)];
+            p.setPen(QPen(QColor(20, 20, 24), 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(255, 255, 255));
+            p.drawPath(path.translated(0.12, 0.1));
+            QLinearGradient g(0, y, 0, y + bh);
+            g.setColorAt(0, fill);
+            g.setColorAt(1, colours[gr.pick(8)]);
+            p.setPen(QPen(QColor(20, 20, 24), 0.1));
+            p.setBrush(g);
+            p.drawPath(path);
+            if (gr.chance(0.5)) { // drips
+                p.setPen(QPen(fill, 0.07));
+                for (int k = 0; k < 4; ++k) {
+                    const double dx = x + gr.range(0, bw);
+                    p.drawLine(QPointF(dx, y + bh), QPointF(dx, y + bh + gr.range(0.2, 0.9)));
+                }
+            }
+            if (gr.chance(0.35)) { // a grinning character beside the letters
+                const QPointF c(x + bw + 0.9, y + bh * 0.5);
+                p.setPen(QPen(QColor(20, 20, 24), 0.12));
+                p.setBrush(colours[gr.pick(8)]);
+                p.drawEllipse(c, 0.8, 0.9);
+                p.setBrush(QColor(255, 255, 255));
+                p.drawEllipse(c + QPointF(-0.3, -0.2), 0.22, 0.28);
+                p.drawEllipse(c + QPointF(0.3, -0.2), 0.22, 0.28);
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(QRectF(c.x() - 0.45, c.y() - 0.1, 0.9, 0.6), 200 * 16, 140 * 16);
+                x += 2.0;
+            }
+            p.setPen(Qt::NoPen);
+            x += bw + gr.range(0.3, 1.5);
+        }
+    }
     if (!glowPass) { // cornice
         p.fillRect(QRectF(0, 0, w, 0.5), fa.trim);
         p.fillRect(QRectF(0, 0.5, w, 0.15), shade(fa.trim, 0.7));

@@ -40,6 +40,12 @@ QImage featuresBurgerCounter();
 QImage featuresAirboatChase();
 QImage featuresNightFight();
 
+// Gangs page.
+QImage gangsRooftops();
+QImage gangsRailArches();
+QImage gangsLaneway();
+QImage gangsVilla();
+
 // Cheats page.
 QImage cheatsPinkJam();
 QImage cheatsFlyingCar();
