@@ -311,7 +311,7 @@ void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight
 
 // ---------------------------------------------------------------- street furniture and nature
 
-enum class TreeKind { Leafy, Palm, Pine, Bare };
+enum class TreeKind { Leafy, Palm, Pine, Bare, Cypress };
 void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind kind, const QColor &leaf);
 void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double hPx, TreeKind kind, const QColor &leaf,
                 const QColor &haze, double hazeAmount, bool lightFromLeft = true);

@@ -193,7 +193,7 @@ using EdgeArt = std::function<void(QPainter &, Tag, int index, double w, double 
 
 // Draws the visible faces of a convex profile extruded across the vehicle's width.
 void drawPrism(Scene &s, const Frame &fr, const std::vector<PV> &poly, double hw, const SideArt &side,
-               const EdgeArt &edge)
+               const EdgeArt &edge, const SideArt &sideGlow = {})
 {
     double zmin = 1e9, zmax = -1e9, ymin = 1e9, ymax = -1e9;
     for (const auto &v : poly) {
@@ -245,7 +245,15 @@ void drawPrism(Scene &s, const Frame &fr, const std::vector<PV> &poly, double hw
                 side(p, sideSign > 0);
                 p.restore();
             },
-            {}, Scene::Shade | Scene::Haze, shape);
+            [&](QPainter &p) {
+                if (!sideGlow)
+                    return;
+                p.save();
+                p.setTransform(prof, true);
+                sideGlow(p, sideSign > 0);
+                p.restore();
+            },
+            Scene::Shade | Scene::Haze, shape);
     }
 }
 
@@ -614,8 +622,25 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
     const int nearSide = dot(eye - fr.pos, fr.right) > 0 ? 1 : -1;
     drawWheels(s, fr, m, -nearSide, st.wreck > 0.5);
     auto body = [&] {
+        SideArt glow;
+        if (st.lightsOn && (st.body == Body::Bus || st.body == Body::Tram)) {
+            double zmin = 1e9, zmax = -1e9;
+            for (const auto &v : m.body) {
+                zmin = std::min(zmin, v.z);
+                zmax = std::max(zmax, v.z);
+            }
+            glow = [zmin, zmax](QPainter &p, bool) {
+                for (double z = zmin + 0.6; z < zmax - 1.3; z += 1.3) {
+                    QLinearGradient g(0, 2.6, 0, 1.5);
+                    g.setColorAt(0, QColor(255, 236, 180, 230));
+                    g.setColorAt(1, QColor(240, 200, 130, 230));
+                    p.fillRect(QRectF(z, 1.5, 1.15, 1.1), g);
+                    p.fillRect(QRectF(z + 0.3, 1.5, 0.12, 0.7), QColor(60, 50, 40, 200));
+                }
+            };
+        }
         drawPrism(s, fr, m.body, m.bodyHalf, [&](QPainter &p, bool r) { cp.bodySide(p, r); },
-                  [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); });
+                  [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); }, glow);
     };
     auto cabin = [&] {
         if (m.cabin.empty())
@@ -1234,6 +1259,26 @@ void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double h, TreeKind kind, co
         }
         p.setBrush(hz(QColor(90, 70, 40)));
         p.drawEllipse(top, h * 0.03, h * 0.025);
+        break;
+    }
+    case TreeKind::Cypress: {
+        QPainterPath flame;
+        const double w = h * 0.13;
+        flame.moveTo(base + QPointF(0, -h));
+        flame.cubicTo(base + QPointF(w * 0.9, -h * 0.75), base + QPointF(w * 1.2, -h * 0.25), base + QPointF(w * 0.4, -h * 0.03));
+        flame.lineTo(base + QPointF(-w * 0.4, -h * 0.03));
+        flame.cubicTo(base + QPointF(-w * 1.2, -h * 0.25), base + QPointF(-w * 0.9, -h * 0.75), base + QPointF(0, -h));
+        QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
+        g.setColorAt(0, lightFromLeft ? shade(leaf, 1.2) : shade(leaf, 0.55));
+        g.setColorAt(1, lightFromLeft ? shade(leaf, 0.55) : shade(leaf, 1.2));
+        p.setBrush(g);
+        p.drawPath(flame);
+        p.setPen(QPen(shade(leaf, 0.7), std::max(0.2, h * 0.01)));
+        for (int i = 0; i < 10; ++i) {
+            const double y = -h * rng.range(0.1, 0.9), x = w * rng.range(-0.6, 0.6);
+            p.drawLine(base + QPointF(x, y), base + QPointF(x + w * 0.2, y - h * 0.05));
+        }
+        p.setPen(Qt::NoPen);
         break;
     }
     case TreeKind::Pine: {

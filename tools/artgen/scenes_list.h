@@ -46,6 +46,12 @@ QImage gangsRailArches();
 QImage gangsLaneway();
 QImage gangsVilla();
 
+// Locations page.
+QImage locationsAlvarenza();
+QImage locationsPortVarenne();
+QImage locationsBellcaster();
+QImage locationsOldenvale();
+
 // Cheats page.
 QImage cheatsPinkJam();
 QImage cheatsFlyingCar();
