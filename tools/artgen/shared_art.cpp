@@ -20,121 +20,125 @@ using namespace paint;
 const QColor kPageFace(240, 240, 240);
 
 // ---------------------------------------------------------------------------------------------
-// Program icon: the hero, Rafe Ostrander, in his black wraparound sunglasses.
+// Program icon: the hero, Rafe Ostrander, in his black wraparound sunglasses. Drawn in a
+// 32 x 32 space: the .ico holds it at that size, appIconAt() at the desktop's larger ones.
+
+void paintAppIcon(QPainter &p)
+{
+    const QColor outline(28, 20, 14);
+    const QColor skin(200, 152, 108);
+    const QColor skinShade(150, 104, 70);
+    const QColor jacket(92, 104, 52);
+
+    // Shoulders: olive bomber jacket over a white vest.
+    QPainterPath shoulders;
+    shoulders.moveTo(1.0, 32.5);
+    shoulders.cubicTo(1.5, 27.0, 6.0, 25.2, 11.0, 24.6);
+    shoulders.lineTo(21.0, 24.6);
+    shoulders.cubicTo(26.0, 25.2, 30.5, 27.0, 31.0, 32.5);
+    shoulders.closeSubpath();
+    p.setPen(QPen(outline, 0.9));
+    p.setBrush(vertical(QRectF(0, 24, 32, 8), {{0, jacket.lighter(125)}, {1, jacket.darker(140)}}));
+    p.drawPath(shoulders);
+    QPainterPath vest;
+    vest.moveTo(12.0, 24.8);
+    vest.lineTo(16.0, 31.0);
+    vest.lineTo(20.0, 24.8);
+    vest.closeSubpath();
+    p.setBrush(QColor(244, 244, 240));
+    p.setPen(QPen(outline, 0.6));
+    p.drawPath(vest);
+    // Collar.
+    p.setBrush(jacket.darker(115));
+    p.setPen(QPen(outline, 0.6));
+    p.drawPolygon(QPolygonF({QPointF(9.5, 25.0), QPointF(12.5, 24.6), QPointF(14.5, 29.0), QPointF(11.0, 28.0)}));
+    p.drawPolygon(QPolygonF({QPointF(22.5, 25.0), QPointF(19.5, 24.6), QPointF(17.5, 29.0), QPointF(21.0, 28.0)}));
+
+    // Neck.
+    p.setPen(QPen(outline, 0.7));
+    p.setBrush(skinShade);
+    p.drawRect(QRectF(12.6, 20.5, 6.8, 5.0));
+
+    // Ears.
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(6.9, 14.6), 1.7, 2.6);
+    p.drawEllipse(QPointF(25.1, 14.6), 1.7, 2.6);
+
+    // Face: a slightly square jaw.
+    QPainterPath face;
+    face.moveTo(16.0, 2.2);
+    face.cubicTo(22.5, 2.2, 25.2, 6.5, 25.0, 12.5);
+    face.cubicTo(24.9, 18.0, 23.5, 21.2, 20.5, 23.2);
+    face.cubicTo(18.8, 24.3, 13.2, 24.3, 11.5, 23.2);
+    face.cubicTo(8.5, 21.2, 7.1, 18.0, 7.0, 12.5);
+    face.cubicTo(6.8, 6.5, 9.5, 2.2, 16.0, 2.2);
+    QRadialGradient light(QPointF(13.0, 9.0), 16.0);
+    light.setColorAt(0.0, skin.lighter(118));
+    light.setColorAt(0.6, skin);
+    light.setColorAt(1.0, skinShade);
+    p.setBrush(light);
+    p.setPen(QPen(outline, 0.9));
+    p.drawPath(face);
+
+    // Thin beard along the jaw.
+    p.save();
+    p.setClipPath(face);
+    QPainterPath jaw;
+    jaw.moveTo(7.0, 14.0);
+    jaw.cubicTo(7.4, 19.5, 9.5, 22.5, 12.5, 23.6);
+    jaw.cubicTo(14.5, 24.3, 17.5, 24.3, 19.5, 23.6);
+    jaw.cubicTo(22.5, 22.5, 24.6, 19.5, 25.0, 14.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 30, 24, 200), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(jaw);
+    // Moustache line and mouth.
+    p.setPen(QPen(QColor(40, 30, 24, 170), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(13.6, 19.2), QPointF(18.4, 19.2));
+    p.setPen(QPen(QColor(90, 40, 30), 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(14.2, 20.8), QPointF(17.8, 20.6));
+    // Nose shadow.
+    p.setPen(QPen(skinShade.darker(115), 0.7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16.6, 14.5), QPointF(17.2, 17.2));
+    p.drawLine(QPointF(17.2, 17.2), QPointF(15.4, 17.6));
+    p.restore();
+
+    // Short black hair.
+    QPainterPath hair;
+    hair.moveTo(6.9, 11.0);
+    hair.cubicTo(6.4, 5.0, 9.5, 1.2, 16.0, 1.2);
+    hair.cubicTo(22.5, 1.2, 25.6, 5.0, 25.1, 11.0);
+    hair.cubicTo(24.0, 7.6, 22.0, 6.2, 19.5, 6.0);
+    hair.cubicTo(16.5, 5.8, 13.0, 6.6, 11.0, 6.2);
+    hair.cubicTo(9.0, 6.8, 7.6, 8.4, 6.9, 11.0);
+    hair.closeSubpath();
+    p.setBrush(vertical(QRectF(6, 1, 20, 10), {{0, QColor(52, 46, 44)}, {1, QColor(14, 12, 12)}}));
+    p.setPen(QPen(outline, 0.7));
+    p.drawPath(hair);
+
+    // Black wraparound sunglasses with a cold reflection.
+    QPainterPath glasses;
+    glasses.moveTo(6.4, 11.2);
+    glasses.cubicTo(10.0, 10.4, 22.0, 10.4, 25.6, 11.2);
+    glasses.cubicTo(25.4, 13.4, 24.4, 15.8, 21.4, 15.9);
+    glasses.cubicTo(18.8, 16.0, 17.4, 14.6, 16.0, 13.8);
+    glasses.cubicTo(14.6, 14.6, 13.2, 16.0, 10.6, 15.9);
+    glasses.cubicTo(7.6, 15.8, 6.6, 13.4, 6.4, 11.2);
+    glasses.closeSubpath();
+    p.setPen(QPen(QColor(0, 0, 0), 0.6));
+    p.setBrush(linear(QPointF(8, 10), QPointF(22, 17), {{0, QColor(40, 46, 60)}, {0.45, QColor(6, 6, 10)}, {1, QColor(22, 26, 38)}}));
+    p.drawPath(glasses);
+    p.save();
+    p.setClipPath(glasses);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(170, 200, 255, 150));
+    p.drawPolygon(QPolygonF({QPointF(8.4, 11.0), QPointF(10.2, 11.0), QPointF(8.0, 16.0), QPointF(6.2, 16.0)}));
+    p.drawPolygon(QPolygonF({QPointF(18.6, 11.0), QPointF(20.0, 11.0), QPointF(17.8, 16.0), QPointF(16.4, 16.0)}));
+    p.restore();
+}
 
 QImage drawAppIcon()
 {
-    return supersampled(32, 32, 8, Qt::transparent, [](QPainter &p) {
-        const QColor outline(28, 20, 14);
-        const QColor skin(200, 152, 108);
-        const QColor skinShade(150, 104, 70);
-        const QColor jacket(92, 104, 52);
-
-        // Shoulders: olive bomber jacket over a white vest.
-        QPainterPath shoulders;
-        shoulders.moveTo(1.0, 32.5);
-        shoulders.cubicTo(1.5, 27.0, 6.0, 25.2, 11.0, 24.6);
-        shoulders.lineTo(21.0, 24.6);
-        shoulders.cubicTo(26.0, 25.2, 30.5, 27.0, 31.0, 32.5);
-        shoulders.closeSubpath();
-        p.setPen(QPen(outline, 0.9));
-        p.setBrush(vertical(QRectF(0, 24, 32, 8), {{0, jacket.lighter(125)}, {1, jacket.darker(140)}}));
-        p.drawPath(shoulders);
-        QPainterPath vest;
-        vest.moveTo(12.0, 24.8);
-        vest.lineTo(16.0, 31.0);
-        vest.lineTo(20.0, 24.8);
-        vest.closeSubpath();
-        p.setBrush(QColor(244, 244, 240));
-        p.setPen(QPen(outline, 0.6));
-        p.drawPath(vest);
-        // Collar.
-        p.setBrush(jacket.darker(115));
-        p.setPen(QPen(outline, 0.6));
-        p.drawPolygon(QPolygonF({QPointF(9.5, 25.0), QPointF(12.5, 24.6), QPointF(14.5, 29.0), QPointF(11.0, 28.0)}));
-        p.drawPolygon(QPolygonF({QPointF(22.5, 25.0), QPointF(19.5, 24.6), QPointF(17.5, 29.0), QPointF(21.0, 28.0)}));
-
-        // Neck.
-        p.setPen(QPen(outline, 0.7));
-        p.setBrush(skinShade);
-        p.drawRect(QRectF(12.6, 20.5, 6.8, 5.0));
-
-        // Ears.
-        p.setBrush(skin);
-        p.drawEllipse(QPointF(6.9, 14.6), 1.7, 2.6);
-        p.drawEllipse(QPointF(25.1, 14.6), 1.7, 2.6);
-
-        // Face: a slightly square jaw.
-        QPainterPath face;
-        face.moveTo(16.0, 2.2);
-        face.cubicTo(22.5, 2.2, 25.2, 6.5, 25.0, 12.5);
-        face.cubicTo(24.9, 18.0, 23.5, 21.2, 20.5, 23.2);
-        face.cubicTo(18.8, 24.3, 13.2, 24.3, 11.5, 23.2);
-        face.cubicTo(8.5, 21.2, 7.1, 18.0, 7.0, 12.5);
-        face.cubicTo(6.8, 6.5, 9.5, 2.2, 16.0, 2.2);
-        QRadialGradient light(QPointF(13.0, 9.0), 16.0);
-        light.setColorAt(0.0, skin.lighter(118));
-        light.setColorAt(0.6, skin);
-        light.setColorAt(1.0, skinShade);
-        p.setBrush(light);
-        p.setPen(QPen(outline, 0.9));
-        p.drawPath(face);
-
-        // Thin beard along the jaw.
-        p.save();
-        p.setClipPath(face);
-        QPainterPath jaw;
-        jaw.moveTo(7.0, 14.0);
-        jaw.cubicTo(7.4, 19.5, 9.5, 22.5, 12.5, 23.6);
-        jaw.cubicTo(14.5, 24.3, 17.5, 24.3, 19.5, 23.6);
-        jaw.cubicTo(22.5, 22.5, 24.6, 19.5, 25.0, 14.0);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(40, 30, 24, 200), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(jaw);
-        // Moustache line and mouth.
-        p.setPen(QPen(QColor(40, 30, 24, 170), 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(13.6, 19.2), QPointF(18.4, 19.2));
-        p.setPen(QPen(QColor(90, 40, 30), 0.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(14.2, 20.8), QPointF(17.8, 20.6));
-        // Nose shadow.
-        p.setPen(QPen(skinShade.darker(115), 0.7, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(16.6, 14.5), QPointF(17.2, 17.2));
-        p.drawLine(QPointF(17.2, 17.2), QPointF(15.4, 17.6));
-        p.restore();
-
-        // Short black hair.
-        QPainterPath hair;
-        hair.moveTo(6.9, 11.0);
-        hair.cubicTo(6.4, 5.0, 9.5, 1.2, 16.0, 1.2);
-        hair.cubicTo(22.5, 1.2, 25.6, 5.0, 25.1, 11.0);
-        hair.cubicTo(24.0, 7.6, 22.0, 6.2, 19.5, 6.0);
-        hair.cubicTo(16.5, 5.8, 13.0, 6.6, 11.0, 6.2);
-        hair.cubicTo(9.0, 6.8, 7.6, 8.4, 6.9, 11.0);
-        hair.closeSubpath();
-        p.setBrush(vertical(QRectF(6, 1, 20, 10), {{0, QColor(52, 46, 44)}, {1, QColor(14, 12, 12)}}));
-        p.setPen(QPen(outline, 0.7));
-        p.drawPath(hair);
-
-        // Black wraparound sunglasses with a cold reflection.
-        QPainterPath glasses;
-        glasses.moveTo(6.4, 11.2);
-        glasses.cubicTo(10.0, 10.4, 22.0, 10.4, 25.6, 11.2);
-        glasses.cubicTo(25.4, 13.4, 24.4, 15.8, 21.4, 15.9);
-        glasses.cubicTo(18.8, 16.0, 17.4, 14.6, 16.0, 13.8);
-        glasses.cubicTo(14.6, 14.6, 13.2, 16.0, 10.6, 15.9);
-        glasses.cubicTo(7.6, 15.8, 6.6, 13.4, 6.4, 11.2);
-        glasses.closeSubpath();
-        p.setPen(QPen(QColor(0, 0, 0), 0.6));
-        p.setBrush(linear(QPointF(8, 10), QPointF(22, 17), {{0, QColor(40, 46, 60)}, {0.45, QColor(6, 6, 10)}, {1, QColor(22, 26, 38)}}));
-        p.drawPath(glasses);
-        p.save();
-        p.setClipPath(glasses);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(170, 200, 255, 150));
-        p.drawPolygon(QPolygonF({QPointF(8.4, 11.0), QPointF(10.2, 11.0), QPointF(8.0, 16.0), QPointF(6.2, 16.0)}));
-        p.drawPolygon(QPolygonF({QPointF(18.6, 11.0), QPointF(20.0, 11.0), QPointF(17.8, 16.0), QPointF(16.4, 16.0)}));
-        p.restore();
-    });
+    return supersampled(32, 32, 8, Qt::transparent, paintAppIcon);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1489,6 +1493,16 @@ QImage drawSplashArt()
 }
 
 } // namespace
+
+// The program icon's drawing at side x side pixels, for the desktop's icon theme.
+QImage appIconAt(int side)
+{
+    const qreal scale = side / 32.0;
+    return supersampled(side, side, 4, Qt::transparent, [scale](QPainter &p) {
+        p.scale(scale, scale);
+        paintAppIcon(p);
+    });
+}
 
 std::vector<Asset> sharedAssets()
 {
