@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks its name, version, contents and
+# dependencies (the libraries' packages as found by dpkg-shlibdeps, and those named by hand).
+#   deb_package.sh <build-folder> <libdir>
+set -euo pipefail
+build=$1 libdir=$2
+id=example.quillonsoft.Vostrel
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log") || { cat "$out/cpack.log" >&2; fail "cpack"; }
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = vostrel ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = 1.00 ] || fail "Version is '$(field Version)'"
+[ "$(field Maintainer)" = "Quillon Soft <guide@quillonsoft.example>" ] || fail "Maintainer is '$(field Maintainer)'"
+
+depends=$(field Depends)
+echo "Depends: $depends"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginewidgets6 \
+               qt6-qpa-plugins fonts-liberation; do
+    tr ',' '\n' <<<"$depends" | sed 's/ *(.*//; s/^ *//' | grep -Fxq "$package" || fail "Depends lacks $package"
+done
+
+contents=$(dpkg-deb -c "$deb")
+echo "$contents" | awk '{print $1, $6}'
+files=$(awk '$1 !~ /^d/ {print $6}' <<<"$contents" | sort)
+expected=$(sort <<LIST
+./usr/bin/vostrel
+./usr/$libdir/vostrel/vostrel-webview.so
+./usr/share/applications/$id.desktop
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/256x256/apps/$id.png
+LIST
+)
+if [ "$files" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$files") >&2 || true
+    fail "package contents differ (< expected, > packaged)"
+fi
+grep -Eq '^-rwxr-xr-x .* \./usr/bin/vostrel$' <<<"$contents" || fail "usr/bin/vostrel is not executable"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the tree: exactly the expected files,
+# and the desktop entry, metainfo, icons and program pointing at each other.
+#   install_tree.sh <build-folder> <libdir>
+set -euo pipefail
+build=$1 libdir=$2
+id=example.quillonsoft.Vostrel
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected=$(sort <<LIST
+bin/vostrel
+$libdir/vostrel/vostrel-webview.so
+share/applications/$id.desktop
+share/metainfo/$id.metainfo.xml
+share/icons/hicolor/32x32/apps/$id.png
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/64x64/apps/$id.png
+share/icons/hicolor/128x128/apps/$id.png
+share/icons/hicolor/256x256/apps/$id.png
+LIST
+)
+actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+if [ "$actual" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+    fail "installed files differ from the expected tree (< expected, > installed)"
+fi
+[ -x "$prefix/bin/vostrel" ] || fail "bin/vostrel is not executable"
+
+# The desktop entry starts the installed program and names the installed icon.
+desktop=$prefix/share/applications/$id.desktop
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(key Exec)" = vostrel ] || fail "Exec is '$(key Exec)'"
+[ "$(key Icon)" = "$id" ] || fail "Icon is '$(key Icon)'"
+[ "$(key Name)" = "Zivizerozo Zavev Vostrel" ] || fail "Name is '$(key Name)'"
+[ -n "$(key StartupWMClass)" ] || fail "no StartupWMClass"
+desktop-file-validate "$desktop"
+
+# The metainfo describes that desktop entry under the same id.
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
+appstreamcli validate --no-net "$metainfo" >/dev/null || fail "installed metainfo does not validate"
+
+# The program looks for its web view module at a path relative to its own folder: that path,
+# read from the program (a UTF-16 string), leads to the installed module.
+module=$(strings -a -e l "$prefix/bin/vostrel" | grep -m1 '/vostrel-webview\.so$' || true)
+[ -n "$module" ] || fail "the program names no web view module"
+[ -f "$prefix/bin/$module" ] || fail "the program looks for its module at bin/$module, which is not installed"
+echo "installed tree OK: $(echo "$actual" | wc -l) files; module at bin/$module"
