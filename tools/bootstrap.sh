@@ -16,6 +16,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # fonts: Arial's metric twin for the text panels; the art generator's faces
     fonts-liberation fonts-dejavu-core fonts-urw-base35
+    # packaging checks: desktop files, the Debian package, the program's window on a virtual display
+    desktop-file-utils appstream dpkg-dev xvfb xauth x11-utils xdotool
 )
 
 missing=()
