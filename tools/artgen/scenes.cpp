@@ -9,6 +9,9 @@ std::vector<Asset> sceneAssets()
 {
     using namespace scenes;
     return {
+        {QStringLiteral("overview/Image2.jpg"), Format::Jpeg, 141, 200, coverPc, 85},
+        {QStringLiteral("overview/Image3.jpg"), Format::Jpeg, 141, 200, coverLumen, 85},
+        {QStringLiteral("overview/Image4.jpg"), Format::Jpeg, 141, 200, coverHalcyon, 85},
         {QStringLiteral("features/Image1.jpg"), Format::Jpeg, 200, 140, featuresRooftops, 80},
         {QStringLiteral("features/Image2.jpg"), Format::Jpeg, 200, 140, featuresBurgerCounter, 80},
         {QStringLiteral("features/Image3.jpg"), Format::Jpeg, 200, 140, featuresAirboatChase, 80},
@@ -21,6 +24,17 @@ std::vector<Asset> sceneAssets()
         {QStringLiteral("locations/Image2.jpg"), Format::Jpeg, 200, 140, locationsPortVarenne, 88},
         {QStringLiteral("locations/Image3.jpg"), Format::Jpeg, 200, 140, locationsBellcaster, 85},
         {QStringLiteral("locations/Image4.jpg"), Format::Jpeg, 200, 140, locationsOldenvale, 80},
+        {QStringLiteral("vehicles/Image1.jpg"), Format::Jpeg, 150, 105, vehiclesCoupe, 80},
+        {QStringLiteral("vehicles/Image2.jpg"), Format::Jpeg, 150, 105, vehiclesMotorbike, 80},
+        {QStringLiteral("vehicles/Image3.jpg"), Format::Jpeg, 150, 105, vehiclesAirboat, 80},
+        {QStringLiteral("vehicles/Image4.jpg"), Format::Jpeg, 150, 105, vehiclesHelicopter, 80},
+        {QStringLiteral("walkthrough/Image1.jpg"), Format::Jpeg, 150, 105, walkthroughFerry, 80},
+        {QStringLiteral("walkthrough/Image2.jpg"), Format::Jpeg, 150, 105, walkthroughContainerChase, 80},
+        {QStringLiteral("walkthrough/Image3.jpg"), Format::Jpeg, 150, 105, walkthroughRooftopCrew, 80},
+        {QStringLiteral("walkthrough/Image4.jpg"), Format::Jpeg, 150, 105, walkthroughSpeedboat, 80},
+        {QStringLiteral("walkthrough/Image6.jpg"), Format::Jpeg, 150, 105, walkthroughClockTower, 80},
+        {QStringLiteral("eating/Image1.jpg"), Format::Jpeg, 100, 136, eatingFit, 80},
+        {QStringLiteral("eating/Image2.jpg"), Format::Jpeg, 100, 135, eatingFat, 80},
         {QStringLiteral("cheats/Image1.jpg"), Format::Jpeg, 200, 140, cheatsPinkJam, 80},
         {QStringLiteral("cheats/Image2.jpg"), Format::Jpeg, 200, 140, cheatsFlyingCar, 80},
         {QStringLiteral("cheats/Image3.jpg"), Format::Jpeg, 200, 140, cheatsFog, 80},

@@ -793,7 +793,7 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
     o.bandana = tc(o.bandana);
     const double g = o.girth;
     const double scale = h / 100.0;
-    const double outlineW = std::max(1.6, 0.9 / scale);
+    const double outlineW = std::max(1.6, 0.5 / scale);
     const QColor outline(18, 16, 16, 210);
     const bool detail = h >= 38;
 

@@ -52,6 +52,31 @@ QImage locationsPortVarenne();
 QImage locationsBellcaster();
 QImage locationsOldenvale();
 
+// Vehicles page.
+QImage vehiclesCoupe();
+QImage vehiclesMotorbike();
+QImage vehiclesAirboat();
+QImage vehiclesHelicopter();
+
+// Walkthrough page.
+QImage walkthroughFerry();
+QImage walkthroughContainerChase();
+QImage walkthroughRooftopCrew();
+QImage walkthroughSpeedboat();
+QImage walkthroughClockTower();
+
+// The hero from the front, as large artwork (girth 1 fit, about 1.9 fat).
+void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pistol);
+
+// Eating page.
+QImage eatingFit();
+QImage eatingFat();
+
+// Overview page: the box covers.
+QImage coverPc();
+QImage coverLumen();
+QImage coverHalcyon();
+
 // Cheats page.
 QImage cheatsPinkJam();
 QImage cheatsFlyingCar();
