@@ -2,7 +2,8 @@
 // the ten topic pages and the about window without its web view. Every repetition is one
 // opening; the two sides' repetitions are interleaved at random. Prints the table rows on
 // standard output, Google Benchmark's own report on standard error.
-//   bench_pages [--smoke] [--repetitions N] [--benchmark_... flags]
+//   bench_pages [--smoke] [--repetitions N] [--page NAME] [--benchmark_... flags]
+// --page limits the run to the page whose name starts with NAME (for profiling one page).
 #include "benchsupport.h"
 #include "twins.h"
 
@@ -64,12 +65,15 @@ int main(int argc, char *argv[])
 {
     bool smoke = false;
     int repetitions = 100;
+    std::string_view only;
     std::vector<char *> args{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
             smoke = true;
         else if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc)
             repetitions = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--page") == 0 && i + 1 < argc)
+            only = argv[++i];
         else
             args.push_back(argv[i]);
     }
@@ -104,9 +108,12 @@ int main(int argc, char *argv[])
 
     std::vector<const PageCase *> measured;
     for (const PageCase &page : pageCases()) {
+        if (!page.name.starts_with(only))
+            continue;
         QString why;
         if (!formLoads(*page.form, &why)) {
             printRow({"open " + std::string(page.name), "", "", "", "", "not measured: " + why.toStdString()});
+            ++g_failures;
             continue;
         }
         measured.push_back(&page);
