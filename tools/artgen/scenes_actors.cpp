@@ -456,7 +456,6 @@ struct CarPainter {
         if (!st.boxText.isEmpty()) {
             // Lettering reads forwards on both sides: undo the profile's mirror on the left.
             p.save();
-            QTransform t = p.transform();
             p.translate(r.center());
             p.scale(rightSide ? 1 : -1, -1);
             QFont f = sansFont(10, true, true);
@@ -467,7 +466,6 @@ struct CarPainter {
             p.setPen(st.paint);
             p.drawText(QRectF(-400, -fm.height() / 2, 800, fm.height()), Qt::AlignCenter, st.boxText);
             p.restore();
-            (void)t;
         }
     }
 
@@ -746,7 +744,7 @@ void addCar(Scene &s, double x, double z, double heading, const CarStyle &style)
 
 namespace {
 
-struct Part {
+struct Piece {
     QPainterPath path;
     bool stroke = false;
     double width = 0;
@@ -808,11 +806,11 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
 
-    std::vector<Part> parts;
+    std::vector<Piece> pieces;
     auto limb = [&](QPainterPath path, double w, QColor c, bool hl = true) {
-        parts.push_back({std::move(path), true, w, c, hl});
+        pieces.push_back({std::move(path), true, w, c, hl});
     };
-    auto fill = [&](QPainterPath path, QColor c, bool hl = true) { parts.push_back({std::move(path), false, 0, c, hl}); };
+    auto fill = [&](QPainterPath path, QColor c, bool hl = true) { pieces.push_back({std::move(path), false, 0, c, hl}); };
 
     const QColor upper = o.jacket.alpha() > 0 ? o.jacket : o.top;
     const double legW = 8.0 * (1 + (g - 1) * 0.45), armW = 5.8 * (1 + (g - 1) * 0.4);
@@ -1039,9 +1037,9 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
         }
     }
 
-    // Outline then fill, part by part, so nearer parts are edged against farther ones.
+    // Outline then fill, piece by piece, so nearer pieces are edged against farther ones.
     const double hlDir = lightFromLeft ? -1 : 1;
-    for (const Part &part : parts) {
+    for (const Piece &part : pieces) {
         if (part.stroke) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(outline, part.width + outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

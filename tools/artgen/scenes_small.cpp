@@ -95,7 +95,9 @@ QImage vehiclesCoupe()
     gt.body = Body::Sports;
     gt.paint = QColor(210, 22, 26);
     addCar(s, 1.0, 6.5, -2.35, gt);
-    addCar(s, 8.0, 30, 0.0, CarStyle{Body::Sedan, QColor(230, 230, 225)});
+    CarStyle white;
+    white.paint = QColor(230, 230, 225);
+    addCar(s, 8.0, 30, 0.0, white);
     s.drawQueued();
     s.canvas().resetTransform();
     vehicleCard(s.p(), QStringLiteral("Cazador GT"));

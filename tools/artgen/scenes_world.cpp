@@ -550,7 +550,6 @@ void addTank(Scene &s, double x, double z, double heading, double turretTurn, co
     corners.push_back({x, 2.8, z});
     s.shadowOfSolid(corners);
     s.add({x0, z0, x1, z1}, [&s, x, z, heading, turretTurn, c] {
-        Rng camo(77);
         auto camoArt = [c](QPainter &p, QRectF r) {
             p.fillRect(r, c);
             Rng n(5);
@@ -733,7 +732,6 @@ void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull
                 drawBeam(s, seat + right * k + fwd * m + V3{0, 0.6, 0}, seat + right * k + fwd * m + V3{0, 1.5, 0}, 0.07,
                          QColor(170, 170, 175));
         Extrusion chair;
-        chair.profile = {{-0.35, 1.5}, {0.3, 1.5}, {0.3, 1.6}, {-0.25, 1.6}, {-0.45, 2.2}, {-0.55, 2.2}};
         chair.profile = {{-0.55, 1.5}, {0.3, 1.5}, {0.3, 1.62}, {-0.45, 2.25}, {-0.55, 2.25}};
         chair.halfWidth = 0.35;
         chair.colour = QColor(40, 40, 44);
