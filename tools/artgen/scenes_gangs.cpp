@@ -106,7 +106,7 @@ QImage gangsRooftops()
 QImage gangsRailArches()
 {
     Rng rng(3202);
-    Camera cam({-3.0, 1.9, -1.5}, {1.5, 2.6, 16}, 62, {200, 140});
+    Camera cam({-4.5, 1.8, -6.5}, {1.0, 4.2, 18}, 62, {200, 140});
     Light light = nightLight();
     light.ambient = QColor(70, 70, 100);
     Scene s(200, 140, cam, light);
@@ -132,16 +132,56 @@ QImage gangsRailArches()
     viaduct.facade.arcadePitch = 9.5;
     viaduct.facade.arcadeH = 7.6;
     viaduct.facade.floorH = 20;
+    viaduct.facade.litChance = 0.5;
     viaduct.facade.seed = 12;
     viaduct.roofDetail = false;
     addBuilding(s, viaduct);
     addLamp(s, -9, 4, -1, true);
+    // A late train crossing the viaduct, and a brazier the gang warms itself at.
+    s.add({-60, 16, 60, 22, 1}, [&s] {
+        CarStyle train;
+        train.body = Body::Tram;
+        train.paint = QColor(60, 64, 76);
+        train.paint2 = QColor(150, 150, 160);
+        train.lightsOn = true;
+        drawCar(s, -6, 19, 1.5708, train, 10);
+        drawCar(s, 9, 19, 1.5708, train, 10);
+    });
+    groundGlow(s, 4.2, 4.5, 4, QColor(255, 140, 50, 190));
+    s.add({3.9, 4.2, 4.5, 4.8}, [&s] {
+        drawBoxNow(s, 3.9, 4.2, 4.5, 4.8, 0, 0.9, QColor(70, 50, 40));
+        QPainter &p = s.p();
+        s.canvas().resetTransform();
+        const QPointF c = s.cam().project({4.2, 0.9, 4.5});
+        const double px = s.cam().pixelsPerMetre(s.cam().depth({4.2, 0.9, 4.5}));
+        p.setPen(Qt::NoPen);
+        const double tongues[][3] = {{-0.16, 0.55, 0.16}, {0.1, 0.75, 0.18}, {0.0, 0.95, 0.22}};
+        for (const auto &t : tongues) {
+            QPainterPath flame;
+            const QPointF b = c + QPointF(t[0] * px, 0);
+            flame.moveTo(b + QPointF(-t[2] * px, 0));
+            flame.quadTo(b + QPointF(-t[2] * px, -t[1] * 0.6 * px), b + QPointF(t[0] * 0.5 * px, -t[1] * px));
+            flame.quadTo(b + QPointF(t[2] * px, -t[1] * 0.5 * px), b + QPointF(t[2] * px, 0));
+            flame.closeSubpath();
+            QLinearGradient g(b, b - QPointF(0, t[1] * px));
+            g.setColorAt(0, QColor(255, 240, 170, 240));
+            g.setColorAt(0.5, QColor(255, 150, 40, 220));
+            g.setColorAt(1, QColor(230, 60, 20, 120));
+            p.setBrush(g);
+            p.drawPath(flame);
+        }
+        QRadialGradient halo(c, 3 * px);
+        halo.setColorAt(0, QColor(255, 150, 60, 70));
+        halo.setColorAt(1, QColor(255, 150, 60, 0));
+        p.setBrush(halo);
+        p.drawEllipse(c, 3 * px, 3 * px);
+    });
     const QColor mustard(216, 172, 40), slate(90, 98, 110);
     Outfit rider = gangMember(Gang::Corbeaux, 0);
     addMotorbike(s, -1.8, 7.5, 1.2, mustard, &rider);
     addMotorbike(s, 2.6, 9.5, 1.9, slate, nullptr);
-    addFigure(s, 4.4, 7.5, Facing::Left, Pose::Lean, 0, gangMember(Gang::Corbeaux, 1));
-    addFigure(s, 1.0, 5.5, Facing::Front, Pose::Stand, 0, gangMember(Gang::Corbeaux, 2));
+    addFigure(s, 5.6, 5.6, Facing::Left, Pose::Stand, 0, gangMember(Gang::Corbeaux, 1));
+    addFigure(s, 2.6, 4.0, Facing::Front, Pose::Stand, 0, gangMember(Gang::Corbeaux, 2));
     addFigure(s, -4.6, 9.5, Facing::Right, Pose::Stand, 0, gangMember(Gang::Corbeaux, 3));
     s.drawQueued();
     s.canvas().resetTransform();

@@ -861,9 +861,20 @@ void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_
             const double ah = std::min(fa.arcadeH, h - 0.5), top = h - ah;
             const int n2 = std::max(1, int(w / fa.arcadePitch));
             const double pitch = w / n2, pier = std::min(0.9, pitch * 0.22);
+            Rng lit(seed * 3 + 11);
             for (int i = 0; i < n2; ++i) {
                 const double x0 = i * pitch + pier / 2, r = (pitch - pier) / 2;
-                p.fillRect(QRectF(x0 + r * 0.35, top + r * 1.2, r * 1.3, h - top - r * 1.2 - 0.4), QColor(255, 200, 120, 170));
+                if (!lit.chance(fa.litChance > 0 ? fa.litChance : 1.0))
+                    continue;
+                const QRectF back(x0 + r * 0.35, top + r * 1.2, r * 1.3, h - top - r * 1.2 - 0.4);
+                QLinearGradient g(back.topLeft(), back.bottomLeft());
+                g.setColorAt(0, QColor(255, 190, 110, 120));
+                g.setColorAt(1, QColor(255, 215, 150, 200));
+                p.fillRect(back, g);
+                p.fillRect(QRectF(back.center().x() - 0.05, top + r * 0.6, 0.1, r * 0.6), QColor(40, 30, 20, 200));
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 240, 200, 230));
+                p.drawEllipse(QPointF(back.center().x(), top + r * 1.25), 0.25, 0.18);
             }
         }
     } else if (fa.shop) {
