@@ -1,0 +1,33 @@
+# Draws every picture again into a scratch folder and compares it, byte for byte, with the
+# committed asset: the art in the repository must be exactly what the generator makes.
+#   cmake -DARTGEN=<artgen> -DASSETS=<assets folder> -DSCRATCH=<empty folder> -P check_reproducible.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+execute_process(COMMAND "${ARTGEN}" "${SCRATCH}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "artgen failed: ${status}")
+endif()
+
+file(GLOB_RECURSE drawn RELATIVE "${SCRATCH}" "${SCRATCH}/*")
+file(GLOB_RECURSE committed RELATIVE "${ASSETS}" "${ASSETS}/*.jpg" "${ASSETS}/*.gif" "${ASSETS}/*.ico" "${ASSETS}/*.cur")
+list(SORT drawn)
+list(SORT committed)
+set(problems "")
+foreach(path IN LISTS committed)
+    if(NOT path IN_LIST drawn)
+        string(APPEND problems "\n  ${path}: committed, but the generator does not draw it")
+    endif()
+endforeach()
+foreach(path IN LISTS drawn)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${SCRATCH}/${path}" "${ASSETS}/${path}"
+                    RESULT_VARIABLE different)
+    if(different)
+        string(APPEND problems "\n  ${path}: differs from what the generator draws")
+    endif()
+endforeach()
+list(LENGTH drawn count)
+if(problems)
+    message(FATAL_ERROR "The committed pictures are not the generator's:${problems}")
+endif()
+message(STATUS "${count} pictures drawn, each identical to its committed file")
