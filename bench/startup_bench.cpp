@@ -1,5 +1,6 @@
-// Start-up: the guide's start path against a bare Qt Widgets program, each run many times as a
-// fresh process, taking turns. Prints the table rows.
+// Start-up: the guide's start path against a bare Qt Widgets program, and against the same
+// splash written by hand, each run many times as a fresh process, taking turns. Prints the
+// table rows.
 //   bench_startup [--smoke] [--runs N]
 // --smoke runs each program once (to keep them working); the figures are then not medians.
 #include "benchsupport.h"
@@ -66,21 +67,18 @@ int main(int argc, char *argv[])
     const std::string folder = programFolder();
     Side ours{folder + "/bench_start_probe"};
     Side bare{folder + "/bench_bare_start"};
+    Side byHand{folder + "/bench_splash_start"};
 
-    // Taking turns spreads any drift of the machine evenly over both programs.
+    // Taking turns, in a rotating order, spreads any drift of the machine evenly over the three.
+    Side *sides[] = {&ours, &bare, &byHand};
     for (int i = 0; i < warmUps + runs; ++i) {
         const bool keep = i >= warmUps;
-        if (i % 2) {
-            runOnce(ours, keep);
-            runOnce(bare, keep);
-        } else {
-            runOnce(bare, keep);
-            runOnce(ours, keep);
-        }
-        if (ours.failed || bare.failed)
+        for (int k = 0; k < 3; ++k)
+            runOnce(*sides[(i + k) % 3], keep);
+        if (ours.failed || bare.failed || byHand.failed)
             break;
     }
-    if (ours.failed || bare.failed) {
+    if (ours.failed || bare.failed || byHand.failed) {
         printRow({"start-up", "", "", "", "", "failed to run"});
         return 1;
     }
@@ -99,6 +97,16 @@ int main(int argc, char *argv[])
               "1 (Load)", verdict(ours.windows == "1" && ours.painted == "Load")});
     printRow({"start-up: Qt WebEngine mapped", ours.webEngine ? "yes" : "no", bare.webEngine ? "yes" : "no", "",
               "no", verdict(!ours.webEngine)});
+
+    Row byHandRow = ratioRow("start-up: first paint vs splash by hand", median(ours.firstPaintMs),
+                             median(byHand.firstPaintMs), 1.10);
+    byHandRow.goal.clear();
+    byHandRow.verdict = "reported";
+    printRow(byHandRow);
+    const double byHandPeak = median(byHand.peakKiB);
+    std::snprintf(extra, sizeof extra, "%+.1f MiB", (oursPeak - byHandPeak) / 1024.0);
+    printRow({"start-up: peak memory vs splash by hand", formatMiB(oursPeak), formatMiB(byHandPeak), extra, "",
+              "reported"});
 
     const double oursWhole = median(ours.wholeRunMs);
     const double bareWhole = median(bare.wholeRunMs);
