@@ -24,6 +24,25 @@ QString assetResourcePath(std::string_view asset)
 
 namespace {
 
+int g_liveDecodedPictures = 0;
+
+// Hands the pixels over to an image that counts itself alive until its last copy is gone.
+QImage counted(QImage image)
+{
+    if (image.isNull())
+        return image;
+    auto *pixels = new QImage(std::move(image));
+    ++g_liveDecodedPictures;
+    QImage view(pixels->bits(), pixels->width(), pixels->height(), pixels->bytesPerLine(), pixels->format(),
+                [](void *owner) {
+                    delete static_cast<QImage *>(owner);
+                    --g_liveDecodedPictures;
+                },
+                pixels);
+    view.setColorTable(pixels->colorTable());
+    return view;
+}
+
 QByteArray readAsset(std::string_view asset)
 {
     QFile file(assetResourcePath(asset));
@@ -99,18 +118,18 @@ QImage loadPicture(std::string_view asset)
 {
     const QImage image = decode(asset, readAsset(asset), nullptr);
     // Pictures are drawn opaque: a GIF's declared transparent colour is never used.
-    return image.convertToFormat(QImage::Format_RGB32);
+    return counted(image.convertToFormat(QImage::Format_RGB32));
 }
 
 QIcon loadIcon(std::string_view asset)
 {
-    return QIcon(QPixmap::fromImage(decode(asset, readAsset(asset), "ico")));
+    return QIcon(QPixmap::fromImage(counted(decode(asset, readAsset(asset), "ico"))));
 }
 
 QCursor loadCursor(std::string_view asset)
 {
     const QByteArray bytes = readAsset(asset);
-    const QImage image = decode(asset, bytes, "cur");
+    const QImage image = counted(decode(asset, bytes, "cur"));
     // Qt's decoder drops the hot spot, which the directory entry keeps in its planes and
     // bit-count fields.
     const int hotX = quint8(bytes[10]) | quint8(bytes[11]) << 8;
@@ -146,6 +165,11 @@ QString loadPageText(std::string_view asset)
     }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
+}
+
+int liveDecodedPictures()
+{
+    return g_liveDecodedPictures;
 }
 
 } // namespace vostrel

@@ -42,4 +42,9 @@ QCursor loadCursor(std::string_view asset);
 // Decodes an embedded page text: Windows-1251 bytes with CR LF line ends.
 QString loadPageText(std::string_view asset);
 
+// How many pictures decoded by the loaders above are alive: one counts from its decoding until
+// the last copy of its pixels is gone, wherever that copy is kept. Read-only, for checking that
+// unloading a form really releases what it decoded.
+int liveDecodedPictures();
+
 } // namespace vostrel

@@ -42,6 +42,8 @@ Qt::WindowFlags windowFlagsFor(const FormSpec &spec)
     return flags;
 }
 
+quint64 g_handlersRun = 0;
+
 // The window manager's frame is known only once a window has been framed. Remembering it lets
 // later windows of the same border open centred at once instead of moving after they appear.
 QMargins g_learnedFrame[2];
@@ -155,7 +157,13 @@ void Form::dispatch(Handler handler)
 {
     if (!handler || m_retired || m_registry.hasEnded())
         return;
+    ++g_handlersRun;
     handler(*this);
+}
+
+quint64 Form::handlersRun()
+{
+    return g_handlersRun;
 }
 
 void Form::present()

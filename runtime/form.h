@@ -31,6 +31,10 @@ public:
     // Runs a handler of this form, unless the form has been unloaded or the program has ended.
     void dispatch(Handler handler);
 
+    // How many handlers have run in this process, of every form. Read-only, for checking that
+    // none runs once the program has ended.
+    static quint64 handlersRun();
+
     // Places the window centred on the screen, shows it in front and gives it the focus.
     void present();
 
