@@ -1,0 +1,78 @@
+// The guide writes nothing: a whole session, every window opened and closed and then Exit, run
+// as a program of its own with HOME, the XDG folders and the temporary folder all pointing at
+// fresh empty folders, leaves them empty.
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Everything below a folder, hidden files included.
+QStringList contentsOf(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next());
+    return found;
+}
+
+// Runs the session program in empty folders and checks that it did the whole round and left
+// nothing behind, listing whatever it did leave.
+void expectAWholeSessionWritesNothing(const QStringList &arguments)
+{
+    QTemporaryDir home;
+    QTemporaryDir temp;
+    ASSERT_TRUE(home.isValid() && temp.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR"})
+        environment.insert(QString::fromLatin1(name), home.path());
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess session;
+    session.setProcessEnvironment(environment);
+    session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    session.start(QCoreApplication::applicationDirPath() + QStringLiteral("/robustness_session"), arguments);
+    ASSERT_TRUE(session.waitForStarted());
+    const bool finished = session.waitForFinished(240'000);
+    if (!finished) {
+        session.kill();
+        session.waitForFinished();
+    }
+    const QString log = QString::fromLocal8Bit(session.readAllStandardOutput());
+    ASSERT_TRUE(finished) << log.toStdString();
+    EXPECT_EQ(session.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(session.exitCode(), 0) << log.toStdString();
+
+    // Every window of the guide took part: the splash, the menu, and the eleven it opens.
+    EXPECT_EQ(log.count(QLatin1String("\nopened ")), 11) << log.toStdString();
+    EXPECT_EQ(log.count(QLatin1String("\nclosed ")), 11) << log.toStdString();
+    for (const char *step : {"splash\n", "menu\n", "opened Quillon\n", "home page loaded\n", "Exit\n",
+                             "ended with status 0\n"})
+        EXPECT_TRUE(log.contains(QLatin1String(step))) << step << "\n" << log.toStdString();
+
+    const QStringList written = contentsOf(home.path()) + contentsOf(temp.path());
+    EXPECT_TRUE(written.isEmpty()) << "written:\n" << written.join(u'\n').toStdString();
+}
+
+TEST(WholeSession, LeavesAnEmptyHomeEmpty)
+{
+    expectAWholeSessionWritesNothing({});
+}
+
+// Fails today: once the page opens a database, the engine leaves empty folders
+// <XDG_DATA_HOME>/<organisation>/<application>/QtWebEngine/OffTheRecord behind, though the profile
+// is off the record. To be switched on once the web view keeps the engine's scratch folders out
+// of the user's home; run it with --gtest_also_run_disabled_tests.
+TEST(WholeSession, DISABLED_LeavesAnEmptyHomeEmptyWhenThePageOpensADatabase)
+{
+    expectAWholeSessionWritesNothing({QStringLiteral("--page-database")});
+}
+
+} // namespace
