@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 namespace vostrel::test {
@@ -18,7 +20,12 @@ struct BrokenCase {
     ControlSpec control;
     const char *asset;  // named in the report
     const char *reason; // part of the report
+    std::string_view icon{};        // the window's icon
+    std::string_view backPicture{}; // the window's background picture
 };
+
+// A control that needs no asset, for the cases where the form's own icon or picture is broken.
+constexpr ControlSpec kBare{.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}};
 
 const BrokenCase kBroken[] = {
     {"truncated JPEG", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.jpg"}, "test/truncated.jpg", "truncated"},
@@ -31,15 +38,36 @@ const BrokenCase kBroken[] = {
     {"text cut short", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-cut.txt"}, "test/text-cut.txt", "truncated"},
     {"text with a control byte", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-control.txt"}, "test/text-control.txt", "line 2"},
     {"missing text", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/absent.txt"}, "test/absent.txt", "not found"},
+    {"JPEG with a broken header", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-header.jpg"}, "test/corrupt-header.jpg", "cannot be decoded"},
+    {"GIF with a broken header", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-header.gif"}, "test/corrupt-header.gif", "cannot be decoded"},
+    {"missing GIF", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/absent.gif"}, "test/absent.gif", "not found"},
+    {"broken cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/corrupt.cur"}, "test/corrupt.cur", "cannot be decoded"},
+    {"missing cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/absent.cur"}, "test/absent.cur", "not found"},
+    {"truncated icon", kBare, "test/truncated.ico", "truncated", "test/truncated.ico"},
+    {"broken icon", kBare, "test/corrupt.ico", "cannot be decoded", "test/corrupt.ico"},
+    {"missing icon", kBare, "test/absent.ico", "not found", "test/absent.ico"},
+    {"cursor given as icon", kBare, "test/hand.cur", "expected ico", "test/hand.cur"},
+    {"truncated background picture", kBare, "test/truncated.jpg", "truncated", {}, "test/truncated.jpg"},
+    {"missing background picture", kBare, "test/absent.gif", "not found", {}, "test/absent.gif"},
+    {"text with a byte Windows-1251 leaves undefined", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-undefined.txt"}, "test/text-undefined.txt", "byte 0x98 in line 2"},
 };
 
-TEST(BrokenAssets, ShowReportsTheFormAndTheFileThenTheProgramEnds)
+// Damaged inside, their first and last bytes intact: Qt's decoders make a picture of them all the
+// same, and the window shows garbage instead of reporting the file.
+const BrokenCase kUndetectedToday[] = {
+    {"JPEG with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.jpg"}, "test/corrupt-data.jpg", "cannot be decoded"},
+    {"GIF with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.gif"}, "test/corrupt-data.gif", "cannot be decoded"},
+};
+
+void expectEachReportedThenTheEnd(std::span<const BrokenCase> cases)
 {
     static constexpr ControlSpec homeControls[] = {{.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}}};
     static constexpr FormSpec home{.name = "Home", .clientWidth = 20, .clientHeight = 20, .controls = homeControls};
-    for (const BrokenCase &c : kBroken) {
+    for (const BrokenCase &c : cases) {
         SCOPED_TRACE(c.label);
         SingleControlForm broken(c.control, "Broken");
+        broken.spec.icon = c.icon;
+        broken.spec.backPicture = c.backPicture;
         const FormSpec *table[] = {&home, &broken.spec};
         FormRegistry registry(table);
         registry.Show(home);
@@ -56,6 +84,17 @@ TEST(BrokenAssets, ShowReportsTheFormAndTheFileThenTheProgramEnds)
         EXPECT_EQ(registry.window(broken.spec), nullptr) << "no half-built window";
         EXPECT_FALSE(registry.window(home)->isVisible()) << "every window goes";
     }
+}
+
+TEST(BrokenAssets, ShowReportsTheFormAndTheFileThenTheProgramEnds)
+{
+    expectEachReportedThenTheEnd(kBroken);
+}
+
+// Fails today (see kUndetectedToday); run it with --gtest_also_run_disabled_tests.
+TEST(BrokenAssets, DISABLED_DamagedImageDataIsReportedToo)
+{
+    expectEachReportedThenTheEnd(kUndetectedToday);
 }
 
 TEST(BrokenAssets, AStartUpFormThatCannotLoadEndsRunWithAFailure)
