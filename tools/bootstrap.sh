@@ -12,8 +12,9 @@ packages=(
     # building
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-webengine-dev libgl-dev
-    # testing and measuring
+    # testing and measuring; the sanitizers' run-time libraries for the sanitizer build
     libgtest-dev libgmock-dev libbenchmark-dev
+    libasan8 liblsan0 libubsan1
     # fonts: Arial's metric twin for the text panels; the art generator's faces
     fonts-liberation fonts-dejavu-core fonts-urw-base35
     # packaging checks: desktop files, the Debian package, the program's window on a virtual display
