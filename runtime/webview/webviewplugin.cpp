@@ -4,7 +4,28 @@
 
 #include <QObject>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace vostrel {
+
+namespace {
+
+// The engine's sandbox refuses to start for the root user and takes the whole process down with
+// it. The program never switches the sandbox off itself, so it says so instead of crashing; only
+// the environment (as in the tests) can switch it off.
+bool sandboxRefusesToStart()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")
+        && !qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
+#else
+    return false;
+#endif
+}
+
+} // namespace
 
 class WebViewPlugin final : public QObject, public WebViewModule
 {
@@ -15,6 +36,11 @@ class WebViewPlugin final : public QObject, public WebViewModule
 public:
     WebView *createView(QWidget *parent, QString *error) override
     {
+        if (sandboxRefusesToStart()) {
+            *error = QStringLiteral("the web view can't run as the root user with its sandbox on; "
+                                    "start the guide as an ordinary user");
+            return nullptr;
+        }
         try {
             return new HardenedView(parent);
         } catch (const std::exception &failure) {

@@ -339,6 +339,24 @@ TEST(WithoutTheModule, NavigateFailsThroughTheErrorReport)
     EXPECT_EQ(registry.exitCode(), 1);
 }
 
+TEST(AsRoot, NavigateFailsThroughTheErrorReportWhileTheSandboxIsOn)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the root user is refused by the engine's sandbox";
+    // What a root user who starts the guide gets: the sandbox on, since only the environment
+    // switches it off.
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    FormRegistry registry(kTable);
+    registry.Show(kKeeper);
+    MessageBoxAnswerer answerer;
+    registry.Show(forms::Quillon);
+    ASSERT_TRUE(waitFor([&] { return answerer.answered(); }));
+    EXPECT_TRUE(answerer.text().contains(QLatin1String("Quillon.W.Navigate"))) << answerer.text().toStdString();
+    EXPECT_TRUE(answerer.text().contains(QLatin1String("root user"))) << answerer.text().toStdString();
+    EXPECT_TRUE(registry.hasEnded());
+    EXPECT_EQ(registry.exitCode(), 1);
+}
+
 } // namespace
 } // namespace vostrel::test
 

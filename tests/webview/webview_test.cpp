@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 QString inBin(const QString &name)
@@ -140,6 +142,18 @@ TEST(AboutWindowSession, ReportsAMissingModule)
     ASSERT_TRUE(QFile::copy(inBin(QStringLiteral("webview_session")), copy));
     const auto [status, output] = runSession(copy, QStringLiteral("WithoutTheModule.*"),
                                              place.filePath(QStringLiteral("bin/home")));
+    EXPECT_EQ(status, 0) << output.toStdString();
+    EXPECT_EQ(passedTests(output), 1) << output.toStdString();
+}
+
+TEST(AboutWindowSession, AsRootReportsTheSandboxInsteadOfCrashing)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the root user is refused by the engine's sandbox";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const auto [status, output] = runSession(inBin(QStringLiteral("webview_session")), QStringLiteral("AsRoot.*"),
+                                             home.path());
     EXPECT_EQ(status, 0) << output.toStdString();
     EXPECT_EQ(passedTests(output), 1) << output.toStdString();
 }
