@@ -125,15 +125,17 @@ private:
         auto *timer = new QTimer(this);
         auto waited = std::make_shared<int>(0);
         connect(timer, &QTimer::timeout, this, [=, this] {
+            const auto done = [timer] {
+                timer->stop();
+                timer->deleteLater();
+            };
             if (m_registry.hasEnded()) {
-                timer->deleteLater();
-                return;
-            }
-            if (condition()) {
-                timer->deleteLater();
+                done();
+            } else if (condition()) {
+                done();
                 next();
             } else if ((*waited += 50) > ms) {
-                timer->deleteLater();
+                done();
                 fail("waited in vain for " + what);
             }
         });

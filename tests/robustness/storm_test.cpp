@@ -37,8 +37,8 @@ struct StormRun {
     int steps;
 };
 
-// Together well over ten thousand steps; ctest runs them side by side.
-const StormRun kRuns[] = {{20051, 3400}, {7, 3400}, {1955, 3400}};
+// Ten thousand steps each; ctest runs them side by side.
+const StormRun kRuns[] = {{20051, 10000}, {7, 10000}, {1955, 10000}};
 
 // How often each kind of step is drawn, out of the sum.
 enum class Step { ClickAnywhere, ClickControl, CloseBox, Key, Wheel, SplashTick, Exit };
@@ -366,7 +366,7 @@ std::optional<StormRun> replay()
     if (seed.isEmpty())
         return std::nullopt;
     const QByteArray steps = qgetenv("VOSTREL_STORM_STEPS");
-    return StormRun{std::uint32_t(seed.toULong()), steps.isEmpty() ? 3400 : steps.toInt()};
+    return StormRun{std::uint32_t(seed.toULong()), steps.isEmpty() ? 10000 : steps.toInt()};
 }
 
 void PrintTo(const StormRun &run, std::ostream *out)
