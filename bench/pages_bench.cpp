@@ -64,7 +64,7 @@ void openTwin(benchmark::State &state, const PageCase *page)
 int main(int argc, char *argv[])
 {
     bool smoke = false;
-    int repetitions = 100;
+    int repetitions = 200;
     std::string_view only;
     std::vector<char *> args{argv[0]};
     for (int i = 1; i < argc; ++i) {

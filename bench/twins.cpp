@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringDecoder>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -71,7 +73,11 @@ QPlainTextEdit *text(QWidget *parent, int x, int y, int width, int height, const
     edit->setReadOnly(true);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit->setTabStopDistance(8 * edit->fontMetrics().averageCharWidth());
+    // Laid out as the guide lays it out: tab stops every eight average characters of the
+    // 9-point face (5 pixels each), a 2-pixel margin, long words broken anywhere.
+    edit->setTabStopDistance(40);
+    edit->document()->setDocumentMargin(2);
+    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     edit->setPlainText(content);
     edit->setGeometry(x, y, width, height);
     return edit;
