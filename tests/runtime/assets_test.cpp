@@ -53,9 +53,11 @@ const BrokenCase kBroken[] = {
 };
 
 // Damaged inside, their first and last bytes intact: Qt's decoders make a picture of them all the
-// same, and the window shows garbage instead of reporting the file.
+// same, and the window shows garbage instead of reporting the file. Until the loaders catch
+// these, the robustness tests' decoding check keeps such a picture from being embedded.
 const BrokenCase kUndetectedToday[] = {
     {"JPEG with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.jpg"}, "test/corrupt-data.jpg", "cannot be decoded"},
+    {"GIF cut short inside its image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/cut-data.gif"}, "test/cut-data.gif", "cannot be decoded"},
     {"GIF with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.gif"}, "test/corrupt-data.gif", "cannot be decoded"},
 };
 
