@@ -6,8 +6,6 @@ namespace vostrel {
 
 void prepareApplication()
 {
-    // A web engine started after the application must share its OpenGL contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The program writes nothing: neither Qt nor Mesa may keep compiled shaders in ~/.cache.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
