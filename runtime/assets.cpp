@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QStringDecoder>
 
+#include <array>
+
 namespace vostrel {
 
 AssetError::AssetError(std::string_view asset, const QString &reason)
@@ -82,6 +84,134 @@ bool iconDirectoryComplete(const QByteArray &bytes)
     return offset + size <= quint64(bytes.size());
 }
 
+// Qt's GIF decoder says nothing of an image whose compressed data breaks off or goes wrong: it
+// shows what it got. Decoding the LZW stream once more, counting pixels, finds such a file: every
+// code must be in the table, an end code must close the stream, and the pixels must fill the
+// image exactly. Returns what is wrong, or nothing.
+QString gifDataProblem(const QByteArray &b)
+{
+    const auto byte = [&](qsizetype at) { return at < b.size() ? int(quint8(b[at])) : -1; };
+    const auto u16 = [&](qsizetype at) { return byte(at) | byte(at + 1) << 8; };
+    const auto colourTable = [](int flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; };
+    qsizetype at = 13 + colourTable(byte(10));
+    int images = 0;
+    while (true) {
+        const int block = byte(at);
+        if (block == 0x3B)
+            return images ? QString() : QStringLiteral("no image in it");
+        if (block == 0x21) { // an extension: a label, then sub-blocks up to an empty one
+            at += 2;
+            while (byte(at) > 0)
+                at += byte(at) + 1;
+            if (byte(at) < 0)
+                return QStringLiteral("it ends inside an extension");
+            ++at;
+            continue;
+        }
+        if (block != 0x2C)
+            return QStringLiteral("unknown block 0x%1 at byte %2").arg(block, 2, 16, QLatin1Char('0')).arg(at);
+        ++images;
+        const qint64 pixels = qint64(u16(at + 5)) * u16(at + 7);
+        at += 10 + colourTable(byte(at + 9));
+        const int minimum = byte(at++);
+        if (minimum < 2 || minimum > 8)
+            return QStringLiteral("LZW code size %1").arg(minimum);
+
+        const int clear = 1 << minimum;
+        const int end = clear + 1;
+        std::array<int, 4096> length; // pixels each table entry stands for
+        length.fill(1);
+        int size = minimum + 1;
+        int next = end + 1;
+        int previous = -1;
+        qint64 decoded = 0;
+        quint32 bits = 0; // codes are packed from the low bit up, across sub-blocks
+        int held = 0;
+        bool ended = false;
+        while (!ended) {
+            const int blockSize = byte(at);
+            if (blockSize <= 0)
+                break;
+            for (qsizetype i = at + 1; i <= at + blockSize && !ended; ++i) {
+                bits |= quint32(byte(i)) << held;
+                held += 8;
+                while (held >= size) {
+                    const int code = int(bits & ((1u << size) - 1));
+                    bits >>= size;
+                    held -= size;
+                    if (code == clear) {
+                        size = minimum + 1;
+                        next = end + 1;
+                        previous = -1;
+                        continue;
+                    }
+                    if (code == end) {
+                        ended = true;
+                        break;
+                    }
+                    int run;
+                    if (code < clear || (previous >= 0 && code > end && code < next))
+                        run = length[code];
+                    else if (previous >= 0 && code == next)
+                        run = length[previous] + 1;
+                    else
+                        return QStringLiteral("LZW code %1 not in the table after %2 pixels").arg(code).arg(decoded);
+                    if (previous >= 0 && next < 4096) {
+                        length[next] = length[previous] + 1;
+                        if (++next == 1 << size && size < 12)
+                            ++size;
+                    }
+                    previous = code;
+                    decoded += run;
+                    if (decoded > pixels)
+                        return QStringLiteral("more pixels than the image holds");
+                }
+            }
+            at += blockSize + 1;
+        }
+        if (!ended)
+            return QStringLiteral("image data without its end code");
+        if (decoded != pixels)
+            return QStringLiteral("%1 pixels for an image of %2").arg(decoded).arg(pixels);
+        while (byte(at) > 0) // what follows the end code, up to the empty sub-block
+            at += byte(at) + 1;
+        if (byte(at) < 0)
+            return QStringLiteral("it ends inside the image data");
+        ++at;
+    }
+}
+
+// Qt's JPEG decoder reports damaged data only as a warning in its logging category, and decodes
+// on; collects those warnings while one picture is read.
+class DecoderComplaints
+{
+public:
+    DecoderComplaints()
+        : m_previous(qInstallMessageHandler(&DecoderComplaints::heard))
+    {
+        s_current = this;
+    }
+    ~DecoderComplaints()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    const QStringList &list() const { return m_complaints; }
+
+private:
+    static void heard(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (s_current && QByteArrayView(context.category).startsWith("qt.gui.imageio"))
+            s_current->m_complaints.append(message);
+        else if (s_current && s_current->m_previous)
+            s_current->m_previous(type, context, message);
+    }
+
+    static inline DecoderComplaints *s_current = nullptr;
+    QtMessageHandler m_previous;
+    QStringList m_complaints;
+};
+
 QImage decode(std::string_view asset, const QByteArray &bytes, const char *expectedFormat)
 {
     const Container *container = nullptr;
@@ -94,21 +224,31 @@ QImage decode(std::string_view asset, const QByteArray &bytes, const char *expec
     if (!container)
         throw AssetError(asset, QStringLiteral("not a JPEG, GIF, ICO or CUR file"));
     if (expectedFormat && qstrcmp(container->format, expectedFormat) != 0)
-        throw AssetError(asset, QStringLiteral("is a %1 file, expected %2")
-                                    .arg(QLatin1String(container->format), QLatin1String(expectedFormat)));
+        throw AssetError(asset, QStringLiteral("wrong format (%1 instead of %2)")
+                                    .arg(QString::fromLatin1(container->format).toUpper(),
+                                         QString::fromLatin1(expectedFormat).toUpper()));
     const bool complete = container->trailer.isEmpty() ? iconDirectoryComplete(bytes)
                                                        : bytes.endsWith(container->trailer);
     if (!complete)
-        throw AssetError(asset, QStringLiteral("truncated %1 file").arg(QLatin1String(container->format)));
+        throw AssetError(asset, QStringLiteral("truncated %1 file").arg(QString::fromLatin1(container->format).toUpper()));
+
+    if (qstrcmp(container->format, "gif") == 0) {
+        if (const QString problem = gifDataProblem(bytes); !problem.isEmpty())
+            throw AssetError(asset, QStringLiteral("cannot be decoded: damaged image data (%1)").arg(problem));
+    }
 
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, container->format);
     reader.setDecideFormatFromContent(false);
+    DecoderComplaints complaints;
     QImage image = reader.read();
     if (image.isNull())
         throw AssetError(asset, QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
+    if (!complaints.list().isEmpty())
+        throw AssetError(asset, QStringLiteral("cannot be decoded: damaged image data (%1)")
+                                    .arg(complaints.list().join(QLatin1String("; "))));
     return image;
 }
 

@@ -98,7 +98,7 @@ void Form::buildControls()
                 picture = loadPicture(control.picture);
                 if (picture.size() != QSize(control.rect.width, control.rect.height))
                     throw AssetError(control.picture,
-                                     QStringLiteral("is %1 x %2 pixels, the layout expects %3 x %4")
+                                     QStringLiteral("%1 x %2 pixels where the layout has %3 x %4")
                                          .arg(picture.width())
                                          .arg(picture.height())
                                          .arg(control.rect.width)

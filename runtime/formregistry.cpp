@@ -84,7 +84,7 @@ void FormRegistry::Show(const FormSpec &form)
         try {
             entry->window = new Form(*this, form);
         } catch (const AssetError &error) {
-            reportFailure(QStringLiteral("Cannot show %1: the embedded file %2 is %3.")
+            reportFailure(QStringLiteral("Cannot show %1: the embedded file %2: %3.")
                               .arg(name, error.asset(), error.reason()));
             return;
         } catch (const std::exception &error) {

@@ -34,7 +34,7 @@ const BrokenCase kBroken[] = {
     {"missing picture", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/absent.jpg"}, "test/absent.jpg", "not found"},
     {"picture of the wrong size", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 41, 30}, .picture = "test/pattern-40x30.jpg"}, "test/pattern-40x30.jpg", "41 x 30"},
     {"truncated cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/truncated.cur"}, "test/truncated.cur", "truncated"},
-    {"icon given as cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/icon.ico"}, "test/icon.ico", "expected cur"},
+    {"icon given as cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/icon.ico"}, "test/icon.ico", "wrong format (ICO instead of CUR)"},
     {"text cut short", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-cut.txt"}, "test/text-cut.txt", "truncated"},
     {"text with a control byte", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-control.txt"}, "test/text-control.txt", "line 2"},
     {"missing text", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/absent.txt"}, "test/absent.txt", "not found"},
@@ -46,20 +46,18 @@ const BrokenCase kBroken[] = {
     {"truncated icon", kBare, "test/truncated.ico", "truncated", "test/truncated.ico"},
     {"broken icon", kBare, "test/corrupt.ico", "cannot be decoded", "test/corrupt.ico"},
     {"missing icon", kBare, "test/absent.ico", "not found", "test/absent.ico"},
-    {"cursor given as icon", kBare, "test/hand.cur", "expected ico", "test/hand.cur"},
+    {"cursor given as icon", kBare, "test/hand.cur", "wrong format (CUR instead of ICO)", "test/hand.cur"},
     {"truncated background picture", kBare, "test/truncated.jpg", "truncated", {}, "test/truncated.jpg"},
     {"missing background picture", kBare, "test/absent.gif", "not found", {}, "test/absent.gif"},
+    // Damaged inside, their first and last bytes intact: Qt's decoders would make a picture of
+    // them all the same.
+    {"JPEG with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.jpg"}, "test/corrupt-data.jpg", "damaged image data"},
+    {"GIF cut short inside its image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/cut-data.gif"}, "test/cut-data.gif", "damaged image data"},
+    {"GIF with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.gif"}, "test/corrupt-data.gif", "damaged image data"},
     {"text with a byte Windows-1251 leaves undefined", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-undefined.txt"}, "test/text-undefined.txt", "byte 0x98 in line 2"},
 };
 
-// Damaged inside, their first and last bytes intact: Qt's decoders make a picture of them all the
-// same, and the window shows garbage instead of reporting the file. Until the loaders catch
-// these, the robustness tests' decoding check keeps such a picture from being embedded.
-const BrokenCase kUndetectedToday[] = {
-    {"JPEG with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.jpg"}, "test/corrupt-data.jpg", "cannot be decoded"},
-    {"GIF cut short inside its image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/cut-data.gif"}, "test/cut-data.gif", "cannot be decoded"},
-    {"GIF with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.gif"}, "test/corrupt-data.gif", "cannot be decoded"},
-};
+
 
 void expectEachReportedThenTheEnd(std::span<const BrokenCase> cases)
 {
@@ -91,12 +89,6 @@ void expectEachReportedThenTheEnd(std::span<const BrokenCase> cases)
 TEST(BrokenAssets, ShowReportsTheFormAndTheFileThenTheProgramEnds)
 {
     expectEachReportedThenTheEnd(kBroken);
-}
-
-// Fails today (see kUndetectedToday); run it with --gtest_also_run_disabled_tests.
-TEST(BrokenAssets, DISABLED_DamagedImageDataIsReportedToo)
-{
-    expectEachReportedThenTheEnd(kUndetectedToday);
 }
 
 TEST(BrokenAssets, AStartUpFormThatCannotLoadEndsRunWithAFailure)
