@@ -1,6 +1,8 @@
 #include "hardenedview.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QTimer>
 #include <QWebEngineCertificateError>
@@ -60,6 +62,10 @@ QWebEngineProfile *privateProfile(QObject *parent)
 {
     auto *profile = new QWebEngineProfile(parent);
     Q_ASSERT(profile->isOffTheRecord());
+    // Even off the record the engine makes scratch folders when a page opens a database; they
+    // go to a temporary folder of the process, removed when the program ends, never the home.
+    static QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/vostrel-web-XXXXXX"));
+    profile->setPersistentStoragePath(scratch.path());
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);

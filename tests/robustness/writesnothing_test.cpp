@@ -66,11 +66,9 @@ TEST(WholeSession, LeavesAnEmptyHomeEmpty)
     expectAWholeSessionWritesNothing({});
 }
 
-// Fails today: once the page opens a database, the engine leaves empty folders
-// <XDG_DATA_HOME>/<organisation>/<application>/QtWebEngine/OffTheRecord behind, though the profile
-// is off the record. To be switched on once the web view keeps the engine's scratch folders out
-// of the user's home; run it with --gtest_also_run_disabled_tests.
-TEST(WholeSession, DISABLED_LeavesAnEmptyHomeEmptyWhenThePageOpensADatabase)
+// A page that opens a database makes the engine create scratch folders, even off the record;
+// they must not land in the user's home (nor stay in the temporary folder).
+TEST(WholeSession, LeavesAnEmptyHomeEmptyWhenThePageOpensADatabase)
 {
     expectAWholeSessionWritesNothing({QStringLiteral("--page-database")});
 }
