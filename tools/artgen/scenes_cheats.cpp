@@ -190,7 +190,6 @@ QImage cheatsTank()
         for (double x = 0; x < 80; x += 1.2)
             p.drawLine(QPointF(x, 0), QPointF(x, 140));
         // A wave pattern of dark stones across the square.
-        p.setPen(QPen(QColor(70, 70, 72), 0.7));
         p.setPen(QPen(QColor(96, 96, 98), 0.35));
         for (double y = 10; y < 140; y += 3) {
             QPainterPath wave(QPointF(0, y));
