@@ -13,10 +13,7 @@ int main(int argc, char *argv[])
     vostrel::bench::useOffscreenPlatform();
     vostrel::prepareApplication();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(vostrel::identity::ProductName));
-    QApplication::setApplicationVersion(QString::fromUtf8(vostrel::identity::Version));
-    QApplication::setOrganizationName(QString::fromUtf8(vostrel::identity::Company));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(vostrel::identity::AppId));
+    vostrel::identity::applyToApplication();
     vostrel::bench::QuitOnFirstPaint observer;
 
     vostrel::FormRegistry registry(vostrel::forms::table());

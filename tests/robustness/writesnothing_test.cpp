@@ -1,8 +1,9 @@
 // The guide writes nothing: a whole session, every window opened and closed and then Exit, run
 // as a program of its own with HOME, the XDG folders and the temporary folder all pointing at
 // fresh empty folders, leaves them empty.
+#include "guitest.h"
+
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,16 +11,7 @@
 
 namespace {
 
-// Everything below a folder, hidden files included.
-QStringList contentsOf(const QString &folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.append(it.next());
-    return found;
-}
+using vostrel::test::contentsOf;
 
 // Runs the session program in empty folders and checks that it did the whole round and left
 // nothing behind, listing whatever it did leave.

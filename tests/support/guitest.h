@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,9 @@ void clickAt(QWidget *window, QPoint pos);
 
 // Waits, running the event loop, until the condition holds; false on time-out.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// Everything below a folder, hidden files included: what a run left behind there.
+QStringList contentsOf(const QString &folder);
 
 // Runs the event loop until deferred deletions and pending events have been handled.
 void settle();

@@ -1,8 +1,9 @@
 // The web view from the outside: the program starts without the browser engine, and a whole
 // visit to the about window, run as a program of its own, leaves an empty home folder empty.
+#include "guitest.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,20 +16,11 @@
 
 namespace {
 
+using vostrel::test::contentsOf;
+
 QString inBin(const QString &name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-}
-
-// Everything below a folder, hidden files included.
-QStringList contentsOf(const QString &folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.append(it.next());
-    return found;
 }
 
 // The environment of a run whose home and XDG folders all point at one folder.
