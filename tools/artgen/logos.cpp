@@ -1,6 +1,7 @@
 // The restaurant logos of the Eating page and the clothing-store logos of the Clothing page.
 // Every mark is drawn from vector shapes and outlined lettering, so it stays crisp at its small size.
 #include "artgen.h"
+#include "fonts.h"
 #include "writers.h"
 
 #include <QFont>
@@ -58,9 +59,12 @@ QImage reduced()
 }
 
 // A font for outlines: large, unhinted, never substituted glyph by glyph.
-QFont face(const QString &family, int weight = QFont::Bold, bool italic = false, qreal tracking = 0)
+QFont face(const QString &family, int weight = QFont::Bold, bool italic = false, qreal tracking = 0,
+           QFont::Stretch stretch = QFont::AnyStretch)
 {
     QFont font(family);
+    if (stretch != QFont::AnyStretch)
+        font.setStretch(stretch);
     font.setPixelSize(200);
     font.setWeight(QFont::Weight(weight));
     font.setItalic(italic);
@@ -69,7 +73,7 @@ QFont face(const QString &family, int weight = QFont::Bold, bool italic = false,
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
     if (tracking != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, tracking * 200);
-    return font;
+    return fonts::checked(font);
 }
 
 QPainterPath textPath(const QString &text, const QFont &font)
@@ -603,11 +607,7 @@ QImage ruffian()
         for (const QPointF tip : {QPointF(49.6, 6.9), QPointF(59.3, 4.2), QPointF(69.6, 5.4)})
             p.fillPath(ellipse(tip, 1.3, 1.3), Qt::white);
         // the letters, each set at its own small angle like a quick tag
-        const QFont heavy = [] {
-            QFont f = face("DejaVu Sans", QFont::Black);
-            f.setStretch(QFont::Condensed);
-            return f;
-        }();
+        const QFont heavy = face("DejaVu Sans", QFont::Black, false, 0, QFont::Condensed);
         const QString letters = QStringLiteral("RUFFIAN");
         const qreal angles[] = {-5, 3, -3, 4, -2, 3, -4};
         const qreal lifts[] = {0.5, -1, 0.8, -0.6, 0.4, -1, 0.6};

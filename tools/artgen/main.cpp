@@ -1,6 +1,8 @@
-// artgen <assets-folder> [substring]
+// artgen [--fonts <folder>] <assets-folder> [substring]
 // Draws every asset (or those whose path contains the substring) and writes it below the folder.
+// The lettering comes from the font files in tools/artgen/fonts (or the folder given).
 #include "artgen.h"
+#include "fonts.h"
 #include "writers.h"
 
 #include <QDir>
@@ -8,16 +10,29 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
-    // A batch tool: it never opens a window, so it needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fontconfig and Qt read the environment once, as the application starts: pin it first.
+    QString fontFolder = QStringLiteral(ARTGEN_FONT_FOLDER);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--fonts") == 0)
+            fontFolder = QString::fromLocal8Bit(argv[i + 1]);
+    artgen::fonts::pinEnvironment(fontFolder);
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+
+    QStringList args = app.arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--fonts")); at > 0 && at + 1 < args.size())
+        args.remove(at, 2);
     if (args.size() < 2) {
-        QTextStream(stderr) << "usage: artgen <assets-folder> [path-substring]\n";
+        QTextStream(stderr) << "usage: artgen [--fonts <folder>] <assets-folder> [path-substring]\n";
         return 2;
+    }
+    if (const QStringList errors = artgen::fonts::loadFaces(fontFolder); !errors.isEmpty()) {
+        QTextStream(stderr) << "artgen: cannot draw with the fonts of " << QDir::toNativeSeparators(fontFolder)
+                            << ":\n  " << errors.join(QStringLiteral("\n  ")) << '\n';
+        return 1;
     }
     const QDir out(args.at(1));
     const QString filter = args.size() > 2 ? args.at(2) : QString();
@@ -34,12 +49,15 @@ int main(int argc, char *argv[])
             continue;
         const QImage image = asset.draw();
         const QString target = out.filePath(asset.path);
-        QDir().mkpath(QFileInfo(target).absolutePath());
         QString error;
-        if (image.size() != QSize(asset.width, asset.height))
+        if (const QStringList faces = artgen::fonts::takeProblems(); !faces.isEmpty())
+            error = faces.join(QStringLiteral("; "));  // never written in a stand-in face
+        else if (image.size() != QSize(asset.width, asset.height))
             error = QStringLiteral("drawn %1 x %2").arg(image.width()).arg(image.height());
-        else
+        else {
+            QDir().mkpath(QFileInfo(target).absolutePath());
             error = artgen::writeAsset(asset, image, target);
+        }
         if (!error.isEmpty()) {
             QTextStream(stderr) << asset.path << ": " << error << '\n';
             ++failures;

@@ -1,5 +1,7 @@
 #include "paint.h"
 
+#include "fonts.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -31,7 +33,7 @@ QFont font(const QString &family, qreal pixelSize, int weight, bool italic)
     f.setKerning(true);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
-    return f;
+    return fonts::checked(f);
 }
 
 QPainterPath textPath(const QString &text, const QFont &font, qreal tracking)

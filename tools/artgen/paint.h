@@ -33,8 +33,8 @@ template <typename Body>
 QImage supersampled(int width, int height, int scale, QColor fill, Body &&body);
 
 // A font that draws the same everywhere: given in pixels, unhinted, never merged from other faces.
-// Families to use: "Liberation Sans", "Liberation Serif", "Liberation Sans Narrow",
-// "DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif".
+// Only the faces in tools/artgen/fonts exist (the table in fonts.cpp); asking for another one
+// fails the picture.
 QFont font(const QString &family, qreal pixelSize, int weight = QFont::Normal, bool italic = false);
 
 // Text laid out as one line of outlines with its baseline at the origin; tracking is extra

@@ -1,5 +1,6 @@
 // The scene kit: numbers, camera, canvas, faces, sky, ground, buildings, props, effects, HUD.
 #include "scenes.h"
+#include "fonts.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -1306,7 +1307,7 @@ QFont sansFont(double pixelSize, bool bold, bool italic, bool condensed)
     f.setBold(bold);
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    return fonts::checked(f);
 }
 
 QFont monoFont(double pixelSize, bool bold)
@@ -1315,7 +1316,7 @@ QFont monoFont(double pixelSize, bool bold)
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    return fonts::checked(f);
 }
 
 void outlinedText(QPainter &p, const QPointF &baselineLeft, const QString &text, const QFont &font, const QColor &fill,
