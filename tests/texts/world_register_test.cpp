@@ -1,0 +1,327 @@
+// The page texts against the world notes' register of names: no unregistered name on any
+// page, and the facts that several pages share agree with the register.
+#include "forms.h"
+#include "textcheck.h"
+#include "worldnotes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string asset(const std::string& relative) { return std::string(VOSTREL_ASSETS_DIR) + "/" + relative; }
+
+const char* const kPages[] = {
+    "overview/Text1.txt", "features/Text1.txt", "cheats/Text1.txt", "gangs/Text1.txt",
+    "locations/Text1.txt", "eating/Text1.txt", "walkthrough/Text1.txt", "vehicles/Text1.txt",
+    "clothing/Text1.txt", "weapons/Weapons.txt", "weapons/Text1.txt",
+};
+
+// The register and the page texts, read once for all tests.
+struct World {
+    std::string notes = readFile(asset("WORLD.md"));
+    std::vector<worldnotes::Problem> registerProblems;
+    worldnotes::Register reg = worldnotes::readRegister(notes, registerProblems);
+    std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (const char* page : kPages) t.push_back(readFile(asset(page)));
+        return t;
+    }();
+    std::set<std::string> ordinary = worldnotes::ordinaryWords(texts);
+
+    const std::string& text(std::string_view page) const {
+        for (size_t i = 0; i < std::size(kPages); ++i)
+            if (page == kPages[i]) return texts[i];
+        static const std::string none;
+        return none;
+    }
+};
+
+const World& world() {
+    static const World w;
+    return w;
+}
+
+std::string replaced(std::string text, const std::string& find, const std::string& replace) {
+    const size_t at = text.find(find);
+    EXPECT_NE(at, std::string::npos) << "the text no longer holds: " << find;
+    if (at != std::string::npos) text.replace(at, find.size(), replace);
+    return text;
+}
+
+bool mentions(const std::vector<worldnotes::Problem>& problems, const std::string& part) {
+    for (const auto& p : problems)
+        if (p.message.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// ---- The register itself ----
+
+TEST(WorldRegister, ReadsWithoutProblems) {
+    const World& w = world();
+    ASSERT_FALSE(w.notes.empty());
+    EXPECT_TRUE(w.registerProblems.empty()) << textcheck::describe(w.registerProblems);
+    EXPECT_EQ(w.reg.ofKind("weapon").size(), 46u);
+    EXPECT_EQ(w.reg.ofKind("vehicle").size(), 180u);
+    EXPECT_EQ(w.reg.ofKind("cheat code").size(), 82u);
+    EXPECT_EQ(w.reg.ofKind("gang").size(), 8u);
+    EXPECT_EQ(w.reg.ofKind("city").size(), 3u);
+    // Each short form stands for a registered name of its own kind.
+    for (const auto& e : w.reg.entries) {
+        const auto* full = w.reg.find(e.of);
+        ASSERT_NE(full, nullptr) << e.name << " stands for the unregistered " << e.of;
+        EXPECT_EQ(full->kind, e.kind) << e.name;
+    }
+}
+
+TEST(WorldRegister, ReportsUnknownKindsTwiceListedNamesAndBrokenRows) {
+    const std::string notes =
+        "| Name | Kind | Also called |\n|---|---|---|\n"
+        "| Zorbo | person | Zob |\n"
+        "| Quayside | wharf | |\n"
+        "| Zob | person | |\n"
+        "| Short row | person |\n";
+    std::vector<worldnotes::Problem> problems;
+    const auto reg = worldnotes::readRegister(notes, problems);
+    EXPECT_TRUE(mentions(problems, "\"Quayside\" has the unknown kind \"wharf\"")) << textcheck::describe(problems);
+    EXPECT_TRUE(mentions(problems, "\"Zob\" is registered twice (also line 3)")) << textcheck::describe(problems);
+    EXPECT_TRUE(mentions(problems, "the row has 2 cells")) << textcheck::describe(problems);
+    ASSERT_NE(reg.find("Zob"), nullptr);
+    EXPECT_EQ(reg.find("Zob")->of, "Zorbo");
+}
+
+// ---- Test 1: every capitalised name on a page is registered ----
+
+class PageNames : public testing::TestWithParam<const char*> {};
+
+TEST_P(PageNames, AreAllRegistered) {
+    const World& w = world();
+    const std::string& text = w.text(GetParam());
+    ASSERT_FALSE(text.empty()) << GetParam();
+    const auto problems = worldnotes::unregisteredNames(GetParam(), text, w.reg, w.ordinary);
+    EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, PageNames, testing::ValuesIn(kPages), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param; *c && *c != '.'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+// A small register and sample lines: what passes as a registered or ordinary word, and what is
+// reported as a name the register lacks.
+TEST(UnregisteredNames, TellNamesFromOrdinaryWords) {
+    const std::string notes =
+        "| Name | Kind | Also called |\n|---|---|---|\n"
+        "| Tito Barraca | person | Tito |\n| Cazador GT | vehicle | |\n| Pedravelha | district | |\n";
+    std::vector<worldnotes::Problem> ignored;
+    const auto reg = worldnotes::readRegister(notes + "## Weapons\n1. Brask 9 - a pistol\n", ignored);
+    const std::set<std::string> ordinary = worldnotes::ordinaryWords({"first line: buy, keep the docks, run on a rooftop, eat a salad\r\n"});
+    struct Case {
+        const char* what;
+        std::string line;
+        const char* reported;  // the word reported, "" when the line is clean
+    };
+    const Case cases[] = {
+        {"registered names, plural and possessive", "Tito's car holds two Brask 9s in Pedravelha.", ""},
+        {"ordinary words opening sentences", "Buy one. Keep it in the docks.", ""},
+        {"an inflected ordinary word opening a sentence", "Salads are cheap.", ""},
+        {"a heading of ordinary words", "Rooftop Run", ""},
+        {"a name in capitals on its own line", "CAZADOR GT", ""},
+        {"the first word of a table cell", "Oilskin hat\t\t10\t0\t$19", ""},
+        {"words on the short list", "Keep it from October on the PC.", ""},
+        {"an unregistered name inside a sentence", "Tito meets Zorbo at the docks.", "Zorbo"},
+        {"an unregistered name opening a sentence", "Zorbo runs the docks.", "Zorbo"},
+        {"capitalised ordinary words inside a sentence", "the Long Bar is open.", "Long"},
+        {"an unregistered word beside a registered one", "Tito Vane arrives.", "Vane"},
+        {"an unregistered name in capitals", "ZORBO GT", "ZORBO"},
+        {"an unregistered heading", "Rooftop Zorbo", "Zorbo"},
+        {"a label and its value", "Typical Patron: Nurses", ""},
+        {"an unregistered name opening a quotation in a paragraph",
+         "Tito keeps the docks quiet, run after run, and on the rooftop he says \"Zorbo sent me\" to anyone who asks.",
+         "Zorbo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto problems = worldnotes::unregisteredNames("t.txt", "First line.\r\n" + c.line + "\r\n", reg, ordinary);
+        if (*c.reported == '\0') {
+            EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+            continue;
+        }
+        ASSERT_FALSE(problems.empty()) << c.line;
+        EXPECT_EQ(textcheck::describe(problems.front()),
+                  std::string("t.txt:2: \"") + c.reported + "\" is not in the register of names");
+    }
+}
+
+TEST(UnregisteredNames, CatchANameSlippedIntoARealPage) {
+    const World& w = world();
+    const std::string text = replaced(w.text("gangs/Text1.txt"), "Their leader, the foreman Bento Cravo,",
+                                      "Their leader, the foreman Bento Cravo, with his cousin Vasco Querida,");
+    const auto problems = worldnotes::unregisteredNames("gangs/Text1.txt", text, w.reg, w.ordinary);
+    ASSERT_EQ(problems.size(), 2u) << textcheck::describe(problems);
+    EXPECT_EQ(textcheck::describe(problems[0]), "gangs/Text1.txt:26: \"Vasco\" is not in the register of names");
+    EXPECT_EQ(textcheck::describe(problems[1]), "gangs/Text1.txt:26: \"Querida\" is not in the register of names");
+}
+
+// ---- Test 2: facts that several pages share ----
+
+TEST(SharedFacts, MealsOnTheEatingPageAreTheRegistersMeals) {
+    const World& w = world();
+    const auto problems = worldnotes::checkMeals("eating/Text1.txt", w.text("eating/Text1.txt"), w.reg);
+    EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+}
+
+TEST(SharedFacts, TurfOnTheGangsAndLocationsPagesIsTheRegistersTurf) {
+    const World& w = world();
+    const auto problems = worldnotes::checkTurf("gangs/Text1.txt", w.text("gangs/Text1.txt"), "locations/Text1.txt",
+                                                w.text("locations/Text1.txt"), w.reg);
+    EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+    // The gangs table's Turf column says the same as the districts' Held by column.
+    for (const auto* gang : w.reg.ofKind("gang")) {
+        std::set<std::string> listed, held;
+        std::stringstream turf(gang->field("Turf"));
+        for (std::string place; std::getline(turf, place, ',');)
+            listed.insert(place.substr(place.find_first_not_of(' ')));
+        for (const char* kind : {"district", "region"})
+            for (const auto* place : w.reg.ofKind(kind))
+                if (place->field("Held by") == gang->name) held.insert(place->name);
+        EXPECT_EQ(listed, held) << gang->name;
+    }
+}
+
+TEST(SharedFacts, CheatsPageListsTheRegistersCodes) {
+    const World& w = world();
+    const auto problems = worldnotes::checkCheatsPage("cheats/Text1.txt", w.text("cheats/Text1.txt"), w.reg);
+    EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+}
+
+TEST(SharedFacts, CheatCodesNamedOnOtherPagesFitTheirEntries) {
+    const World& w = world();
+    for (const char* page : kPages) {
+        if (std::string_view(page) == "cheats/Text1.txt") continue;
+        const auto problems = worldnotes::checkCheatMentions(page, w.text(page), w.reg,
+                                                             std::string_view(page) == "vehicles/Text1.txt");
+        EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+    }
+}
+
+// The grid table of the notes, the Weapons page's layout and the pictures the art generator draws.
+TEST(SharedFacts, PictogramGridMatchesCatalogueLayoutAndArt) {
+    const World& w = world();
+    const auto catalogue = textcheck::weaponCatalogue(w.notes);
+    const auto grid = worldnotes::pictogramGrid(w.notes);
+    const auto problems = worldnotes::checkGrid(grid, worldnotes::itemsWithoutPictogram(w.notes), catalogue);
+    EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+
+    const std::string pictograms = readFile(std::string(VOSTREL_SOURCE_DIR) + "/tools/artgen/pictograms.cpp");
+    ASSERT_FALSE(pictograms.empty());
+    const std::regex drawing(R"re(\{"(Image\d+)", render<(\w+))re");
+    std::map<std::string, std::string> drawn;  // control -> drawing function
+    for (auto it = std::sregex_iterator(pictograms.begin(), pictograms.end(), drawing); it != std::sregex_iterator(); ++it)
+        drawn[(*it)[1].str()] = (*it)[2].str();
+    EXPECT_EQ(drawn.size(), 40u);
+
+    for (const auto& cell : grid) {
+        SCOPED_TRACE(cell.control + " " + cell.name);
+        const vostrel::ControlSpec* control = nullptr;
+        for (const auto& c : vostrel::forms::Weapons.controls)
+            if (c.name == cell.control) control = &c;
+        ASSERT_NE(control, nullptr) << "no such control on the Weapons page";
+        EXPECT_EQ(control->rect.x, 8 + 72 * cell.column);
+        EXPECT_EQ(control->rect.y, 264 + 72 * cell.row);
+        EXPECT_EQ(control->picture, "weapons/" + cell.control + ".gif");
+        EXPECT_EQ(worldnotes::squeezed(drawn[cell.control]), worldnotes::squeezed(cell.name));
+    }
+}
+
+// ---- The shared-fact checks on real pages with one fault put in ----
+
+TEST(SharedFacts, FaultsPutIntoThePagesAreFound) {
+    const World& w = world();
+    struct Case {
+        const char* page;
+        std::string find;
+        std::string replace;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"eating/Text1.txt", "Roost Burger\t\t$4\t3\t30", "Roost Burger\t\t$5\t3\t30", "Roost Burger: price $5, the register has $4"},
+        {"eating/Text1.txt", "Cabin Boy\t\t$2", "Cabin Lad\t\t$2", "Pizza Pirata's meal 1 is \"Cabin Boy\""},
+        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Fennick", "the towers of Collier Flats and the pubs of Ashgrove",
+         "the paragraph on Laneway Kings names Ashgrove, Collier Flats, Lantern Lanes"},
+        {"locations/Text1.txt", "Its roads twist through the trees", "Les Corbeaux race its roads through the trees",
+         "the paragraph on Mont Aubel names the gangs Les Corbeaux, the register has it held by none"},
+        {"locations/Text1.txt", "Les Corbeaux have their workshops under the arches", "Fleur Noire have their workshops under the arches",
+         "the paragraph on Les Tanneries names the gangs Fleur Noire"},
+        {"cheats/Text1.txt", "REDMISTGT = Cazador GT", "REDMISTGT = Cirrello", "REDMISTGT does \"Cirrello\""},
+        {"cheats/Text1.txt", "MAKOMADNESS = Mako 600\r\n", "", "cheat 43 is SKIMMER, the register has MAKOMADNESS"},
+        {"weapons/Text1.txt", "the SAYCHEESE cheat gives you another", "the LOVEMENOT cheat gives you another",
+         "LOVEMENOT gives Sweetheart Bouquet, but this entry is not about it"},
+        {"weapons/Text1.txt", "The FILLERUP cheat", "The FILLITUP cheat", "FILLITUP looks like a cheat code but is not registered"},
+        {"vehicles/Text1.txt", "or type REDMISTGT", "or type KARTCRAZY", "KARTCRAZY gives Pipsqueak, but this entry is not about it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + ": " + c.message);
+        const std::string text = replaced(w.text(c.page), c.find, c.replace);
+        const std::string page = c.page;
+        std::vector<worldnotes::Problem> problems;
+        if (page == "eating/Text1.txt") problems = worldnotes::checkMeals(page, text, w.reg);
+        else if (page == "gangs/Text1.txt")
+            problems = worldnotes::checkTurf(page, text, "locations/Text1.txt", w.text("locations/Text1.txt"), w.reg);
+        else if (page == "locations/Text1.txt")
+            problems = worldnotes::checkTurf("gangs/Text1.txt", w.text("gangs/Text1.txt"), page, text, w.reg);
+        else if (page == "cheats/Text1.txt") problems = worldnotes::checkCheatsPage(page, text, w.reg);
+        else problems = worldnotes::checkCheatMentions(page, text, w.reg, page == "vehicles/Text1.txt");
+        EXPECT_TRUE(mentions(problems, c.message)) << textcheck::describe(problems);
+    }
+}
+
+TEST(SharedFacts, GridFaultsAreFound) {
+    // A catalogue of 46 items: the first 40 in the grid in reading order, the last 6 without.
+    std::vector<std::string> catalogue;
+    std::vector<worldnotes::GridCell> cells;
+    for (int i = 1; i <= 46; ++i) catalogue.push_back("Item " + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        cells.push_back({i / 10, i % 10, "Image" + std::to_string(i + 1), i + 1, catalogue[i], i + 10});
+    const std::vector<int> without = {41, 42, 43, 44, 45, 46};
+    ASSERT_TRUE(worldnotes::checkGrid(cells, without, catalogue).empty());
+
+    struct Case {
+        const char* what;
+        void (*fault)(std::vector<worldnotes::GridCell>&, std::vector<int>&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"another name", [](auto& g, auto&) { g[1].name = "Club"; }, "item 2 is \"Item 2\" in the catalogue, \"Club\" in the grid"},
+        {"a cell twice", [](auto& g, auto&) { g[1].column = 0; }, "the cell is taken twice"},
+        {"outside", [](auto& g, auto&) { g[1].column = 10; }, "outside the 10 x 4 grid"},
+        {"a control twice", [](auto& g, auto&) { g[1].control = "Image1"; }, "Image1 stands in two cells"},
+        {"an item twice", [](auto&, auto& w) { w.push_back(2); }, "Item 2 is placed twice"},
+        {"an item nowhere", [](auto&, auto& w) { w.pop_back(); }, "Item 46 is neither in the grid nor without a pictogram"},
+        {"a cell missing", [](auto& g, auto&) { g.pop_back(); }, "the pictogram table has 39 cells"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = cells;
+        auto w = without;
+        c.fault(g, w);
+        const auto problems = worldnotes::checkGrid(g, w, catalogue);
+        EXPECT_TRUE(mentions(problems, c.message)) << textcheck::describe(problems);
+    }
+}
+
+}  // namespace
