@@ -254,7 +254,7 @@ QImage featuresBurgerCounter()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 160));
     p.drawRoundedRect(QRectF(3, 3, 74, 44), 2, 2);
-    const char *meals[] = {"Lasso Single", "Ranch Double", "Stampede Triple", "Prairie Salad"};
+    const char *meals[] = {"Lasso Single", "Ranch Double", "Stampede Tower", "Prairie Salad"};
     const char *cost[] = {"$3", "$5", "$8", "$4"};
     for (int i = 0; i < 4; ++i) {
         const double y = 11 + i * 9.5;
