@@ -1,8 +1,7 @@
 #include "hardenedview.h"
+#include "scratchfolder.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QMenu>
 #include <QTimer>
 #include <QWebEngineCertificateError>
@@ -63,8 +62,9 @@ QWebEngineProfile *privateProfile(QObject *parent)
     auto *profile = new QWebEngineProfile(parent);
     Q_ASSERT(profile->isOffTheRecord());
     // Even off the record the engine makes scratch folders when a page opens a database; they
-    // go to a temporary folder of the process, removed when the program ends, never the home.
-    static QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/vostrel-web-XXXXXX"));
+    // go to a folder of the process, removed when the program ends (or, if it is killed, by the
+    // next run's first web view), never the home.
+    static ScratchFolder scratch;
     profile->setPersistentStoragePath(scratch.path());
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);

@@ -6,7 +6,8 @@
 //
 // The test that runs this program points HOME and the XDG folders at an empty folder and looks
 // inside afterwards. Prints what it did; exits with the registry's status, or 2 when a step
-// failed, or 3 on time-out.
+// failed, or 3 on time-out. With --hold-about it stops with the about window open and its page
+// loaded, saying "holding", for the test to kill it there.
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -109,9 +110,10 @@ const ControlSpec *closePictureOf(const FormSpec &form)
 class Driver final : public QObject
 {
 public:
-    Driver(FormRegistry &registry, LoopbackSite &site)
+    Driver(FormRegistry &registry, LoopbackSite &site, bool holdAbout)
         : m_registry(registry)
         , m_site(site)
+        , m_holdAbout(holdAbout)
     {
         QTimer::singleShot(0, this, [this] { waitForMenu(); });
     }
@@ -211,6 +213,8 @@ private:
             when([this] { return m_site.asked(QStringLiteral("/ready")); },
                  [this, close] {
                      say("home page loaded");
+                     if (m_holdAbout)
+                         return say("holding");
                      close();
                  },
                  "the home page", 60000);
@@ -229,6 +233,7 @@ private:
 
     FormRegistry &m_registry;
     LoopbackSite &m_site;
+    const bool m_holdAbout;
     bool m_failed = false;
 };
 
@@ -258,7 +263,7 @@ int main(int argc, char *argv[])
     watchdog.start(150000);
 
     FormRegistry registry(forms::table());
-    Driver driver(registry, site);
+    Driver driver(registry, site, QCoreApplication::arguments().contains(QStringLiteral("--hold-about")));
     const int status = registry.run();
     say("ended with status " + std::to_string(status));
     return driver.failed() ? 2 : status;

@@ -1,9 +1,12 @@
 // The guide writes nothing: a whole session, every window opened and closed and then Exit, run
 // as a program of its own with HOME, the XDG folders and the temporary folder all pointing at
-// fresh empty folders, leaves them empty.
+// fresh empty folders, leaves them empty; so does the next run after one that was killed.
 #include "guitest.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,24 +16,34 @@ namespace {
 
 using vostrel::test::contentsOf;
 
-// Runs the session program in empty folders and checks that it did the whole round and left
-// nothing behind, listing whatever it did leave.
-void expectAWholeSessionWritesNothing(const QStringList &arguments)
+// The session program's environment: HOME and the XDG folders in home, the runtime folder in
+// runtime (none when empty), the temporary folder in temp.
+QProcessEnvironment sessionEnvironment(const QString &home, const QString &runtime, const QString &temp)
 {
-    QTemporaryDir home;
-    QTemporaryDir temp;
-    ASSERT_TRUE(home.isValid() && temp.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                             "XDG_RUNTIME_DIR"})
-        environment.insert(QString::fromLatin1(name), home.path());
-    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        environment.insert(QString::fromLatin1(name), home);
+    if (runtime.isEmpty())
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("TMPDIR"), temp);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
 
+QString sessionProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/robustness_session");
+}
+
+// Runs the session program and checks that it did the whole round.
+void expectAWholeSession(const QProcessEnvironment &environment, const QStringList &arguments)
+{
     QProcess session;
     session.setProcessEnvironment(environment);
     session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    session.start(QCoreApplication::applicationDirPath() + QStringLiteral("/robustness_session"), arguments);
+    session.start(sessionProgram(), arguments);
     ASSERT_TRUE(session.waitForStarted());
     const bool finished = session.waitForFinished(240'000);
     if (!finished) {
@@ -48,7 +61,16 @@ void expectAWholeSessionWritesNothing(const QStringList &arguments)
     for (const char *step : {"splash\n", "menu\n", "opened Quillon\n", "home page loaded\n", "Exit\n",
                              "ended with status 0\n"})
         EXPECT_TRUE(log.contains(QLatin1String(step))) << step << "\n" << log.toStdString();
+}
 
+// Runs the session program in empty folders and checks that it did the whole round and left
+// nothing behind, listing whatever it did leave.
+void expectAWholeSessionWritesNothing(const QStringList &arguments)
+{
+    QTemporaryDir home;
+    QTemporaryDir temp;
+    ASSERT_TRUE(home.isValid() && temp.isValid());
+    expectAWholeSession(sessionEnvironment(home.path(), home.path(), temp.path()), arguments);
     const QStringList written = contentsOf(home.path()) + contentsOf(temp.path());
     EXPECT_TRUE(written.isEmpty()) << "written:\n" << written.join(u'\n').toStdString();
 }
@@ -64,5 +86,55 @@ TEST(WholeSession, LeavesAnEmptyHomeEmptyWhenThePageOpensADatabase)
 {
     expectAWholeSessionWritesNothing({QStringLiteral("--page-database")});
 }
+
+// A run killed while the about window is open cannot remove the engine's scratch folder; the
+// next run removes it when its own about window opens, and ends leaving nothing behind, in the
+// runtime folder (when there is one) as in the temporary folder.
+class KilledSession : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KilledSession, LeavesNothingOnceTheNextRunEnds)
+{
+    const bool withRuntimeFolder = GetParam();
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QTemporaryDir temp;
+    ASSERT_TRUE(home.isValid() && runtime.isValid() && temp.isValid());
+    const QProcessEnvironment environment
+        = sessionEnvironment(home.path(), withRuntimeFolder ? runtime.path() : QString(), temp.path());
+
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    killed.start(sessionProgram(), {QStringLiteral("--hold-about")});
+    ASSERT_TRUE(killed.waitForStarted());
+    const qint64 pid = killed.processId();
+    QString log;
+    QDeadlineTimer deadline(120'000);
+    while (!log.contains(QLatin1String("holding\n")) && killed.state() == QProcess::Running && !deadline.hasExpired()) {
+        killed.waitForReadyRead(1000);
+        log += QString::fromLocal8Bit(killed.readAllStandardOutput());
+    }
+    const bool holding = log.contains(QLatin1String("holding\n"));
+    killed.kill();
+    killed.waitForFinished();
+    ASSERT_TRUE(holding) << log.toStdString();
+    const QString scratchBase = withRuntimeFolder ? runtime.path() : temp.path();
+    const QStringList left = QDir(scratchBase).entryList({QStringLiteral("vostrel-web-*")}, QDir::Dirs);
+    ASSERT_EQ(left, QStringList{QStringLiteral("vostrel-web-%1").arg(pid)})
+        << "the killed run's scratch folder: " << left.join(u' ').toStdString();
+
+    expectAWholeSession(environment, {});
+    QStringList written = contentsOf(home.path()) + contentsOf(runtime.path()) + contentsOf(temp.path());
+    // Without a runtime folder Qt makes its own stand-in, runtime-<user>, in the temporary folder
+    // for any program: that one may stay, empty.
+    written.removeIf([&](const QString &path) {
+        return !withRuntimeFolder && QFileInfo(path).dir() == QDir(temp.path())
+            && QFileInfo(path).fileName().startsWith(QLatin1String("runtime-")) && QDir(path).isEmpty();
+    });
+    EXPECT_TRUE(written.isEmpty()) << "left:\n" << written.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RuntimeFolder, KilledSession, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "WithOne" : "WithoutOne"; });
 
 } // namespace
