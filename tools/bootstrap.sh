@@ -8,17 +8,24 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$here/build"}
 shift || true
 
+# Everything the build, the tests, the art generator and the packaging checks need, on a Debian 12
+# that has nothing but its base system. Add a package with a comment saying what it is for.
 packages=(
     # building
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-webengine-dev libgl-dev
-    # testing and measuring; the sanitizers' run-time libraries for the sanitizer build
+    # testing and measuring
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the sanitizers' run-time libraries, for the sanitizer build
     libasan8 liblsan0 libubsan1
-    # fonts: Arial's metric twin for the text panels; the art generator's faces
-    fonts-liberation fonts-dejavu-core fonts-urw-base35
-    # packaging checks: desktop files, the Debian package, the program's window on a virtual display
-    desktop-file-utils appstream dpkg-dev xvfb xauth x11-utils xdotool
+    # the text panels' face: Liberation Sans, Arial's metric twin (the art generator brings its
+    # own fonts in tools/artgen/fonts and needs none installed)
+    fonts-liberation
+    # packaging checks: the desktop entry's and metainfo's validators; the Debian package
+    # (dpkg-deb, dpkg-shlibdeps, and file, which CPack's DEB generator runs on what it packs)
+    desktop-file-utils appstream dpkg-dev file
+    # the program's window on a virtual display
+    xvfb xauth x11-utils xdotool
 )
 
 missing=()
