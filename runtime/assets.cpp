@@ -261,22 +261,33 @@ QImage loadPicture(std::string_view asset)
     return counted(image.convertToFormat(QImage::Format_RGB32));
 }
 
-QIcon loadIcon(std::string_view asset)
+QImage loadIconImage(std::string_view asset)
 {
-    return QIcon(QPixmap::fromImage(counted(decode(asset, readAsset(asset), "ico"))));
+    return counted(decode(asset, readAsset(asset), "ico"));
 }
 
-QCursor loadCursor(std::string_view asset)
+QIcon loadIcon(std::string_view asset)
+{
+    return QIcon(QPixmap::fromImage(loadIconImage(asset)));
+}
+
+CursorImage loadCursorImage(std::string_view asset)
 {
     const QByteArray bytes = readAsset(asset);
-    const QImage image = counted(decode(asset, bytes, "cur"));
+    QImage image = counted(decode(asset, bytes, "cur"));
     // Qt's decoder drops the hot spot, which the directory entry keeps in its planes and
     // bit-count fields.
     const int hotX = quint8(bytes[10]) | quint8(bytes[11]) << 8;
     const int hotY = quint8(bytes[12]) | quint8(bytes[13]) << 8;
     if (hotX >= image.width() || hotY >= image.height())
         throw AssetError(asset, QStringLiteral("hot spot outside the cursor"));
-    return QCursor(QPixmap::fromImage(image), hotX, hotY);
+    return {std::move(image), QPoint(hotX, hotY)};
+}
+
+QCursor loadCursor(std::string_view asset)
+{
+    const CursorImage cursor = loadCursorImage(asset);
+    return QCursor(QPixmap::fromImage(cursor.image), cursor.hotSpot.x(), cursor.hotSpot.y());
 }
 
 QString loadPageText(std::string_view asset)

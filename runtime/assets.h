@@ -35,9 +35,17 @@ QImage loadPicture(std::string_view asset);
 
 // Decodes an embedded ICO file into a window icon, keeping its transparent parts.
 QIcon loadIcon(std::string_view asset);
+// The same icon's image, for whoever builds the icon itself.
+QImage loadIconImage(std::string_view asset);
 
 // Decodes an embedded CUR file into a cursor with the hot spot the file stores.
 QCursor loadCursor(std::string_view asset);
+// The same cursor's image and hot spot, for whoever builds the cursor itself.
+struct CursorImage {
+    QImage image;
+    QPoint hotSpot;
+};
+CursorImage loadCursorImage(std::string_view asset);
 
 // Decodes an embedded page text: Windows-1251 bytes with CR LF line ends.
 QString loadPageText(std::string_view asset);

@@ -42,7 +42,7 @@ int averageCharWidth(const QFont &font)
     return qRound(total / 1000);
 }
 
-ImageControl::ImageControl(Form &form, const ControlSpec &spec, QImage picture, QWidget *parent)
+ImageControl::ImageControl(Form &form, const ControlSpec &spec, ScaledPicture picture, QWidget *parent)
     : Clickable(form, spec.onClick, parent)
     , m_picture(std::move(picture))
 {
@@ -55,7 +55,7 @@ void ImageControl::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    m_picture.draw(painter);
 }
 
 LabelControl::LabelControl(Form &form, const ControlSpec &spec, QWidget *parent)

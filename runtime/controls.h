@@ -3,6 +3,7 @@
 // The kinds of control a form can hold, each built from its ControlSpec.
 
 #include "formspec.h"
+#include "picturescale.h"
 
 #include <QImage>
 #include <QLabel>
@@ -65,19 +66,20 @@ private:
     bool m_pressed = false;
 };
 
-// An Image: its picture drawn unscaled at the top left; without a picture it draws nothing and
-// is a pure click area.
+// An Image: its picture drawn unscaled at the top left (one layout pixel to each of its pixels,
+// its @2x twin on a denser screen); without a picture it draws nothing and is a pure click area.
 class ImageControl final : public Clickable<QWidget>
 {
 public:
-    ImageControl(Form &form, const ControlSpec &spec, QImage picture, QWidget *parent);
-    const QImage &picture() const { return m_picture; }
+    ImageControl(Form &form, const ControlSpec &spec, ScaledPicture picture, QWidget *parent);
+    // The picture's pixels as decoded from its file.
+    const QImage &picture() const { return m_picture.decoded(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_picture;
+    ScaledPicture m_picture;
 };
 
 // A Label: its caption word-wrapped inside the rectangle, left or centred.

@@ -73,10 +73,12 @@ Form::Form(FormRegistry &registry, const FormSpec &spec)
     setFixedSize(spec.clientWidth, spec.clientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Until the window exists this is the densest screen's ratio: the pictures are read for it.
+    const qreal ratio = devicePixelRatio();
     if (!spec.icon.empty())
-        setWindowIcon(loadIcon(spec.icon));
+        setWindowIcon(loadIconFor(spec.icon, ratio));
     if (!spec.backPicture.empty())
-        m_backPicture = loadPicture(spec.backPicture);
+        m_backPicture = ScaledPicture(loadPictureFor(spec.backPicture, ratio));
     buildControls();
 }
 
@@ -86,6 +88,7 @@ void Form::buildControls()
 {
     // Qt stacks later siblings above earlier ones, so the list is built from its end: the first
     // listed Image or Label ends on top. Windowed controls lie above all of them.
+    const qreal ratio = devicePixelRatio();
     std::vector<QWidget *> windowed;
     std::vector<std::pair<int, QWidget *>> focusable;
     for (auto it = m_spec.controls.rbegin(); it != m_spec.controls.rend(); ++it) {
@@ -93,16 +96,19 @@ void Form::buildControls()
         QWidget *widget = nullptr;
         switch (control.kind) {
         case ControlKind::Image: {
-            QImage picture;
+            ScaledPicture picture;
             if (!control.picture.empty()) {
-                picture = loadPicture(control.picture);
-                if (picture.size() != QSize(control.rect.width, control.rect.height))
-                    throw AssetError(control.picture,
+                picture = ScaledPicture(loadPictureFor(control.picture, ratio));
+                // The 1x file has the layout's size, its twin exactly twice that.
+                const QImage &file = picture.decoded();
+                const QSize wanted = QSize(control.rect.width, control.rect.height) * file.devicePixelRatio();
+                if (file.size() != wanted)
+                    throw AssetError(pictureFileFor(control.picture, ratio),
                                      QStringLiteral("%1 x %2 pixels where the layout has %3 x %4")
-                                         .arg(picture.width())
-                                         .arg(picture.height())
-                                         .arg(control.rect.width)
-                                         .arg(control.rect.height));
+                                         .arg(file.width())
+                                         .arg(file.height())
+                                         .arg(wanted.width())
+                                         .arg(wanted.height()));
             }
             widget = new ImageControl(*this, control, std::move(picture), this);
             break;
@@ -132,7 +138,7 @@ void Form::buildControls()
         widget->setObjectName(toQString(control.name));
         widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
         if (!control.cursor.empty())
-            widget->setCursor(loadCursor(control.cursor));
+            widget->setCursor(loadCursorFor(control.cursor, ratio));
     }
     for (QWidget *widget : windowed)
         widget->raise();
@@ -211,7 +217,7 @@ void Form::paintEvent(QPaintEvent *)
         : palette().color(QPalette::Button);
     painter.fillRect(rect(), back);
     if (!m_backPicture.isNull())
-        painter.drawImage(0, 0, m_backPicture);
+        m_backPicture.draw(painter);
 }
 
 void Form::closeEvent(QCloseEvent *event)

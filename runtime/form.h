@@ -1,8 +1,8 @@
 #pragma once
 
 #include "formspec.h"
+#include "picturescale.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <string_view>
@@ -54,7 +54,7 @@ private:
 
     FormRegistry &m_registry;
     const FormSpec &m_spec;
-    QImage m_backPicture;
+    ScaledPicture m_backPicture;
     bool m_retired = false;
     bool m_awaitingFrame = false;
 };
