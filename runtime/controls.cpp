@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "form.h"
+#include "textzoom.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -99,9 +100,10 @@ TextPanel::TextPanel(const ControlSpec &spec, const QString &text, QWidget *pare
     connect(bar, &QScrollBar::rangeChanged, bar, [bar](int min, int max) { bar->setEnabled(max > min); });
     bar->setEnabled(false);
     // A tab advances to the next stop eight average character widths on.
-    setTabStopDistance(8 * averageCharWidth(font()));
+    setTabStopDistance(tabStopDistanceFor(font()));
     document()->setDocumentMargin(2);
     setPlainText(text);
+    new TextZoom(this);
 }
 
 } // namespace vostrel
