@@ -23,16 +23,20 @@ namespace {
 
 QColor rgb(unsigned hex) { return QColor((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff); }
 
-// Runs body on an antialiased painter over a w x h canvas filled with base; returns it opaque.
+// Runs body on an antialiased painter over a w x h canvas filled with base; returns it opaque,
+// drawScale() times that size.
 template <typename Body>
 QImage canvas(int w, int h, QColor base, Body &&body)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    const int scale = drawScale();
+    QImage image(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(base);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (scale != 1)
+            p.scale(scale, scale);
         body(p);
     }
     return image.convertToFormat(QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 // artgen [--fonts <folder>] <assets-folder> [substring]
-// Draws every asset (or those whose path contains the substring) and writes it below the folder.
-// The lettering comes from the font files in tools/artgen/fonts (or the folder given).
+// Draws every asset and its @2x twin (or those whose path contains the substring) and writes them
+// below the folder. The lettering comes from the font files in tools/artgen/fonts (or the folder
+// given).
 #include "artgen.h"
 #include "fonts.h"
 #include "writers.h"
@@ -44,9 +45,10 @@ int main(int argc, char *argv[])
     }
 
     int failures = 0;
-    for (const auto &asset : all) {
+    const auto draw = [&](const artgen::Asset &asset, int scale) {
         if (!filter.isEmpty() && !asset.path.contains(filter))
-            continue;
+            return;
+        const artgen::DrawScale drawScale(scale);
         const QImage image = asset.draw();
         const QString target = out.filePath(asset.path);
         QString error;
@@ -62,6 +64,11 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << asset.path << ": " << error << '\n';
             ++failures;
         }
+    };
+    // Every picture, then its @2x twin for denser screens.
+    for (const auto &asset : all) {
+        draw(asset, 1);
+        draw(artgen::twinOf(asset), 2);
     }
     return failures == 0 ? 0 : 1;
 }

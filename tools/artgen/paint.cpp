@@ -1,10 +1,47 @@
 #include "paint.h"
 
+#include "artgen.h"
 #include "fonts.h"
 
 #include <QFontMetricsF>
 
 #include <algorithm>
+
+namespace artgen {
+
+namespace {
+int g_drawScale = 1;
+} // namespace
+
+int drawScale()
+{
+    return g_drawScale;
+}
+
+DrawScale::DrawScale(int scale)
+    : m_previous(g_drawScale)
+{
+    g_drawScale = scale;
+}
+
+DrawScale::~DrawScale()
+{
+    g_drawScale = m_previous;
+}
+
+Asset twinOf(const Asset &asset)
+{
+    Asset twin = asset;
+    const qsizetype dot = asset.path.lastIndexOf(QLatin1Char('.'));
+    twin.path = asset.path.left(dot) + QStringLiteral("@2x") + asset.path.mid(dot);
+    twin.width = 2 * asset.width;
+    twin.height = 2 * asset.height;
+    twin.hotX = 2 * asset.hotX;
+    twin.hotY = 2 * asset.hotY;
+    return twin;
+}
+
+} // namespace artgen
 
 namespace artgen::paint {
 

@@ -2,7 +2,10 @@
 
 // Drawing helpers shared by the art families: canvases, fonts, text as outlines (with small
 // capitals, outlines and shadows), gradients, the guide's glossy blue button, comic halftone.
-// Everything is a pure function of its arguments, so pictures come out the same on every run.
+// Everything is a pure function of its arguments and the draw scale, so pictures come out the
+// same on every run.
+#include "artgen.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGradientStops>
@@ -28,7 +31,7 @@ void antialias(QPainter &painter);
 
 // Draws at scale times the size and shrinks the result smoothly: body gets a painter whose user
 // space is still width x height, so fine details are supersampled. Returns an opaque RGB32 image
-// when fill is opaque, else ARGB32.
+// when fill is opaque, else ARGB32, drawScale() times width x height.
 template <typename Body>
 QImage supersampled(int width, int height, int scale, QColor fill, Body &&body);
 
@@ -104,14 +107,15 @@ void drawHalftone(QPainter &painter, const QPainterPath &area, const QColor &col
 template <typename Body>
 QImage supersampled(int width, int height, int scale, QColor fill, Body &&body)
 {
-    QImage big = canvas(width * scale, height * scale, fill);
+    const int outScale = artgen::drawScale();
+    QImage big = canvas(width * scale * outScale, height * scale * outScale, fill);
     {
         QPainter p(&big);
         antialias(p);
-        p.scale(scale, scale);
+        p.scale(scale * outScale, scale * outScale);
         body(p);
     }
-    QImage small = big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage small = big.scaled(width * outScale, height * outScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return small.convertToFormat(fill.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
 }
 

@@ -42,10 +42,13 @@ QPainterPath polygonPath(std::initializer_list<P> points)
 class Kit
 {
 public:
-    // Draws moved by shift and scaled about the tile's middle.
-    Kit(QImage &layer, QPoint shift, qreal scale) : p(&layer)
+    // Draws moved by shift and scaled about the tile's middle, on a layer outScale times the
+    // tile's size.
+    Kit(QImage &layer, QPoint shift, qreal scale, int outScale = 1) : p(&layer)
     {
         p.setRenderHint(QPainter::Antialiasing);
+        if (outScale != 1)
+            p.scale(outScale, outScale);
         p.translate(shift);
         p.translate(Side / 2.0, Side / 2.0);
         p.scale(scale, scale);
@@ -243,12 +246,12 @@ QRect paintedBounds(const QImage &layer)
     return bounds;
 }
 
-QImage drawLayer(Drawing drawing, int size, QPoint shift, qreal scale)
+QImage drawLayer(Drawing drawing, int size, QPoint shift, qreal scale, int outScale = 1)
 {
-    QImage layer(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(size * outScale, size * outScale, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
-        Kit kit(layer, shift, scale);
+        Kit kit(layer, shift, scale, outScale);
         drawing(kit);
     }
     return layer;
@@ -259,14 +262,16 @@ QImage drawLayer(Drawing drawing, int size, QPoint shift, qreal scale)
 QImage pictogram(Drawing drawing, qreal scale)
 {
     // Draw once on a larger canvas to measure, then again moved by whole pixels so that the
-    // pictogram and its shadow sit in the middle of the tile.
+    // pictogram and its shadow sit in the middle of the tile. The measure is taken at 1x, so a
+    // twin's pictogram sits exactly where the 1x one does.
+    const int outScale = drawScale();
     const QPoint margin(Side / 2, Side / 2);
     const QRect bounds =
         paintedBounds(drawLayer(drawing, 2 * Side, margin, scale)).translated(-margin).adjusted(0, 0, 1, 1);
     if (bounds.width() > Side - 4 || bounds.height() > Side - 4)
         return {};
     const QPoint shift((Side - bounds.width()) / 2 - bounds.left(), (Side - bounds.height()) / 2 - bounds.top());
-    const QImage layer = drawLayer(drawing, Side, shift, scale);
+    const QImage layer = drawLayer(drawing, Side, shift, scale, outScale);
 
     QImage shadow = layer;
     {
@@ -275,13 +280,17 @@ QImage pictogram(Drawing drawing, qreal scale)
         tint.fillRect(shadow.rect(), ShadowTint);
     }
 
-    QImage tile(Side, Side, QImage::Format_RGB32);
+    QImage tile(Side * outScale, Side * outScale, QImage::Format_RGB32);
     QPainter p(&tile);
+    if (outScale != 1)
+        p.scale(outScale, outScale);
     paintTile(p);
     QPainterPath clip;
     clip.addRoundedRect(QRectF(2, 2, Side - 4, Side - 4), 7, 7);
     p.setClipPath(clip);
-    p.drawImage(QPoint(1, 1), shadow);
+    // The layers are already at the tile's pixel size: laid on one to one.
+    p.resetTransform();
+    p.drawImage(QPoint(outScale, outScale), shadow);
     p.drawImage(QPoint(0, 0), layer);
     p.end();
     static const std::vector<QRgb> palette = tilePalette();

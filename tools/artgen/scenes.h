@@ -72,7 +72,8 @@ private:
     QSizeF view_;
 };
 
-// A supersampled drawing surface whose painter works in the final picture's pixels.
+// A supersampled drawing surface whose painter works in the final picture's pixels. The picture
+// comes out drawScale() times width x height; width() and height() stay the 1x picture's.
 class Canvas {
 public:
     Canvas(int width, int height, int supersample = 3);
@@ -86,6 +87,7 @@ public:
 
 private:
     int w_, h_, ss_;
+    int out_; // the draw scale: the finished picture is out_ times w_ x h_
     QImage big_;
     std::unique_ptr<QPainter> painter_;
 };

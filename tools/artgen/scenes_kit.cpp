@@ -2,6 +2,8 @@
 #include "scenes.h"
 #include "fonts.h"
 
+#include "artgen.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -89,8 +91,8 @@ double Camera::horizonY() const
 }
 
 Canvas::Canvas(int width, int height, int supersample)
-    : w_(width), h_(height), ss_(supersample),
-      big_(width * supersample, height * supersample, QImage::Format_ARGB32_Premultiplied)
+    : w_(width), h_(height), ss_(supersample), out_(drawScale()),
+      big_(width * supersample * out_, height * supersample * out_, QImage::Format_ARGB32_Premultiplied)
 {
     big_.fill(QColor(0, 0, 0));
     painter_ = std::make_unique<QPainter>(&big_);
@@ -102,24 +104,25 @@ Canvas::Canvas(int width, int height, int supersample)
 
 Canvas::~Canvas() = default;
 
-void Canvas::resetTransform() { painter_->setTransform(QTransform::fromScale(ss_, ss_)); }
-void Canvas::setTransform(const QTransform &t) { painter_->setTransform(t * QTransform::fromScale(ss_, ss_)); }
+void Canvas::resetTransform() { painter_->setTransform(QTransform::fromScale(ss_ * out_, ss_ * out_)); }
+void Canvas::setTransform(const QTransform &t) { painter_->setTransform(t * QTransform::fromScale(ss_ * out_, ss_ * out_)); }
 
 QImage Canvas::finish(double sharpen)
 {
     painter_->end();
-    QImage small = big_.scaled(w_, h_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const int w = w_ * out_, h = h_ * out_;
+    QImage small = big_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
     if (sharpen <= 0)
         return small;
     QImage out = small;
-    for (int y = 0; y < h_; ++y) {
+    for (int y = 0; y < h; ++y) {
         auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
         const auto *row = reinterpret_cast<const QRgb *>(small.constScanLine(y));
         const auto *up = reinterpret_cast<const QRgb *>(small.constScanLine(std::max(0, y - 1)));
-        const auto *dn = reinterpret_cast<const QRgb *>(small.constScanLine(std::min(h_ - 1, y + 1)));
-        for (int x = 0; x < w_; ++x) {
-            const QRgb c = row[x], l = row[std::max(0, x - 1)], r = row[std::min(w_ - 1, x + 1)];
+        const auto *dn = reinterpret_cast<const QRgb *>(small.constScanLine(std::min(h - 1, y + 1)));
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = row[x], l = row[std::max(0, x - 1)], r = row[std::min(w - 1, x + 1)];
             auto ch = [&](int (*f)(QRgb)) {
                 const double v = f(c) * (1 + 4 * sharpen) - sharpen * (f(l) + f(r) + f(up[x]) + f(dn[x]));
                 return clamp255(v);

@@ -142,10 +142,62 @@ QImage drawAppIcon()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Hand cursor: pixel art, the index fingertip at (12, 1).
+// Hand cursor: pixel art, the index fingertip at (12, 1); its twin is the same hand drawn in
+// smooth outlines, since pixel art at twice the size would only show its steps larger.
+
+// The hand in the 32 x 32 pixel art's space, along the middle of its black outline pixels.
+QImage drawSmoothHandCursor()
+{
+    const int scale = drawScale();
+    QImage image = canvas(32 * scale, 32 * scale, Qt::transparent);
+    QPainter p(&image);
+    antialias(p);
+    p.scale(scale, scale);
+    const QColor ink(0, 0, 0);
+    const QColor crease(160, 160, 164);
+
+    QPainterPath hand(QPointF(10.5, 13.5));
+    hand.lineTo(10.5, 3.0);
+    hand.cubicTo(10.5, 1.2, 14.5, 1.2, 14.5, 3.0);            // index finger
+    hand.lineTo(14.5, 9.6);
+    hand.cubicTo(14.5, 8.1, 18.5, 8.1, 18.5, 9.6);            // middle finger
+    hand.lineTo(18.5, 10.6);
+    hand.cubicTo(18.5, 9.1, 22.5, 9.1, 22.5, 10.6);           // ring finger
+    hand.lineTo(22.5, 11.4);
+    hand.cubicTo(22.5, 10.1, 25.5, 10.1, 25.5, 11.6);         // little finger
+    hand.lineTo(25.5, 21.5);
+    hand.cubicTo(25.5, 23.6, 24.4, 24.8, 23.5, 25.6);         // heel of the hand
+    hand.lineTo(23.5, 26.5);
+    hand.lineTo(10.5, 26.5);
+    hand.lineTo(10.5, 25.6);
+    hand.cubicTo(8.6, 22.6, 6.2, 19.6, 4.9, 17.3);            // wrist side up to the thumb
+    hand.cubicTo(4.2, 16.1, 4.5, 14.6, 5.9, 14.0);
+    hand.cubicTo(7.4, 13.4, 9.4, 13.4, 10.5, 13.5);           // the thumb's top
+    hand.closeSubpath();
+    p.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(hand);
+
+    // The cuff.
+    p.setBrush(crease);
+    p.drawRect(QRectF(10.5, 26.5, 13, 4));
+
+    // Where the fingers meet, and the thumb's crease.
+    p.setBrush(Qt::NoBrush);
+    for (const qreal x : {14.5, 18.5, 22.5})
+        p.drawLine(QPointF(x, 10.5), QPointF(x, 12.6));
+    p.setPen(QPen(crease, 1.0, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {14.5, 18.5, 22.5})
+        p.drawLine(QPointF(x, 13.0), QPointF(x, 13.6));
+    p.drawLine(QPointF(10.5, 14.0), QPointF(10.5, 15.6));
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
 
 QImage drawHandCursor()
 {
+    if (drawScale() != 1)
+        return drawSmoothHandCursor();
     // '.' transparent, '#' outline, 'o' fill, 'g' creases and the cuff.
     static const std::array<const char *, 32> rows = {
         "................................",

@@ -244,19 +244,24 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Icons and cursors: one 32 x 32 BMP image with a palette and an AND mask.
+// Icons and cursors: one square BMP image (32 x 32, or 64 x 64 for a twin) with a palette and an
+// AND mask.
 
-constexpr int kIconSide = 32;
+bool iconSideAllowed(int side)
+{
+    return side == 32 || side == 64;
+}
 
 QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, int hotX, int hotY,
                           bool dither)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int side = image.width();  // square: 32, or 64 for a twin
     const int colours = 1 << bitsPerPixel;
-    std::vector<bool> transparent(kIconSide * kIconSide);
-    for (int y = 0; y < kIconSide; ++y)
-        for (int x = 0; x < kIconSide; ++x)
-            transparent[y * kIconSide + x] = qAlpha(image.pixel(x, y)) < 128;
+    std::vector<bool> transparent(side * side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            transparent[y * side + x] = qAlpha(image.pixel(x, y)) < 128;
 
     // Index 0 is black: the colour a transparent pixel must carry so that the screen shows through.
     IndexedImage indexed = quantize(image, colours - 1, dither, &transparent);
@@ -267,17 +272,17 @@ QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, i
     for (size_t i = 0; i < indexed.pixels.size(); ++i)
         indexed.pixels[i] = transparent[i] ? 0 : uint8_t(indexed.pixels[i] + 1);
 
-    const int xorRow = kIconSide * bitsPerPixel / 8;  // already a multiple of four
-    const int andRow = 4;
-    const int imageBytes = 40 + 4 * colours + (xorRow + andRow) * kIconSide;
+    const int xorRow = side * bitsPerPixel / 8;  // already a multiple of four
+    const int andRow = side / 8;  // one bit a pixel: a multiple of four bytes for these sides
+    const int imageBytes = 40 + 4 * colours + (xorRow + andRow) * side;
 
     QByteArray out;
     putU16(out, 0);
     putU16(out, cursor ? 2 : 1);
     putU16(out, 1);
     // Directory entry.
-    putU8(out, kIconSide);
-    putU8(out, kIconSide);
+    putU8(out, side);
+    putU8(out, side);
     putU8(out, colours >= 256 ? 0 : colours);
     putU8(out, 0);
     putU16(out, cursor ? hotX : 1);  // icon: colour planes; cursor: hot spot x
@@ -286,12 +291,12 @@ QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, i
     putU32(out, 6 + 16);
     // BITMAPINFOHEADER: the height counts the colour image and the mask together.
     putU32(out, 40);
-    putU32(out, kIconSide);
-    putU32(out, 2 * kIconSide);
+    putU32(out, side);
+    putU32(out, 2 * side);
     putU16(out, 1);
     putU16(out, bitsPerPixel);
     putU32(out, 0);
-    putU32(out, quint32((xorRow + andRow) * kIconSide));
+    putU32(out, quint32((xorRow + andRow) * side));
     putU32(out, 0);
     putU32(out, 0);
     putU32(out, 0);
@@ -303,22 +308,22 @@ QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, i
         putU8(out, 0);
     }
     // Colour image, bottom row first.
-    for (int y = kIconSide - 1; y >= 0; --y) {
-        const uint8_t *row = indexed.pixels.data() + y * kIconSide;
+    for (int y = side - 1; y >= 0; --y) {
+        const uint8_t *row = indexed.pixels.data() + y * side;
         if (bitsPerPixel == 8) {
-            for (int x = 0; x < kIconSide; ++x)
+            for (int x = 0; x < side; ++x)
                 putU8(out, row[x]);
         } else {
-            for (int x = 0; x < kIconSide; x += 2)
+            for (int x = 0; x < side; x += 2)
                 putU8(out, (row[x] << 4) | row[x + 1]);
         }
     }
     // AND mask, bottom row first: a set bit lets the screen through.
-    for (int y = kIconSide - 1; y >= 0; --y) {
+    for (int y = side - 1; y >= 0; --y) {
         for (int byte = 0; byte < andRow; ++byte) {
             int bits = 0;
             for (int b = 0; b < 8; ++b)
-                if (transparent[y * kIconSide + byte * 8 + b])
+                if (transparent[y * side + byte * 8 + b])
                     bits |= 0x80 >> b;
             putU8(out, bits);
         }
@@ -586,13 +591,13 @@ QByteArray encodeAsset(const Asset &asset, const QImage &image, QString *error)
     case Format::Gif89a:
         return encodeGif(quantize(image, 255, asset.dither), true);
     case Format::Ico256:
-        if (asset.width != kIconSide || asset.height != kIconSide)
-            return fail(QStringLiteral("an icon must be 32 x 32"));
+        if (!iconSideAllowed(asset.width) || asset.height != asset.width)
+            return fail(QStringLiteral("an icon must be 32 x 32 or 64 x 64"));
         return encodeIco256(image, asset.dither);
     case Format::Cur16:
-        if (asset.width != kIconSide || asset.height != kIconSide)
-            return fail(QStringLiteral("a cursor must be 32 x 32"));
-        if (asset.hotX < 0 || asset.hotX >= kIconSide || asset.hotY < 0 || asset.hotY >= kIconSide)
+        if (!iconSideAllowed(asset.width) || asset.height != asset.width)
+            return fail(QStringLiteral("a cursor must be 32 x 32 or 64 x 64"));
+        if (asset.hotX < 0 || asset.hotX >= asset.width || asset.hotY < 0 || asset.hotY >= asset.height)
             return fail(QStringLiteral("hot spot outside the cursor"));
         return encodeCur16(image, asset.hotX, asset.hotY, asset.dither);
     }

@@ -39,12 +39,12 @@ QByteArray gifLzw(const std::vector<uint8_t> &indices, int minCodeSize);
 // image may use at most 255 colours). Otherwise version 87a with no extension at all.
 QByteArray encodeGif(const IndexedImage &image, bool gif89a);
 
-// A 32 x 32 icon (ICO, 256 colours, 8-bit BMP with an AND mask), 2238 bytes. Pixels with alpha
-// below 128 are transparent.
+// A square icon (ICO, 256 colours, 8-bit BMP with an AND mask) of the image's size: 32 x 32 in
+// 2238 bytes, or 64 x 64 for a twin. Pixels with alpha below 128 are transparent.
 QByteArray encodeIco256(const QImage &image, bool dither);
 
-// A 32 x 32 cursor (CUR, 16 colours, 4-bit BMP with an AND mask), 766 bytes, with its hot spot
-// stored in the directory entry. Pixels with alpha below 128 are transparent.
+// A square cursor (CUR, 16 colours, 4-bit BMP with an AND mask) of the image's size: 32 x 32 in
+// 766 bytes, or 64 x 64 for a twin, with its hot spot stored in the directory entry. Pixels with alpha below 128 are transparent.
 QByteArray encodeCur16(const QImage &image, int hotX, int hotY, bool dither);
 
 // Baseline JFIF at the given quality (0..100).
