@@ -100,7 +100,7 @@ TextPanel::TextPanel(const ControlSpec &spec, const QString &text, QWidget *pare
     connect(bar, &QScrollBar::rangeChanged, bar, [bar](int min, int max) { bar->setEnabled(max > min); });
     bar->setEnabled(false);
     // A tab advances to the next stop eight average character widths on.
-    setTabStopDistance(tabStopDistanceFor(font()));
+    setTabStopDistance(8 * averageCharWidth(font()));
     document()->setDocumentMargin(2);
     setPlainText(text);
     new TextZoom(this);

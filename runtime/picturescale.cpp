@@ -77,8 +77,9 @@ QCursor loadCursorFor(std::string_view asset, qreal ratio)
         return loadCursor(asset);
     CursorImage cursor = loadCursorImage(file);
     cursor.image.setDevicePixelRatio(kTwinRatio);
-    // Qt takes the hot spot in layout pixels: the same point of the drawing at every ratio.
-    const QPoint hotSpot = cursor.hotSpot / kTwinRatio;
+    // Qt on X11 hands the hot spot to the server as it is, in the cursor image's own pixels: it
+    // scales with the image, so it stays on the same point of the drawing (the fingertip).
+    const QPoint hotSpot = cursor.hotSpot * (ratio / kTwinRatio);
     ScaledPicture picture(std::move(cursor.image));
     return QCursor(QPixmap::fromImage(picture.imageFor(ratio)), hotSpot.x(), hotSpot.y());
 }

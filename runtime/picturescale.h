@@ -32,7 +32,7 @@ QImage loadPictureFor(std::string_view asset, qreal ratio);
 QIcon loadIconFor(std::string_view asset, qreal ratio);
 
 // The cursor for a ratio: above 1 the twin's 64 x 64 image and its hot spot, scaled smoothly to
-// the ratio's size; the hot spot stays on the same point of the drawing.
+// the ratio's size; the hot spot, in the image's pixels, stays on the same point of the drawing.
 QCursor loadCursorFor(std::string_view asset, qreal ratio);
 
 // A decoded picture that draws sharp at the device pixel ratio it is painted at: as decoded when

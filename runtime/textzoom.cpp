@@ -1,7 +1,5 @@
 #include "textzoom.h"
 
-#include "controls.h"
-
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -46,15 +44,11 @@ void scrollToTop(QPlainTextEdit *panel, int position)
 
 } // namespace
 
-qreal tabStopDistanceFor(const QFont &font)
-{
-    return 8 * averageCharWidth(font);
-}
-
 TextZoom::TextZoom(QPlainTextEdit *panel)
     : QObject(panel)
     , m_panel(panel)
     , m_normalFont(panel->font())
+    , m_normalTabStop(panel->tabStopDistance())
 {
     setObjectName(QStringLiteral("TextZoom"));
     panel->installEventFilter(this);
@@ -73,9 +67,11 @@ void TextZoom::setPercent(int percent)
         return;
     m_percent = percent;
     const int top = topPosition(m_panel);
-    const QFont font = zoomed(m_normalFont, percent);
-    m_panel->setFont(font);
-    m_panel->setTabStopDistance(tabStopDistanceFor(font));
+    m_panel->setFont(zoomed(m_normalFont, percent));
+    // In proportion, not as eight average characters of the new font: that width is rounded to
+    // whole pixels, which at 200 % makes the stops 2.2 times as far apart (88 pixels instead of
+    // 40) and pushes a table's last column off the line.
+    m_panel->setTabStopDistance(m_normalTabStop * percent / 100.0);
     scrollToTop(m_panel, top);
 }
 

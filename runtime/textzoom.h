@@ -3,7 +3,8 @@
 // Text zoom in a text panel. Ctrl+wheel, Ctrl+plus and Ctrl+minus make the panel's text larger or
 // smaller in steps between 50 % and 300 %, and Ctrl+0 returns it to 100 %. The zoom changes the
 // panel's font, never the widget's scale, so selection, finding text and the accessibility tree
-// keep working on the same text; the tab stops grow with the font so tables keep their columns.
+// keep working on the same text. The tab stops grow in the same proportion as the font, so every
+// cell of a table stays on its stop and the columns stay lined up.
 // Each panel zooms on its own, for as long as it lives.
 
 #include <QFont>
@@ -45,11 +46,9 @@ private:
 
     QPlainTextEdit *m_panel;
     QFont m_normalFont;
+    qreal m_normalTabStop;
     int m_percent = kNormal;
     int m_wheel = 0; // wheel travel not yet turned into a step (a notch is 120)
 };
-
-// The distance between two tab stops in a panel's font: eight average characters.
-qreal tabStopDistanceFor(const QFont &font);
 
 } // namespace vostrel

@@ -1,5 +1,7 @@
 #include "guitest.h"
 
+#include "startup.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDirIterator>
@@ -7,7 +9,30 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 namespace vostrel::test {
+
+int runGuiTests(int &argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    vostrel::prepareApplication();
+    QApplication app(argc, argv);
+
+    // A message box nobody expected (the error report of a failing Show, say) would wait for
+    // a click forever: fail the test instead and close it. Tests that expect one answer it sooner.
+    QTimer unexpectedBoxes;
+    unexpectedBoxes.callOnTimeout([] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
+            box->reject();
+        }
+    });
+    unexpectedBoxes.start(2000);
+    return RUN_ALL_TESTS();
+}
 
 void clickAt(QWidget *window, QPoint pos)
 {
