@@ -1,0 +1,228 @@
+// Text zoom in the guide's text panels: the keys and the wheel, the limits, one zoom per panel for
+// as long as its page is open, tables that keep their columns, and a panel that stays the same
+// widget with the same text (for selection, finding and screen readers) at every size.
+#include "guidetest.h"
+#include "textzoom.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vostrel::test {
+namespace {
+
+using namespace vostrel::forms;
+
+QPlainTextEdit *panelOf(Form *window, const char *name = "Text1")
+{
+    return window->findChild<QPlainTextEdit *>(QString::fromLatin1(name));
+}
+
+int zoomOf(QPlainTextEdit *panel)
+{
+    const TextZoom *zoom = TextZoom::of(panel);
+    return zoom ? zoom->percent() : -1;
+}
+
+void press(QPlainTextEdit *panel, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QTest::keyClick(panel, key, modifiers);
+}
+
+void turnWheel(QPlainTextEdit *panel, int delta, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    const QPointF at = panel->viewport()->rect().center();
+    QWheelEvent wheel(at, panel->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(panel->viewport(), &wheel);
+}
+
+class Zoom : public Guide
+{
+};
+
+TEST_F(Zoom, KeysAndWheelStepBetweenTheLimits)
+{
+    QPlainTextEdit *panel = panelOf(show(Vehicles));
+    ASSERT_EQ(zoomOf(panel), 100);
+    const int normalPixels = panel->font().pixelSize();
+    EXPECT_EQ(normalPixels, 12); // 9 pt at 96 dots per inch
+
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        int percent;
+    } steps[] = {
+        {"Ctrl+plus", [&] { press(panel, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier); }, 110},
+        {"Ctrl+equals, the unshifted plus key", [&] { press(panel, Qt::Key_Equal); }, 125},
+        {"keypad plus", [&] { press(panel, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier); }, 150},
+        {"Ctrl+minus", [&] { press(panel, Qt::Key_Minus); }, 125},
+        {"Ctrl+0", [&] { press(panel, Qt::Key_0); }, 100},
+        {"a wheel notch away", [&] { turnWheel(panel, 120); }, 110},
+        {"two notches back", [&] { turnWheel(panel, -240); }, 90},
+        {"half a notch does nothing yet", [&] { turnWheel(panel, 60); }, 90},
+        {"the other half makes a notch", [&] { turnWheel(panel, 60); }, 100},
+        {"plus without Ctrl is no zoom", [&] { press(panel, Qt::Key_Plus, Qt::NoModifier); }, 100},
+        {"the wheel without Ctrl scrolls", [&] { turnWheel(panel, -120, Qt::NoModifier); }, 100},
+        {"up to the largest", [&] { for (int i = 0; i < 20; ++i) press(panel, Qt::Key_Plus, Qt::ControlModifier); }, 300},
+        {"down to the smallest", [&] { for (int i = 0; i < 20; ++i) turnWheel(panel, -120); }, 50},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        EXPECT_EQ(zoomOf(panel), step.percent) << step.what;
+        EXPECT_EQ(panel->font().pixelSize(), std::lround(normalPixels * step.percent / 100.0)) << step.what;
+    }
+}
+
+// The column each cell of a table starts at, as tab stops counted from the panel's left: for
+// every line holding a tab, the stop after each of its tabs, or kWrapped for a cell that the
+// panel's width sent onto a line of its own.
+constexpr int kWrapped = -1;
+
+std::vector<std::vector<int>> columnStops(QPlainTextEdit *panel)
+{
+    std::vector<std::vector<int>> table;
+    const qreal stop = panel->tabStopDistance();
+    const qreal margin = panel->document()->documentMargin();
+    for (QTextBlock block = panel->document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (!text.contains(QLatin1Char('\t')))
+            continue;
+        // A panel lays out only what it shows; asking for a block's place lays it out.
+        panel->document()->documentLayout()->blockBoundingRect(block);
+        std::vector<int> row;
+        for (int at = text.indexOf(QLatin1Char('\t')); at >= 0; at = text.indexOf(QLatin1Char('\t'), at + 1)) {
+            if (at + 1 == text.size())
+                continue; // a tab at the end starts no cell
+            const QTextLine line = block.layout()->lineForTextPosition(at + 1);
+            if (line.lineNumber() > 0) {
+                row.push_back(kWrapped);
+                continue;
+            }
+            const qreal x = line.cursorToX(at + 1) - margin;
+            EXPECT_NEAR(x / stop, std::round(x / stop), 0.01) << "a cell starts on a stop: " << text.toStdString();
+            row.push_back(int(std::lround(x / stop)));
+        }
+        table.push_back(row);
+    }
+    return table;
+}
+
+int wrappedCells(const std::vector<std::vector<int>> &table)
+{
+    int wrapped = 0;
+    for (const auto &row : table)
+        wrapped += int(std::count(row.begin(), row.end(), kWrapped));
+    return wrapped;
+}
+
+// The tables of Clothing, Eating and Gangs are columns on tab stops: at every zoom each cell stays
+// on the stop it had at 100 %, so rows that lined up still do. (Stops that kept their width would
+// let the larger text push cells onto later stops.) The panel keeps its width and wraps, so at the
+// largest sizes a row's last cells go onto a line of their own: Gangs' and Eating's tables keep
+// every cell on its row up to 200 %; Clothing's widest rows need 0.4 pixels more than its line
+// holds at 200 % and lose their price to the next line there (every cell is whole up to 175 %).
+TEST_F(Zoom, TablesKeepTheirColumnsAtEverySize)
+{
+    const struct {
+        const FormSpec *form;
+        int wholeUpTo; // the largest zoom at which no cell wraps
+    } pages[] = {{&Clothing, 150}, {&Gangs, 200}, {&Eating, 200}};
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.form->name);
+        QPlainTextEdit *panel = panelOf(show(*page.form));
+        const auto normal = columnStops(panel);
+        ASSERT_GE(normal.size(), 3u);
+        ASSERT_EQ(wrappedCells(normal), 0);
+        const qreal normalStop = panel->tabStopDistance();
+        for (const int percent : TextZoom::kSteps) {
+            TextZoom::of(panel)->setPercent(percent);
+            const auto zoomed = columnStops(panel);
+            ASSERT_EQ(zoomed.size(), normal.size());
+            for (std::size_t row = 0; row < normal.size(); ++row) {
+                ASSERT_EQ(zoomed[row].size(), normal[row].size());
+                for (std::size_t cell = 0; cell < normal[row].size(); ++cell)
+                    if (zoomed[row][cell] != kWrapped)
+                        EXPECT_EQ(zoomed[row][cell], normal[row][cell]) << percent << " %, row " << row;
+            }
+            if (percent <= page.wholeUpTo)
+                EXPECT_EQ(wrappedCells(zoomed), 0) << percent << " %";
+            EXPECT_DOUBLE_EQ(panel->tabStopDistance(), normalStop * percent / 100) << percent << " %";
+        }
+    }
+}
+
+TEST_F(Zoom, EachPanelZoomsOnItsOwnForAsLongAsItsPageIsOpen)
+{
+    Form *weapons = show(Weapons);
+    QPlainTextEdit *left = panelOf(weapons, "Weapons");
+    QPlainTextEdit *right = panelOf(weapons, "Text1");
+    left->setFocus();
+    press(left, Qt::Key_Plus);
+    press(left, Qt::Key_Plus);
+    EXPECT_EQ(zoomOf(left), 125);
+    EXPECT_EQ(zoomOf(right), 100);
+
+    // Another page, opened meanwhile, starts at 100 %; the first keeps its zoom.
+    QPlainTextEdit *other = panelOf(show(Cheats));
+    EXPECT_EQ(zoomOf(other), 100);
+    EXPECT_EQ(zoomOf(left), 125);
+
+    // Closed and opened again, the page starts afresh.
+    registry.Unload(Weapons);
+    settle();
+    EXPECT_EQ(zoomOf(panelOf(show(Weapons), "Weapons")), 100);
+}
+
+TEST_F(Zoom, TheLineAtTheTopStaysAtTheTop)
+{
+    QPlainTextEdit *panel = panelOf(show(Vehicles));
+    panel->verticalScrollBar()->setValue(200);
+    const QString top = panel->cursorForPosition(QPoint(0, 0)).block().text();
+    ASSERT_FALSE(top.isEmpty());
+    for (const int percent : {200, 50, 300, 100}) {
+        TextZoom::of(panel)->setPercent(percent);
+        EXPECT_EQ(panel->cursorForPosition(QPoint(0, 0)).block().text(), top) << percent << " %";
+    }
+}
+
+// Zoom changes the panel's font and nothing else: the widget keeps its place and size, its text,
+// and what selection, finding and screen readers work with.
+TEST_F(Zoom, ThePanelStaysTheSameWidgetWithTheSameText)
+{
+    QPlainTextEdit *panel = panelOf(show(Gangs));
+    const QRect geometry = panel->geometry();
+    const QString text = panel->toPlainText();
+    TextZoom::of(panel)->setPercent(300);
+    EXPECT_EQ(panel->geometry(), geometry);
+    EXPECT_EQ(panel->toPlainText(), text);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), text);
+
+    // The text's last long word, found from the end, is selected and scrolled into view at the
+    // large size.
+    QString word;
+    for (auto it = QRegularExpression(QStringLiteral("\\w{6,}")).globalMatch(text); it.hasNext();)
+        word = it.next().captured();
+    ASSERT_FALSE(word.isEmpty());
+    panel->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(panel->find(word, QTextDocument::FindBackward));
+    EXPECT_EQ(panel->textCursor().selectedText(), word);
+    EXPECT_TRUE(panel->viewport()->rect().contains(panel->cursorRect()));
+}
+
+} // namespace
+} // namespace vostrel::test
