@@ -99,11 +99,33 @@ TEST_F(Screen, LayoutsStayInLayoutPixels)
 }
 
 // At the ratios the files are made for, the screen shows the file's own pixels exactly: the 1x
-// file at 1, the twin at 2.
-TEST_F(Screen, PicturesAreTheirFilesPixelForPixel)
+// file at 1, the twin at 2. Between them it shows the twin scaled smoothly to the screen's pixels:
+// close to that, and far from the 1x file enlarged pixel by pixel, which shows as steps.
+void expectPicture(const QImage &shot, QPoint layoutAt, std::string_view asset, QSize layoutSize)
 {
-    if (!atRatio(1) && !atRatio(2))
-        GTEST_SKIP() << "the screen's ratio " << screenRatio() << " has no file of its own";
+    if (atRatio(1) || atRatio(2)) {
+        const std::string file = atRatio(2) ? twinName(asset) : std::string(asset);
+        const QImage expected = loadPicture(file).copy(QRect(QPoint(0, 0), layoutSize * screenRatio()));
+        EXPECT_EQ(shot.copy(QRect(layoutAt * screenRatio(), expected.size())), expected) << file;
+        return;
+    }
+    const QSize size = (QSizeF(layoutSize) * screenRatio()).toSize();
+    const QImage twin = loadPicture(twinName(asset));
+    const QImage smooth = twin.scaled((QSizeF(twin.size()) * screenRatio() / 2).toSize(), Qt::IgnoreAspectRatio,
+                                      Qt::SmoothTransformation)
+                              .copy(QRect(QPoint(0, 0), size));
+    const QImage one = loadPicture(asset);
+    const QImage blocky = one.scaled((QSizeF(one.size()) * screenRatio()).toSize(), Qt::IgnoreAspectRatio,
+                                     Qt::FastTransformation)
+                              .copy(QRect(QPoint(0, 0), size));
+    const double fromTwin = differenceAt(shot, layoutAt, smooth);
+    const double fromBlocks = differenceAt(shot, layoutAt, blocky);
+    EXPECT_LT(fromTwin, 1.0) << asset;
+    EXPECT_LT(3 * fromTwin, fromBlocks) << asset;
+}
+
+TEST_F(Screen, PicturesAreDrawnFromTheFileForTheRatio)
+{
     int compared = 0;
     for (const FormSpec *form : kPagesWithWholePictures) {
         SCOPED_TRACE(form->name);
@@ -111,43 +133,15 @@ TEST_F(Screen, PicturesAreTheirFilesPixelForPixel)
         for (const ControlSpec &control : form->controls) {
             if (control.picture.empty())
                 continue;
-            const std::string file = atRatio(2) ? twinName(control.picture) : std::string(control.picture);
-            const QImage expected = loadPicture(file);
-            const QRect area(QPoint(control.rect.x, control.rect.y) * screenRatio(), expected.size());
-            EXPECT_EQ(shot.copy(area), expected) << file;
+            expectPicture(shot, {control.rect.x, control.rect.y}, control.picture,
+                          {control.rect.width, control.rect.height});
             ++compared;
         }
     }
     EXPECT_EQ(compared, 6 + 7 + 8 + 42); // Vehicles, Eating, Clothing, Weapons
 
     // The menu's background, cut at the bottom of the window as the 1x picture is.
-    const QImage menu = screenShot(show(Vostrel));
-    const std::string art = atRatio(2) ? twinName(Vostrel.backPicture) : std::string(Vostrel.backPicture);
-    EXPECT_EQ(menu, loadPicture(art).copy(QRect(QPoint(0, 0), menu.size()))) << art;
-}
-
-// Between the files' ratios a picture is the twin scaled smoothly to the screen's pixels: close
-// to that, and far from the 1x file enlarged pixel by pixel, which shows as steps.
-TEST_F(Screen, BetweenRatiosPicturesAreScaledSmoothlyFromTheirTwins)
-{
-    if (atRatio(1) || atRatio(2))
-        GTEST_SKIP() << "the screen's ratio " << screenRatio() << " has a file of its own";
-    for (const FormSpec *form : {&Vehicles, &Weapons}) {
-        SCOPED_TRACE(form->name);
-        const QImage shot = screenShot(show(*form));
-        for (const ControlSpec &control : form->controls) {
-            if (control.picture.empty())
-                continue;
-            const QSize size = (QSizeF(control.rect.width, control.rect.height) * screenRatio()).toSize();
-            const QImage smooth = loadPicture(twinName(control.picture))
-                                      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const QImage blocky = loadPicture(control.picture).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            const double fromTwin = differenceAt(shot, {control.rect.x, control.rect.y}, smooth);
-            const double fromBlocks = differenceAt(shot, {control.rect.x, control.rect.y}, blocky);
-            EXPECT_LT(fromTwin, 1.0) << control.picture;
-            EXPECT_LT(3 * fromTwin, fromBlocks) << control.picture;
-        }
-    }
+    expectPicture(screenShot(show(Vostrel)), {0, 0}, Vostrel.backPicture, {Vostrel.clientWidth, Vostrel.clientHeight});
 }
 
 TEST_F(Screen, IconAndHandCursorFollowTheRatio)
