@@ -8,12 +8,21 @@ namespace {
 
 // In stored order: the first listed lies on top.
 constexpr ControlSpec kControls[] = {
-    textPanel("Text1", {216, 8, 497, 539}, "gangs/Text1.txt"),
+    textPanel("Text1", {216, 8, 497, 539}, "gangs/Text1.txt", "Gangs"),
     homePageBanner("Image6"),
-    illustration("Image4", {8, 440, 200, 140}, "gangs/Image4.jpg"), // its foot lies under the banner
-    illustration("Image3", {8, 296, 200, 140}, "gangs/Image3.jpg"),
-    illustration("Image2", {8, 152, 200, 140}, "gangs/Image2.jpg"),
-    illustration("Image1", {8, 8, 200, 140}, "gangs/Image1.jpg"),
+    // Its foot lies under the banner.
+    illustration("Image4", {8, 440, 200, 140}, "gangs/Image4.jpg", "Sorrel Family",
+                 "The Sorrel Family in cream suits and maroon ties, a white-haired boss among them, on the drive of a "
+                 "white villa with a columned porch, a black limousine behind them."),
+    illustration("Image3", {8, 296, 200, 140}, "gangs/Image3.jpg", "Laneway Kings",
+                 "Four Laneway Kings in bottle green and gold tracksuits in a narrow lane covered in graffiti, one of "
+                 "them spraying gold paint on the wall."),
+    illustration("Image2", {8, 152, 200, 140}, "gangs/Image2.jpg", "Les Corbeaux",
+                 "Les Corbeaux in slate grey and mustard yellow by their motorbikes and a burning brazier under brick "
+                 "rail arches at night, a lit train crossing the viaduct above."),
+    illustration("Image1", {8, 8, 200, 140}, "gangs/Image1.jpg", "Os Telhados",
+                 "Four Os Telhados members in sky blue and white on a tiled roof terrace above the old town, one of "
+                 "them waving, the estuary and the red bridge behind them."),
     closePicture("Image5", 488, 552),
 };
 

@@ -8,6 +8,9 @@ namespace vostrel::forms {
 
 namespace {
 
+// Enter, Space or Escape skips the wait: the timer's own handler runs at once.
+constexpr Key kSkipKeys[] = {Key::Enter, Key::Space, Key::Escape};
+
 constexpr ControlSpec kControls[] = {
     {.name = "Timer1",
      .kind = ControlKind::Timer,
@@ -16,9 +19,16 @@ constexpr ControlSpec kControls[] = {
          [](Form &me) {
              me.registry().Show(Vostrel);
              me.registry().Unload(Load);
-         }},
+         },
+     .keys = kSkipKeys},
     // Over the home-page line drawn in the splash picture.
-    {.name = "Image1", .kind = ControlKind::Image, .rect = {8, 456, 273, 17}, .cursor = HandCursor, .onClick = showQuillon},
+    {.name = "Image1",
+     .kind = ControlKind::Image,
+     .rect = {8, 456, 273, 17},
+     .cursor = HandCursor,
+     .onClick = showQuillon,
+     .accessibleName = HomePageUrl,
+     .role = Role::Link},
 };
 
 } // namespace
@@ -33,6 +43,7 @@ constinit const FormSpec Load{
     .backPicture = "load/SplashArt.jpg",
     .icon = AppIcon,
     .controls = kControls,
+    .description = "Zivizerozo Zavev Vostrel is starting",
 };
 
 } // namespace vostrel::forms

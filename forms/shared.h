@@ -15,6 +15,9 @@ inline constexpr std::string_view HomePageBanner = "shared/HomePageBanner.jpg";
 
 inline constexpr FontSpec TextPanelFont{.face = "Arial", .points = 9, .weight = 400};
 
+// Escape and Ctrl+W close a window as its Close picture does.
+inline constexpr Key CloseKeys[] = {Key::Escape, Key::CtrlW};
+
 // Handlers shared by every topic page and the about window.
 void showQuillon(Form &me);
 void unloadMe(Form &me);
@@ -34,10 +37,17 @@ constexpr FormSpec topicPage(std::string_view name, std::string_view caption, in
             .controls = controls};
 }
 
-// A read-only text panel showing an embedded page text.
-constexpr ControlSpec textPanel(std::string_view name, Rect rect, std::string_view text, int tabIndex = 0)
+// A read-only text panel showing an embedded page text; a screen reader names it after what it holds.
+constexpr ControlSpec textPanel(std::string_view name, Rect rect, std::string_view text, std::string_view accessibleName,
+                                int tabIndex = 0)
 {
-    return {.name = name, .kind = ControlKind::TextBox, .rect = rect, .text = text, .font = &TextPanelFont, .tabIndex = tabIndex};
+    return {.name = name,
+            .kind = ControlKind::TextBox,
+            .rect = rect,
+            .text = text,
+            .font = &TextPanelFont,
+            .tabIndex = tabIndex,
+            .accessibleName = accessibleName};
 }
 
 // The home-page banner along the bottom of a page: opens the about window.
@@ -48,19 +58,34 @@ constexpr ControlSpec homePageBanner(std::string_view name, int x = 8)
             .rect = {x, 560, 472, 20},
             .picture = HomePageBanner,
             .cursor = HandCursor,
-            .onClick = showQuillon};
+            .onClick = showQuillon,
+            .accessibleName = "Quillon Soft home page",
+            .role = Role::Link};
 }
 
-// The Close picture: unloads the form it is on.
+// The Close picture: unloads the form it is on, as Escape and Ctrl+W do.
 constexpr ControlSpec closePicture(std::string_view name, int x, int y)
 {
-    return {.name = name, .kind = ControlKind::Image, .rect = {x, y, 222, 31}, .picture = CloseButtonArt, .onClick = unloadMe};
+    return {.name = name,
+            .kind = ControlKind::Image,
+            .rect = {x, y, 222, 31},
+            .picture = CloseButtonArt,
+            .onClick = unloadMe,
+            .accessibleName = "Close",
+            .keys = CloseKeys};
 }
 
-// An illustration: a picture with no handler.
-constexpr ControlSpec illustration(std::string_view name, Rect rect, std::string_view picture)
+// An illustration: a picture with no handler. A screen reader gives its short name and a
+// sentence on what the picture shows.
+constexpr ControlSpec illustration(std::string_view name, Rect rect, std::string_view picture,
+                                   std::string_view accessibleName, std::string_view description)
 {
-    return {.name = name, .kind = ControlKind::Image, .rect = rect, .picture = picture};
+    return {.name = name,
+            .kind = ControlKind::Image,
+            .rect = rect,
+            .picture = picture,
+            .accessibleName = accessibleName,
+            .description = description};
 }
 
 } // namespace vostrel::forms

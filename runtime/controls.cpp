@@ -44,7 +44,7 @@ int averageCharWidth(const QFont &font)
 }
 
 ImageControl::ImageControl(Form &form, const ControlSpec &spec, ScaledPicture picture, QWidget *parent)
-    : Clickable(form, spec.onClick, parent)
+    : Clickable(form, spec, parent)
     , m_picture(std::move(picture))
 {
     if (!m_picture.isNull() && m_picture.size() == size())
@@ -60,7 +60,7 @@ void ImageControl::paintEvent(QPaintEvent *)
 }
 
 LabelControl::LabelControl(Form &form, const ControlSpec &spec, QWidget *parent)
-    : Clickable(form, spec.onClick, parent)
+    : Clickable(form, spec, parent)
 {
     setText(QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())));
     setWordWrap(true);

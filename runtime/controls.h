@@ -20,17 +20,41 @@ class Form;
 // Runs a control's Click handler on its form (defined with Form, which this header can't include).
 void dispatchClick(Form &form, Handler onClick);
 
+// What an Image or a Label is beyond its looks: its entry in the layout, its form, and its Click,
+// which a mouse click, the keyboard and a screen reader's press all run the same way.
+class ClickableControl
+{
+public:
+    ClickableControl(Form &form, const ControlSpec &spec)
+        : m_form(form)
+        , m_spec(spec)
+    {
+    }
+    ClickableControl(const ClickableControl &) = delete;
+    ClickableControl &operator=(const ClickableControl &) = delete;
+
+    const ControlSpec &spec() const { return m_spec; }
+    Form &form() const { return m_form; }
+    void click() const { dispatchClick(m_form, m_spec.onClick); }
+
+protected:
+    ~ClickableControl() = default;
+
+private:
+    Form &m_form;
+    const ControlSpec &m_spec;
+};
+
 // Turns a press and release of the left button over the same control into one Click.
 // A control takes every press in its rectangle, handler or not, so a click never reaches a
 // control lying beneath it.
 template <class Base>
-class Clickable : public Base
+class Clickable : public Base, public ClickableControl
 {
 public:
-    Clickable(Form &form, Handler onClick, QWidget *parent)
+    Clickable(Form &form, const ControlSpec &spec, QWidget *parent)
         : Base(parent)
-        , m_form(form)
-        , m_onClick(onClick)
+        , ClickableControl(form, spec)
     {
     }
 
@@ -48,7 +72,7 @@ protected:
         if (event->button() != Qt::LeftButton || !std::exchange(m_pressed, false))
             return;
         if (isTopmostAt(event->position().toPoint()))
-            dispatchClick(m_form, m_onClick);
+            click();
     }
 
 private:
@@ -61,8 +85,6 @@ private:
         return parent && parent->childAt(this->mapToParent(pos)) == this;
     }
 
-    Form &m_form;
-    Handler m_onClick;
     bool m_pressed = false;
 };
 

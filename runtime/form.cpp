@@ -1,8 +1,10 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "assets.h"
 #include "controls.h"
 #include "formregistry.h"
+#include "keyboard.h"
 #include "webbrowser.h"
 
 #include <QCloseEvent>
@@ -118,11 +120,13 @@ void Form::buildControls()
             break;
         case ControlKind::TextBox:
             widget = new TextPanel(control, loadPageText(control.text), this);
+            applyAccessibleText(widget, control);
             windowed.push_back(widget);
             focusable.emplace_back(control.tabIndex, widget);
             break;
         case ControlKind::WebBrowser:
             widget = new WebBrowser(*this, control, this);
+            applyAccessibleText(widget, control);
             windowed.push_back(widget);
             focusable.emplace_back(control.tabIndex, widget);
             break;
@@ -149,6 +153,7 @@ void Form::buildControls()
         setTabOrder(focusable[i - 1].second, focusable[i].second);
     if (!focusable.empty())
         focusable.front().second->setFocus(Qt::OtherFocusReason);
+    installKeyboard(*this);
 }
 
 WebBrowser &Form::webBrowser(std::string_view name)

@@ -1,5 +1,6 @@
 #include "formregistry.h"
 
+#include "accessibility.h"
 #include "assets.h"
 #include "form.h"
 
@@ -27,6 +28,7 @@ FormRegistry::FormRegistry(std::span<const FormSpec *const> forms)
         m_entries.push_back(Entry{spec, nullptr});
     // The registry, not Qt's count of visible windows, decides when the program ends.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    installAccessibility();
 }
 
 FormRegistry::~FormRegistry()

@@ -38,12 +38,22 @@ enum class ControlKind { Image, Label, TextBox, Timer, WebBrowser };
 enum class Align { Left, Centre };
 enum class Border { None, FixedSingle };
 
+// What a control is to a screen reader. Auto follows from the kind: an Image or Label with a
+// Click handler is a push button, an Image without one a graphic, a Label without one static
+// text. Only a link has to be said.
+enum class Role { Auto, Button, Link, Graphic, StaticText };
+
+// A key (Enter is Return or the keypad's Enter) or key combination that runs a control's handler
+// while its window is active.
+enum class Key { Enter, Space, Escape, CtrlW };
+
 // One control. Which fields matter depends on the kind:
 //   Image:      rect, picture (may be empty), cursor, onClick
 //   Label:      rect, caption, textColour, align, transparent, font, tabIndex, onClick
 //   TextBox:    rect, text, font, tabIndex
 //   Timer:      interval, onTimer
 //   WebBrowser: rect, tabIndex
+// and, for every kind but Timer, what screen readers say of it: accessibleName, description, role.
 struct ControlSpec {
     std::string_view name;
     ControlKind kind = ControlKind::Image;
@@ -60,6 +70,10 @@ struct ControlSpec {
     int interval = 0;            // Timer, in milliseconds
     Handler onClick = nullptr;
     Handler onTimer = nullptr;
+    std::string_view accessibleName{}; // empty: a Label's caption; a button's or a link's must be set
+    std::string_view description{};    // a picture: one sentence on what it shows
+    Role role = Role::Auto;
+    std::span<const Key> keys{};        // run onClick (a Timer: onTimer) as if clicked (ticked)
 };
 
 struct FormSpec {
@@ -76,6 +90,10 @@ struct FormSpec {
     std::string_view icon{};
     std::span<const ControlSpec> controls; // the first listed lies on top
     Handler onLoad = nullptr;
+    std::string_view description{};       // what a screen reader says of the window beside its caption
+    // The click areas that Tab, Shift+Tab and the arrow keys walk through, named in reading order.
+    // The keyboard reaches them only once a key asks for them; a mouse never gives them the focus.
+    std::span<const std::string_view> keyboardButtons{};
 };
 
 } // namespace vostrel

@@ -156,6 +156,17 @@ private:
         return window->spec().border != Border::None || window->spec().showInTaskbar;
     }
 
+    // The control of the window that has the keyboard focus, if any.
+    static const ControlSpec *focusedControl(const Form *window)
+    {
+        const QWidget *focus = window->focusWidget();
+        for (const ControlSpec &control : window->spec().controls) {
+            if (focus && QString::fromUtf8(control.name.data(), qsizetype(control.name.size())) == focus->objectName())
+                return &control;
+        }
+        return nullptr;
+    }
+
     // A click on this control may go ahead.
     bool clickable(const Form *window, const ControlSpec *control)
     {
@@ -224,6 +235,12 @@ private:
             return "close " + where;
         case Step::Key: {
             const auto &[key, modifiers] = kKeys[draw(int(std::size(kKeys)))];
+            // A key may do what a click does (Escape closes a page, Enter presses the menu button
+            // that has the focus), and is spared where that click would be.
+            const bool presses = modifiers == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Space);
+            if (presses && !clickable(window, focusedControl(window)))
+                return "spared a key on " + where;
+            m_handlerBudget = 1;
             QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
             return "key " + QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString().toStdString() + " on " + where;
         }

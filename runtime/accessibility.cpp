@@ -1,0 +1,216 @@
+#include "accessibility.h"
+
+#include "controls.h"
+#include "form.h"
+#include "keyboard.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace vostrel {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+bool isKeyboardButton(const FormSpec &form, std::string_view control)
+{
+    return std::find(form.keyboardButtons.begin(), form.keyboardButtons.end(), control) != form.keyboardButtons.end();
+}
+
+QAccessible::Role roleOf(const ControlSpec &spec)
+{
+    switch (spec.role) {
+    case Role::Button:
+        return QAccessible::Button;
+    case Role::Link:
+        return QAccessible::Link;
+    case Role::Graphic:
+        return QAccessible::Graphic;
+    case Role::StaticText:
+        return QAccessible::StaticText;
+    case Role::Auto:
+        break;
+    }
+    if (spec.onClick)
+        return QAccessible::Button;
+    return spec.kind == ControlKind::Label ? QAccessible::StaticText : QAccessible::Graphic;
+}
+
+// An Image or a Label as its layout describes it. Its press action is its Click, run through
+// the same dispatch as a mouse click.
+class ControlAccessible final : public QAccessibleWidget
+{
+public:
+    ControlAccessible(QWidget *widget, const ClickableControl &control)
+        : QAccessibleWidget(widget, roleOf(control.spec()))
+        , m_control(control)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const ControlSpec &spec = m_control.spec();
+        switch (t) {
+        case QAccessible::Name:
+            if (!spec.accessibleName.empty())
+                return toQString(spec.accessibleName);
+            if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                return label->text();
+            break;
+        case QAccessible::Description:
+            if (!spec.description.empty())
+                return toQString(spec.description);
+            break;
+        default:
+            break;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isKeyboardButton(m_control.form().spec(), m_control.spec().name))
+            state.focusable = true;
+        if (role() == QAccessible::Link)
+            state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (m_control.spec().onClick)
+            names << pressAction();
+        if (isKeyboardButton(m_control.form().spec(), m_control.spec().name))
+            names << setFocusAction();
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && m_control.spec().onClick)
+            m_control.click();
+        else if (name == setFocusAction() && isKeyboardButton(m_control.form().spec(), m_control.spec().name))
+            widget()->setFocus(Qt::OtherFocusReason);
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        QStringList bindings;
+        if (name == pressAction()) {
+            for (Key key : m_control.spec().keys)
+                bindings << keySequences(key).constFirst().toString(QKeySequence::NativeText);
+        }
+        return bindings;
+    }
+
+private:
+    const ClickableControl &m_control;
+};
+
+// A form's window: its caption is its name, its layout may add a description. Its children are
+// its controls in reading order: the keyboard buttons as the keyboard walks them, then the rest
+// top to bottom and left to right. The focus ring is no control and is left out.
+class FormAccessible final : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(Form *form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && !form()->spec().description.empty())
+            return toQString(form()->spec().description);
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> all = children();
+        if (index < 0 || index >= all.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(all.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(children().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    Form *form() const { return static_cast<Form *>(widget()); }
+
+    QList<QWidget *> children() const
+    {
+        const FormSpec &spec = form()->spec();
+        QList<QWidget *> found;
+        for (QWidget *child : form()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !dynamic_cast<FocusRing *>(child))
+                found.append(child);
+        }
+        const auto rank = [&spec](const QWidget *w) {
+            const auto &order = spec.keyboardButtons;
+            const auto it = std::find(order.begin(), order.end(), w->objectName().toStdString());
+            return int(it - order.begin()); // past the end for every other control
+        };
+        std::stable_sort(found.begin(), found.end(), [&rank](const QWidget *a, const QWidget *b) {
+            const int ra = rank(a), rb = rank(b);
+            if (ra != rb)
+                return ra < rb;
+            const QPoint pa = a->pos(), pb = b->pos();
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        return found;
+    }
+};
+
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    // Our controls and windows declare no class of their own: Qt asks for them by their Qt base.
+    if (className == QLatin1String("QWidget")) {
+        if (auto *form = dynamic_cast<Form *>(object))
+            return new FormAccessible(form);
+        if (auto *image = dynamic_cast<ImageControl *>(object))
+            return new ControlAccessible(image, *image);
+    } else if (className == QLatin1String("QLabel")) {
+        if (auto *label = dynamic_cast<LabelControl *>(object))
+            return new ControlAccessible(label, *label);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    // Factories installed later are asked first, so this one must come after the one the
+    // QApplication installs for Qt's own widgets.
+    Q_ASSERT(QCoreApplication::instance());
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(factory);
+}
+
+void applyAccessibleText(QWidget *widget, const ControlSpec &spec)
+{
+    if (!spec.accessibleName.empty())
+        widget->setAccessibleName(toQString(spec.accessibleName));
+    if (!spec.description.empty())
+        widget->setAccessibleDescription(toQString(spec.description));
+}
+
+} // namespace vostrel

@@ -1,0 +1,335 @@
+// The guide without a mouse, on the real windows: the menu's buttons walked with Tab and the
+// arrows, pressed with Enter or Space and ringed where the focus is; the splash skipped; pages
+// and the about window closed with Escape or Ctrl+W.
+#include "assets.h"
+#include "guidetest.h"
+#include "keyboard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+
+namespace vostrel::test {
+namespace {
+
+using namespace vostrel::forms;
+
+// The menu's buttons as they read, with the control under each.
+const std::pair<const char *, const char *> kReadingOrder[] = {
+    {"Features", "Image1"}, {"Clothing", "Image4"},          {"Eating", "Image5"},   {"Gangs", "Image7"},
+    {"Locations", "Image9"}, {"Zavev", "Image11"},           {"Exit", "Label1"},     {"Cheats", "Image2"},
+    {"Weapons", "Image3"},  {"Walkthrough-Guide", "Image6"}, {"Vehicles", "Image8"}, {"Overview", "Image10"},
+};
+
+QWidget *button(Form *menu, const char *word)
+{
+    for (const auto &[name, control] : kReadingOrder) {
+        if (qstrcmp(name, word) == 0)
+            return menu->findChild<QWidget *>(QString::fromLatin1(control), Qt::FindDirectChildrenOnly);
+    }
+    throw std::runtime_error(std::string("no menu button ") + word);
+}
+
+QString focusedWord(Form *menu)
+{
+    for (const auto &[name, control] : kReadingOrder) {
+        if (menu->focusWidget() && menu->focusWidget()->objectName() == QLatin1String(control))
+            return QString::fromLatin1(name);
+    }
+    return QStringLiteral("(none)");
+}
+
+void key(QWidget *window, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), Qt::Key(k), modifiers);
+}
+
+// The menu as it first shows: exactly its picture.
+QImage menuArt()
+{
+    return loadPicture("vostrel/MenuArt.gif").copy(0, 0, 640, 466).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage grabbed(QWidget *window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Relative luminance and contrast ratio as the Web Content Accessibility Guidelines define them.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(Guide, TheMenuOpensWithNoFocusThenTabWalksTheButtonsInReadingOrder)
+{
+    Form *menu = show(Vostrel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    EXPECT_EQ(focusedWord(menu), "(none)");
+    EXPECT_EQ(grabbed(menu), menuArt()) << "no ring before a key asks for one";
+
+    QStringList walked;
+    for (int i = 0; i < 13; ++i) {
+        key(menu, Qt::Key_Tab);
+        walked << focusedWord(menu);
+    }
+    QStringList expected;
+    for (const auto &entry : kReadingOrder)
+        expected << QString::fromLatin1(entry.first);
+    EXPECT_EQ(walked, expected + QStringList{"Features"}) << "and round again";
+
+    QStringList back;
+    for (int i = 0; i < 12; ++i) {
+        key(menu, Qt::Key_Backtab, Qt::ShiftModifier);
+        back << focusedWord(menu);
+    }
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(QApplication::focusWidget(), button(menu, "Features"));
+    for (const FormSpec *form : registry.forms())
+        EXPECT_EQ(loaded(*form), form == &Vostrel) << "walking presses nothing: " << form->name;
+}
+
+TEST_F(Guide, TheFirstArrowFocusesFeaturesThenArrowsMoveToTheNearestLevelButton)
+{
+    show(Cheats); // keeps the program running while the menu is closed and opened afresh
+    for (int arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        Form *menu = show(Vostrel);
+        key(menu, arrow);
+        EXPECT_EQ(focusedWord(menu), "Features") << "first key " << arrow;
+        menu->close();
+    }
+
+    const struct {
+        const char *from;
+        int arrow;
+        const char *to;
+    } moves[] = {
+        {"Features", Qt::Key_Right, "Cheats"},     {"Features", Qt::Key_Down, "Clothing"},
+        {"Features", Qt::Key_Up, "Features"},      {"Features", Qt::Key_Left, "Features"},
+        {"Weapons", Qt::Key_Left, "Clothing"},     {"Eating", Qt::Key_Right, "Walkthrough-Guide"},
+        {"Gangs", Qt::Key_Right, "Zavev"},         {"Zavev", Qt::Key_Right, "Vehicles"},
+        {"Zavev", Qt::Key_Left, "Gangs"},          {"Zavev", Qt::Key_Down, "Exit"},
+        {"Zavev", Qt::Key_Up, "Zavev"},            {"Exit", Qt::Key_Up, "Zavev"},
+        {"Exit", Qt::Key_Left, "Locations"},       {"Exit", Qt::Key_Right, "Overview"},
+        {"Locations", Qt::Key_Right, "Exit"},      {"Locations", Qt::Key_Up, "Gangs"},
+        {"Overview", Qt::Key_Up, "Vehicles"},      {"Overview", Qt::Key_Down, "Overview"},
+        {"Cheats", Qt::Key_Down, "Weapons"},       {"Walkthrough-Guide", Qt::Key_Left, "Eating"},
+    };
+    Form *menu = show(Vostrel);
+    for (const auto &move : moves) {
+        button(menu, move.from)->setFocus(Qt::OtherFocusReason);
+        key(menu, move.arrow);
+        EXPECT_EQ(focusedWord(menu), move.to) << move.from << " with key " << move.arrow;
+    }
+}
+
+TEST_F(Guide, EnterAndSpacePressTheFocusedButton)
+{
+    const struct {
+        const char *word;
+        int key;
+        const FormSpec *opens;
+    } presses[] = {
+        {"Weapons", Qt::Key_Return, &Weapons},
+        {"Cheats", Qt::Key_Space, &Cheats},
+        {"Gangs", Qt::Key_Enter, &Gangs},
+        {"Walkthrough-Guide", Qt::Key_Return, &Walkthrough},
+    };
+    Form *menu = show(Vostrel);
+    key(menu, Qt::Key_Return);
+    key(menu, Qt::Key_Space);
+    for (const FormSpec *form : registry.forms())
+        EXPECT_EQ(loaded(*form), form == &Vostrel) << "with no button focused: " << form->name;
+
+    for (const auto &p : presses) {
+        menu->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+        button(menu, p.word)->setFocus(Qt::OtherFocusReason);
+        const quint64 before = Form::handlersRun();
+        key(menu, p.key);
+        EXPECT_TRUE(loaded(*p.opens)) << p.word;
+        EXPECT_EQ(Form::handlersRun(), before + 1) << p.word;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(*p.opens))) << p.word;
+    }
+
+    menu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    button(menu, "Exit")->setFocus(Qt::OtherFocusReason);
+    key(menu, Qt::Key_Space);
+    EXPECT_TRUE(registry.hasEnded());
+}
+
+TEST_F(Guide, AMouseClickNeitherFocusesNorRingsAButton)
+{
+    Form *menu = show(Vostrel);
+    clickAt(menu, {112, 236});
+    ASSERT_TRUE(loaded(Features));
+    menu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    EXPECT_EQ(focusedWord(menu), "(none)");
+    EXPECT_EQ(grabbed(menu), menuArt());
+}
+
+// The ring meets the focus appearance of WCAG 2.2: its pixels that contrast at least 3:1 with
+// what they cover outnumber a 2 pixel thick line round the button. It stays within a few pixels
+// of the button's edge, so the word on the button and its neighbours are untouched.
+TEST_F(Guide, TheFocusRingStandsOutAroundEachButtonAndCoversNoWord)
+{
+    Form *menu = show(Vostrel);
+    const QImage art = menuArt();
+    for (const auto &[word, control] : kReadingOrder) {
+        SCOPED_TRACE(word);
+        QWidget *target = button(menu, word);
+        target->setFocus(Qt::TabFocusReason);
+        const QImage focused = grabbed(menu);
+        const QRect area = target->geometry();
+        const QRect reach = area.adjusted(-FocusRing::kOutside, -FocusRing::kOutside, FocusRing::kOutside,
+                                          FocusRing::kOutside);
+        const QRect inner = area.adjusted(6, 6, -6, -6);
+        int contrasting = 0;
+        int strays = 0;
+        int overWord = 0;
+        for (int y = 0; y < art.height(); ++y) {
+            for (int x = 0; x < art.width(); ++x) {
+                const QRgb before = art.pixel(x, y), after = focused.pixel(x, y);
+                if (before == after)
+                    continue;
+                strays += reach.contains(x, y) ? 0 : 1;
+                overWord += inner.contains(x, y) ? 1 : 0;
+                contrasting += contrast(before, after) >= 3.0 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(contrasting, 2 * 2 * (area.width() + area.height()));
+        EXPECT_EQ(strays, 0);
+        EXPECT_EQ(overWord, 0);
+    }
+    // Focus leaving the window takes the ring with it.
+    Form *page = show(Overview);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+    EXPECT_EQ(grabbed(menu), art);
+}
+
+TEST_F(Guide, EnterSpaceOrEscapeSkipTheSplashAsItsTimerWould)
+{
+    show(Cheats); // keeps the program running while the menu is closed between rounds
+    for (int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        SCOPED_TRACE(k);
+        registry.Show(Load);
+        QPointer<Form> splash = registry.window(Load);
+        ASSERT_NE(splash, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
+        QPointer<QTimer> timer = splash->findChild<QTimer *>("Timer1");
+        ASSERT_TRUE(timer && timer->isActive());
+
+        key(splash, Qt::Key_Tab); // any other key waits
+        key(splash, Qt::Key_A);
+        EXPECT_TRUE(loaded(Load));
+        EXPECT_FALSE(loaded(Vostrel));
+
+        const quint64 before = Form::handlersRun();
+        key(splash, k);
+        EXPECT_EQ(Form::handlersRun(), before + 1) << "the timer's handler, once";
+        EXPECT_FALSE(loaded(Load));
+        ASSERT_TRUE(loaded(Vostrel));
+        EXPECT_TRUE(registry.window(Vostrel)->isVisible());
+        EXPECT_TRUE(!timer || !timer->isActive()) << "the timer never ticks";
+        settle();
+        EXPECT_TRUE(splash.isNull());
+        EXPECT_TRUE(timer.isNull());
+        registry.Unload(Vostrel);
+    }
+}
+
+TEST_F(Guide, EscapeAndCtrlWCloseEachPageAndTheAboutWindow)
+{
+    std::vector<const FormSpec *> windows{&Quillon};
+    for (const FormSpec *form : registry.forms()) {
+        if (form->border == Border::FixedSingle && form != &Quillon)
+            windows.push_back(form);
+    }
+    ASSERT_EQ(windows.size(), 11u);
+    Form *menu = show(Vostrel);
+    for (const FormSpec *form : windows) {
+        for (const auto &[k, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_W, Qt::ControlModifier}}) {
+            SCOPED_TRACE(std::string(form->name) + (k == Qt::Key_W ? " Ctrl+W" : " Escape"));
+            Form *window = show(*form);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            key(window, k, modifiers);
+            EXPECT_FALSE(loaded(*form));
+            EXPECT_TRUE(loaded(Vostrel));
+            EXPECT_TRUE(menu->isVisible());
+        }
+    }
+    EXPECT_FALSE(registry.hasEnded());
+}
+
+// The search's find bar claims Escape while it is open (accepting the ShortcutOverride): then
+// Escape is the bar's, and only the next one closes the page.
+TEST_F(Guide, AFieldThatClaimsEscapeKeepsItsPageOpen)
+{
+    show(Vostrel);
+    Form *page = show(Cheats);
+    auto *field = new QLineEdit(page);
+    field->setGeometry(300, 300, 200, 24);
+    field->show();
+    struct ClaimsEscape final : QObject {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *edit = static_cast<QLineEdit *>(watched);
+            if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+                && edit->isVisible()) {
+                event->accept();
+                return true;
+            }
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                edit->hide();
+                return true;
+            }
+            return false;
+        }
+    } claims;
+    field->installEventFilter(&claims);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    key(page, Qt::Key_Escape);
+    EXPECT_TRUE(loaded(Cheats));
+    EXPECT_FALSE(field->isVisible()) << "the field had the key";
+    key(page, Qt::Key_Escape);
+    EXPECT_FALSE(loaded(Cheats));
+}
+
+TEST_F(Guide, TabOnAPageGoesOnlyFromPanelToPanel)
+{
+    for (const FormSpec *form : {&Weapons, &Cheats}) {
+        SCOPED_TRACE(form->name);
+        Form *page = show(*form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            key(page, Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            visited << (qobject_cast<QPlainTextEdit *>(focus) ? focus->objectName() : QStringLiteral("not a panel"));
+        }
+        EXPECT_EQ(visited, form == &Weapons ? QStringList({"Text1", "Weapons", "Text1", "Weapons"})
+                                            : QStringList({"Text1", "Text1", "Text1", "Text1"}));
+    }
+}
+
+} // namespace
+} // namespace vostrel::test
