@@ -26,6 +26,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # the program's window on a virtual display
     xvfb xauth x11-utils xdotool
+    # the accessibility test reading the program over a private accessibility bus: the buses and libatspi
+    at-spi2-core dbus libatspi2.0-dev
 )
 
 missing=()

@@ -162,7 +162,7 @@ TEST_F(Guide, EnterAndSpacePressTheFocusedButton)
         button(menu, p.word)->setFocus(Qt::OtherFocusReason);
         const quint64 before = Form::handlersRun();
         key(menu, p.key);
-        EXPECT_TRUE(loaded(*p.opens)) << p.word;
+        ASSERT_TRUE(loaded(*p.opens)) << p.word;
         EXPECT_EQ(Form::handlersRun(), before + 1) << p.word;
         EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(*p.opens))) << p.word;
     }
@@ -290,7 +290,9 @@ TEST_F(Guide, AFieldThatClaimsEscapeKeepsItsPageOpen)
     struct ClaimsEscape final : QObject {
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            auto *edit = static_cast<QLineEdit *>(watched);
+            auto *edit = qobject_cast<QLineEdit *>(watched);
+            if (!edit)
+                return false; // going
             if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
                 && edit->isVisible()) {
                 event->accept();
@@ -328,6 +330,32 @@ TEST_F(Guide, TabOnAPageGoesOnlyFromPanelToPanel)
         }
         EXPECT_EQ(visited, form == &Weapons ? QStringList({"Text1", "Weapons", "Text1", "Weapons"})
                                             : QStringList({"Text1", "Text1", "Text1", "Text1"}));
+    }
+}
+
+// A layout whose keyboard walk names something that is no click area is a fault of the program:
+// showing the form reports it and ends the program, as a missing picture does.
+TEST(KeyboardButtons, ANameThatIsNoImageOrLabelIsReportedWhenTheFormIsShown)
+{
+    static constexpr ControlSpec controls[] = {
+        {.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}},
+        {.name = "Tick", .kind = ControlKind::Timer, .interval = 1000},
+    };
+    static constexpr std::string_view missing[] = {"Area", "Nowhere"};
+    static constexpr std::string_view timer[] = {"Tick", "Area"};
+    for (const auto &[walk, culprit] : {std::pair{std::span(missing), "Nowhere"}, std::pair{std::span(timer), "Tick"}}) {
+        SCOPED_TRACE(culprit);
+        const FormSpec form{.name = "Walked", .clientWidth = 20, .clientHeight = 20, .controls = controls,
+                            .keyboardButtons = walk};
+        const FormSpec *table[] = {&form};
+        FormRegistry registry(table);
+        MessageBoxAnswerer answerer;
+        registry.Show(form);
+        ASSERT_TRUE(answerer.answered());
+        EXPECT_TRUE(answerer.text().contains("Walked")) << answerer.text().toStdString();
+        EXPECT_TRUE(answerer.text().contains(culprit)) << answerer.text().toStdString();
+        EXPECT_TRUE(registry.hasEnded());
+        EXPECT_EQ(registry.window(form), nullptr);
     }
 }
 
