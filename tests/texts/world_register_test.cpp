@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Guide, PageNames, testing::ValuesIn(kPages), [](const a
 TEST(UnregisteredNames, TellNamesFromOrdinaryWords) {
     const std::string notes =
         "| Name | Kind | Also called |\n|---|---|---|\n"
-        "| Tito Barraca | person | Tito |\n| Cazador GT | vehicle | |\n| Pedravelha | district | |\n";
+        "| Tito Barraca | person | Tito |\n| Cazador GT | vehicle | |\n| Pedravelha | district | |\n"
+        "| Lowmarrow Coast | region | |\n| Dockside Denim | clothing chain | |\n| REDMISTGT | cheat code | |\n";
     std::vector<worldnotes::Problem> ignored;
     const auto reg = worldnotes::readRegister(notes + "## Weapons\n1. Brask 9 - a pistol\n", ignored);
     const std::set<std::string> ordinary = worldnotes::ordinaryWords({"first line: buy, keep the docks, run on a rooftop, eat a salad\r\n"});
@@ -150,6 +151,15 @@ TEST(UnregisteredNames, TellNamesFromOrdinaryWords) {
         {"an unregistered name in capitals", "ZORBO GT", "ZORBO"},
         {"an unregistered heading", "Rooftop Zorbo", "Zorbo"},
         {"a label and its value", "Typical Patron: Nurses", ""},
+        {"a registered name opening a cheat's effect", "REDMISTGT = Lowmarrow Coast storm", ""},
+        {"an ordinary word opening a cheat's effect", "REDMISTGT = Rooftop storm", ""},
+        {"an unregistered name opening a cheat's effect", "REDMISTGT = Zorbo storm", "Zorbo"},
+        {"part of a registered place name opening a cheat's effect", "REDMISTGT = Lowmarrow storm", "Lowmarrow"},
+        {"an unregistered name opening a note between asterisks", "*Zorbo pier; best at night*", "Zorbo"},
+        {"an unregistered name opening a parenthesis", "Keep a bat (Zorbo sells them) on the docks.", "Zorbo"},
+        {"part of a registered place name opening a table cell", "Lowmarrow hat\t\t10\t0\t$19", "Lowmarrow"},
+        {"part of a registered place name as a label's value", "Typical Patron: Lowmarrow fishermen", "Lowmarrow"},
+        {"part of a registered chain's name opening a table cell", "Denim jacket\t\t20\t30\t$60", ""},
         {"an unregistered name opening a quotation in a paragraph",
          "Tito keeps the docks quiet, run after run, and on the rooftop he says \"Zorbo sent me\" to anyone who asks.",
          "Zorbo"},
@@ -161,7 +171,8 @@ TEST(UnregisteredNames, TellNamesFromOrdinaryWords) {
             EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
             continue;
         }
-        ASSERT_FALSE(problems.empty()) << c.line;
+        EXPECT_FALSE(problems.empty()) << c.line;
+        if (problems.empty()) continue;
         EXPECT_EQ(textcheck::describe(problems.front()),
                   std::string("t.txt:2: \"") + c.reported + "\" is not in the register of names");
     }
@@ -175,6 +186,27 @@ TEST(UnregisteredNames, CatchANameSlippedIntoARealPage) {
     ASSERT_EQ(problems.size(), 2u) << textcheck::describe(problems);
     EXPECT_EQ(textcheck::describe(problems[0]), "gangs/Text1.txt:26: \"Vasco\" is not in the register of names");
     EXPECT_EQ(textcheck::describe(problems[1]), "gangs/Text1.txt:26: \"Querida\" is not in the register of names");
+}
+
+// A cheat's effect is a phrase of its own: a name that opens it must be registered like any other.
+TEST(UnregisteredNames, CatchANameOpeningACheatsEffectOnTheRealPage) {
+    const World& w = world();
+    struct Case {
+        const char* replace;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"CATSANDDOGS = Lowmarrow storm", "cheats/Text1.txt:96: \"Lowmarrow\" is not in the register of names"},
+        {"CATSANDDOGS = Skerrow Bay storm", "cheats/Text1.txt:96: \"Skerrow\" is not in the register of names"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replace);
+        const std::string text = replaced(w.text("cheats/Text1.txt"), "CATSANDDOGS = Lowmarrow Coast storm", c.replace);
+        const auto problems = worldnotes::unregisteredNames("cheats/Text1.txt", text, w.reg, w.ordinary);
+        EXPECT_FALSE(problems.empty()) << c.replace;
+        if (problems.empty()) continue;
+        EXPECT_EQ(textcheck::describe(problems.front()), c.message);
+    }
 }
 
 // ---- Test 2: facts that several pages share ----

@@ -112,13 +112,15 @@ std::vector<Table> tables(std::string_view notes) {
     return out;
 }
 
-// Ordinary words that open a sentence or heading of the texts but never appear there in
-// lower case.
+// Ordinary words that open a sentence, heading, label, cheat's effect or vehicle note of the texts
+// but never appear there in lower case.
 const std::set<std::string> kOpeningWords = {
-    "assault", "bikers", "collect", "emergency", "equipment", "flower", "fry", "gameplay", "handguns",
-    "harvest", "military", "night-vision", "none", "note", "objects", "off-road", "official", "reviewers",
-    "riot", "seventeen", "somebody", "spawning", "survive", "switch", "taggers", "thermal", "think",
-    "thrown", "torso", "waist", "weave", "young",
+    "age", "assault", "bikers", "bulletproof", "collect", "crushes", "developer", "emergency", "endless",
+    "equipment", "flower", "fry", "gameplay", "handguns", "harvest", "helipad", "hydraulics", "infinite",
+    "match-day", "military", "night-vision", "none", "note", "objects", "off-road", "official", "patron",
+    "publisher", "reviewers", "riot", "seventeen", "slowest", "snow", "somebody", "spawning", "sunny",
+    "survive", "switch", "taggers", "thermal", "think", "thrown", "thunderstorm", "torso", "truck-heavy",
+    "typical", "unmarked", "waist", "weave", "wheelies", "young",
 };
 
 // Endings a name may carry in running text, longest first.
@@ -167,13 +169,16 @@ std::vector<Token> words(std::string_view line) {
     return out;
 }
 
-// The word without a possessive ending, lower-cased.
-std::string bare(std::string_view word) {
-    std::string w = lower(word);
+// The word without a possessive ending.
+std::string withoutPossessive(std::string_view word) {
+    std::string w(word);
     for (const char* ending : {"'s", "\x92s"})
         if (w.size() > 2 && w.compare(w.size() - 2, 2, ending) == 0) w.resize(w.size() - 2);
     return w;
 }
+
+// The word without a possessive ending, lower-cased.
+std::string bare(std::string_view word) { return lower(withoutPossessive(word)); }
 
 // A word the texts use in lower case, or a plain inflection of one ("Salads", "Dieting").
 bool isOrdinary(std::string_view word, const std::set<std::string>& ordinary) {
@@ -208,8 +213,10 @@ bool isHeadingLine(std::string_view l) {
 // Where a word stands, which decides what a capital letter there may mean.
 enum class Place {
     Middle,    // inside a sentence: a capital marks a name
-    Opening,   // first word of a sentence or a word of a heading: an ordinary word may be capitalised
-    ItemStart, // first word of a table cell, a list item, a label's value or a quotation
+    Opening,   // first word of a sentence, a heading, a label, a quotation, a parenthesis, a cheat's
+               // effect or a note: an ordinary word may be capitalised there
+    ListEntry, // first word of a table row's cell or of a label's value ("Typical Patron: Nurses"):
+               // the long lists of clothes and drivers, capitalised whatever the word
 };
 
 Place placeOf(std::string_view line, size_t at, bool heading) {
@@ -217,12 +224,12 @@ Place placeOf(std::string_view line, size_t at, bool heading) {
     const bool prose = line.size() >= 100;  // a paragraph: one long line the panel wraps
     // the label of a "Label: value" or "Label ~ value" line is no sentence
     const size_t label = std::min(line.find(": "), line.find(" ~ "));
-    if (!prose && label != std::string_view::npos && at < label) return Place::ItemStart;
+    if (!prose && label != std::string_view::npos && at < label) return Place::Opening;
     size_t j = at;
     while (j > 0 && line[j - 1] == ' ') --j;
     if (j == 0 || (j == 1 && line[0] == '\t')) {
         const bool row = line.find('\t', at) != std::string_view::npos;  // a table row's first cell
-        return !prose && row ? Place::ItemStart : Place::Opening;
+        return !prose && row ? Place::ListEntry : Place::Opening;
     }
     const char c = line[j - 1];
     const bool spacedHyphen = c == '-' && j >= 2 && line[j - 2] == ' ' && j < at;  // " - " of an entry
@@ -230,7 +237,23 @@ Place placeOf(std::string_view line, size_t at, bool heading) {
     const bool item = spacedHyphen || c == ':' || c == '\t' || c == '"' || c == '(' || c == '=' || c == '~' ||
                       c == '*' || c == '\x97';
     if (!opens && !item) return Place::Middle;
-    return prose || opens ? Place::Opening : Place::ItemStart;
+    return !prose && (c == '\t' || c == ':') ? Place::ListEntry : Place::Opening;
+}
+
+// Words of the registered names of places, people and gangs that are no ordinary word on their own
+// ("Lowmarrow" of "Lowmarrow Coast"): standing alone they are a name the register lacks, even where
+// a list may capitalise any word.
+std::set<std::string> nameParts(const Register& reg, const std::set<std::string>& ordinary) {
+    static const std::set<std::string> properKinds = {
+        "country", "city", "river", "district", "region", "street", "landmark", "person", "gang",
+    };
+    std::set<std::string> parts;
+    for (const Entry& e : reg.entries) {
+        if (!properKinds.count(e.kind)) continue;
+        for (const auto& part : splitList(e.name, ' '))
+            if (part != e.name && isUpper(part.front()) && !isOrdinary(part, ordinary)) parts.insert(part);
+    }
+    return parts;
 }
 
 Problem at(std::string_view file, int line, std::string message) {
@@ -397,6 +420,7 @@ std::set<std::string> ordinaryWords(const std::vector<std::string>& texts) {
 std::vector<Problem> unregisteredNames(std::string_view file, std::string_view text, const Register& reg,
                                        const std::set<std::string>& ordinary) {
     std::vector<Problem> problems;
+    const auto parts = nameParts(reg, ordinary);
     const auto lines = textcheck::splitLines(text);
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
@@ -408,7 +432,7 @@ std::vector<Problem> unregisteredNames(std::string_view file, std::string_view t
                                            [&](const Match& m) { return t.begin >= m.begin && t.begin < m.end; });
             if (named || kAlwaysCapital.count(t.text)) continue;
             const Place place = placeOf(line, t.begin, heading);
-            if (place == Place::ItemStart) continue;
+            if (place == Place::ListEntry && !parts.count(withoutPossessive(t.text))) continue;
             if (place == Place::Opening && isOrdinary(t.text, ordinary)) continue;
             problems.push_back(at(file, static_cast<int>(n) + 1,
                                   "\"" + t.text + "\" is not in the register of names"));

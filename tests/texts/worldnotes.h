@@ -54,8 +54,10 @@ std::vector<Match> findNames(std::string_view line, const Register& reg);
 std::set<std::string> ordinaryWords(const std::vector<std::string>& texts);
 
 // Capitalised words that are neither part of a registered name, nor an ordinary word at the
-// start of a sentence, a heading or a table cell, nor on the short list of words that are
-// always written with a capital (months, days, units).
+// start of a sentence, heading, label, quotation, parenthesis, cheat's effect or note, nor on the
+// short list of words that are always written with a capital (months, days, units). The first word
+// of a table cell or of a label's value (the clothes and drivers lists) may be any capitalised
+// word except a lone part of a registered place's, person's or gang's name ("Lowmarrow").
 std::vector<Problem> unregisteredNames(std::string_view file, std::string_view text, const Register& reg,
                                        const std::set<std::string>& ordinary);
 
