@@ -266,8 +266,8 @@ TEST(CheckLayout, FindsFaultsPutIntoThePageTexts) {
     const Case cases[] = {
         {"overview/Text1.txt", Kind::Overview, 553, "Players ~ ", "Players: ", "fact line"},
         {"features/Text1.txt", Kind::Features, 497, "Map\r\n", "Map\r\n\r\n", "followed by a paragraph"},
-        {"gangs/Text1.txt", Kind::Gangs, 497, "200\t\t3", "200\t3", "column 2 starts"},
-        {"gangs/Text1.txt", Kind::Gangs, 497, "350\t\t4", "150\t\t4", "must both rise"},
+        {"gangs/Text1.txt", Kind::Gangs, 497, "300\t\t5", "300\t5", "column 2 starts"},
+        {"gangs/Text1.txt", Kind::Gangs, 497, "450\t\t6", "150\t\t6", "must both rise"},
         {"locations/Text1.txt", Kind::Locations, 497, " (Lisbon)", "", "three city headings"},
         {"eating/Text1.txt", Kind::Eating, 497, "empty\r\nhe", "empty he", "near 90 characters"},
         {"walkthrough/Text1.txt", Kind::Walkthrough, 545, "\r\n\t\t\t\r\n", "\r\n\t\r\n", "nothing but tabs"},
