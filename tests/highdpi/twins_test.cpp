@@ -39,6 +39,8 @@ Pictures embeddedPictures()
     QDirIterator it(kRoot, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next().mid(kRoot.size());
+        if (path.startsWith(QLatin1String("test")))
+            continue; // a test program's own fixtures
         if (!QRegularExpression(QStringLiteral("\\.(jpg|gif|ico|cur)$")).match(path).hasMatch())
             continue;
         (path.contains(QLatin1String("@2x.")) ? found.twins : found.files).append(path);
