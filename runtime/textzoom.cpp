@@ -48,11 +48,12 @@ TextZoom::TextZoom(QPlainTextEdit *panel)
     : QObject(panel)
     , m_panel(panel)
     , m_normalFont(panel->font())
+    , m_viewport(panel->viewport())
     , m_normalTabStop(panel->tabStopDistance())
 {
     setObjectName(QStringLiteral("TextZoom"));
     panel->installEventFilter(this);
-    panel->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 TextZoom *TextZoom::of(const QPlainTextEdit *panel)
@@ -113,7 +114,9 @@ TextZoom::Action TextZoom::actionFor(const QEvent *event)
 
 bool TextZoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_panel->viewport() && event->type() == QEvent::Wheel) {
+    // Compared by address only: while the panel is being destroyed its parts send events, and
+    // the panel is no longer a text panel to ask anything.
+    if (watched == m_viewport && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (!(wheel->modifiers() & Qt::ControlModifier))
             return false;

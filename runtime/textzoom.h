@@ -46,6 +46,7 @@ private:
 
     QPlainTextEdit *m_panel;
     QFont m_normalFont;
+    QObject *m_viewport; // where the wheel's events arrive
     qreal m_normalTabStop;
     int m_percent = kNormal;
     int m_wheel = 0; // wheel travel not yet turned into a step (a notch is 120)
