@@ -44,6 +44,7 @@ Notification.requestPermission().then(answer => report('notifications', answer))
 try { localStorage.setItem('visited', 'yes'); report('storage', 'kept'); } catch (e) { report('storage', 'refused'); }
 window.open('/popup');
 report('ready', 'yes');
+requestAnimationFrame(() => requestAnimationFrame(() => report('drawn', 'yes')));
 </script></body></html>)html";
 
 const QUrl kHome(QString::fromLatin1(forms::HomePageUrl));
@@ -119,15 +120,19 @@ protected:
 
     int homeRequests() const { return g_site->count(kHome); }
     int probeLoads() const { return g_site->count(g_site->local(QStringLiteral("/report?ready=yes"))); }
+    int probeFrames() const { return g_site->count(g_site->local(QStringLiteral("/report?drawn=yes"))); }
 
-    // Shows the about window and waits until the probe page has run its script.
+    // Shows the about window and waits until the probe page has run its script and been drawn:
+    // on a busy machine a click that comes before the page's first frame can be lost.
     Form *showAndWaitForPage()
     {
         const int loads = probeLoads();
+        const int frames = probeFrames();
         m_registry.Show(forms::Quillon);
         Form *window = m_registry.window(forms::Quillon);
         // The first Show starts the engine, which takes a while.
         EXPECT_TRUE(waitFor([&] { return probeLoads() > loads; }, 60000)) << "the probe page never ran";
+        EXPECT_TRUE(waitFor([&] { return probeFrames() > frames; }, 60000)) << "the probe page was never drawn";
         return window;
     }
 
