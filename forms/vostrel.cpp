@@ -1,4 +1,5 @@
 // The main menu: one picture of buttons with an invisible click area over each.
+#include "findinguide.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -49,6 +50,11 @@ constexpr std::string_view kReadingOrder[] = {
     "Image2", "Image3", "Image6", "Image8", "Image10", // Cheats, Weapons, Walkthrough-Guide, Vehicles, Overview
 };
 
+// Ctrl+F opens the find window over the menu.
+constexpr FormKey kKeys[] = {
+    {.key = Key::CtrlF, .onKey = openFindWindow},
+};
+
 } // namespace
 
 constinit const FormSpec Vostrel{
@@ -63,6 +69,7 @@ constinit const FormSpec Vostrel{
     .icon = AppIcon,
     .controls = kControls,
     .keyboardButtons = kReadingOrder,
+    .keys = kKeys,
 };
 
 } // namespace vostrel::forms

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "findbar.h"
 #include "form.h"
 #include "textzoom.h"
 
@@ -104,6 +105,7 @@ TextPanel::TextPanel(const ControlSpec &spec, const QString &text, QWidget *pare
     document()->setDocumentMargin(2);
     setPlainText(text);
     new TextZoom(this);
+    FindBar::attach(this);
 }
 
 } // namespace vostrel

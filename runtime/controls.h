@@ -111,11 +111,16 @@ public:
     LabelControl(Form &form, const ControlSpec &spec, QWidget *parent);
 };
 
-// A read-only, word-wrapped text panel with an ever-present vertical scroll bar.
+// A read-only, word-wrapped text panel with an ever-present vertical scroll bar. Ctrl+F opens
+// its find bar (findbar.h).
 class TextPanel final : public QPlainTextEdit
 {
 public:
     TextPanel(const ControlSpec &spec, const QString &text, QWidget *parent);
+
+    // Keeps a strip this high free below the text, for a bar laid over the panel's bottom edge;
+    // 0 gives the room back.
+    void reserveBottom(int height) { setViewportMargins(0, 0, 0, height); }
 };
 
 // The average character width of a font in whole pixels, as the classic text metrics define it:

@@ -43,9 +43,9 @@ enum class Border { None, FixedSingle };
 // text. Only a link has to be said.
 enum class Role { Auto, Button, Link, Graphic, StaticText };
 
-// A key (Enter is Return or the keypad's Enter) or key combination that runs a control's handler
-// while its window is active.
-enum class Key { Enter, Space, Escape, CtrlW };
+// A key (Enter is Return or the keypad's Enter) or key combination that runs a control's handler,
+// or a window's own (FormKey), while its window is active.
+enum class Key { Enter, Space, Escape, CtrlW, CtrlF };
 
 // One control. Which fields matter depends on the kind:
 //   Image:      rect, picture (may be empty), cursor, onClick
@@ -76,6 +76,13 @@ struct ControlSpec {
     std::span<const Key> keys{};        // run onClick (a Timer: onTimer) as if clicked (ticked)
 };
 
+// A key of a whole window that runs a handler of its own while the window is active: the
+// menu's Ctrl+F, which no control of the menu stands for.
+struct FormKey {
+    Key key = Key::Enter;
+    Handler onKey = nullptr;
+};
+
 struct FormSpec {
     std::string_view name;
     std::string_view caption;
@@ -94,6 +101,7 @@ struct FormSpec {
     // The click areas that Tab, Shift+Tab and the arrow keys walk through, named in reading order.
     // The keyboard reaches them only once a key asks for them; a mouse never gives them the focus.
     std::span<const std::string_view> keyboardButtons{};
+    std::span<const FormKey> keys{};
 };
 
 } // namespace vostrel

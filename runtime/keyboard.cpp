@@ -157,28 +157,33 @@ QList<QKeySequence> keySequences(Key key)
         return {QKeySequence(Qt::Key_Escape)};
     case Key::CtrlW:
         return {QKeySequence(Qt::CTRL | Qt::Key_W)};
+    case Key::CtrlF:
+        return {QKeySequence(Qt::CTRL | Qt::Key_F)};
     }
     return {};
 }
 
 void installKeyboard(Form &form)
 {
+    // Through the same dispatch as a click or a tick: nothing runs once the form is unloaded or
+    // the program has ended.
+    const auto bind = [&form](Key key, Handler handler) {
+        for (const QKeySequence &sequence : keySequences(key)) {
+            // A window shortcut: a widget of the window that claims the key first (a find
+            // bar taking Escape through ShortcutOverride) keeps it.
+            auto *shortcut = new QShortcut(sequence, &form, [&form, handler] { form.dispatch(handler); });
+            shortcut->setAutoRepeat(false);
+        }
+    };
     const FormSpec &spec = form.spec();
     for (const ControlSpec &control : spec.controls) {
-        if (control.keys.empty())
-            continue;
-        // The same handler a click (a tick) runs, through the same dispatch: nothing runs once
-        // the form is unloaded or the program has ended.
+        // The same handler a click (a tick) runs.
         const Handler handler = control.kind == ControlKind::Timer ? control.onTimer : control.onClick;
-        for (Key key : control.keys) {
-            for (const QKeySequence &sequence : keySequences(key)) {
-                // A window shortcut: a widget of the window that claims the key first (a find
-                // bar taking Escape through ShortcutOverride) keeps it.
-                auto *shortcut = new QShortcut(sequence, &form, [&form, handler] { form.dispatch(handler); });
-                shortcut->setAutoRepeat(false);
-            }
-        }
+        for (Key key : control.keys)
+            bind(key, handler);
     }
+    for (const FormKey &key : spec.keys)
+        bind(key.key, key.onKey);
 
     if (spec.keyboardButtons.empty())
         return;

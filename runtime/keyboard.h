@@ -1,7 +1,8 @@
 #pragma once
 
 // The keyboard's way through the guide. A control's keys (ControlSpec::keys) run its handler
-// while its window is active, as a click or a tick would; a form's keyboard buttons
+// while its window is active, as a click or a tick would, and a window's own keys
+// (FormSpec::keys) run theirs; a form's keyboard buttons
 // (FormSpec::keyboardButtons) are walked with Tab, Shift+Tab and the arrow keys and pressed with
 // Enter or Space, the button holding the focus ringed over the picture beneath it.
 

@@ -1,0 +1,28 @@
+#pragma once
+
+// Find in the guide, as the guide offers it: the pages it searches, in the main menu's order,
+// and the find window that belongs to the menu (Ctrl+F there).
+
+#include "formspec.h"
+
+#include <QString>
+
+#include <span>
+
+namespace vostrel {
+class FindWindow;
+}
+
+namespace vostrel::forms {
+
+// The ten topic pages in the order the menu shows their buttons, read row by row: Features,
+// Cheats, Clothing, Weapons, Eating, Walkthrough, Gangs, Vehicles, Locations, Overview.
+std::span<const FormSpec *const> pagesInMenuOrder();
+
+// Shows the menu's find window in front, built on first use. Words, when given, are searched for.
+FindWindow &showFindWindow(Form &menu, const QString &words = QString());
+
+// The menu's Ctrl+F.
+void openFindWindow(Form &menu);
+
+} // namespace vostrel::forms

@@ -1,0 +1,406 @@
+#include "findwindow.h"
+
+#include "assets.h"
+#include "controls.h"
+#include "findbar.h"
+#include "form.h"
+#include "formregistry.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vostrel {
+
+Q_LOGGING_CATEGORY(lcFindWindow, "vostrel.findwindow", QtWarningMsg)
+
+namespace {
+
+// What the window says and what a screen reader calls its parts.
+constexpr struct {
+    const char *title = "Find in the guide";
+    const char *field = "Find in the guide";
+    const char *placeholder = "Type a word or a name, then Enter to open the match";
+    const char *list = "Matches";
+    const char *status = "Number of matches";
+    const char *none = "No matches";
+    const char *more = "and %1 more";
+    const char *oneMatch = "1 match";
+    const char *matches = "%1 matches";
+    const char *onePage = "on 1 page";
+    const char *pages = "on %1 pages";
+    const char *cannotSearch = "Cannot search the guide: the embedded file %1: %2.";
+} kTexts;
+
+const QColor kNoMatchColour(255, 214, 214);
+
+QString tr(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString nameOf(const FormSpec &form)
+{
+    return QString::fromUtf8(form.name.data(), qsizetype(form.name.size()));
+}
+
+} // namespace
+
+// The rows of the list: one per match kept, then one saying how many more there are.
+class ResultsModel final : public QAbstractListModel
+{
+public:
+    enum Role { PageRole = Qt::UserRole, BeforeRole, MatchRole, AfterRole, MoreRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setResults(const GuideSearch *search, GuideSearch::Results results)
+    {
+        beginResetModel();
+        m_search = search;
+        m_results = std::move(results);
+        endResetModel();
+    }
+
+    const GuideSearch::Results &results() const { return m_results; }
+
+    const GuideSearch::Hit *hit(int row) const
+    {
+        return row >= 0 && std::size_t(row) < m_results.hits.size() ? &m_results.hits[std::size_t(row)] : nullptr;
+    }
+
+    qsizetype more() const { return m_results.total - qsizetype(m_results.hits.size()); }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_results.hits.size()) + (more() > 0 ? 1 : 0);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return hit(index.row()) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                                : Qt::ItemNeverHasChildren;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const GuideSearch::Hit *match = hit(index.row());
+        if (!match) {
+            if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+                return tr(kTexts.more).arg(more());
+            return role == MoreRole ? QVariant(true) : QVariant();
+        }
+        const auto snippet = [&] { return m_search->snippet(*match, m_results.length); };
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: {
+            const GuideSearch::Snippet s = snippet();
+            return nameOf(*m_search->source(match->source).page) + QStringLiteral(": ") + s.before + s.match + s.after;
+        }
+        case PageRole:
+            return nameOf(*m_search->source(match->source).page);
+        case BeforeRole:
+            return snippet().before;
+        case MatchRole:
+            return snippet().match;
+        case AfterRole:
+            return snippet().after;
+        default:
+            return {};
+        }
+    }
+
+private:
+    const GuideSearch *m_search = nullptr;
+    GuideSearch::Results m_results;
+};
+
+namespace {
+
+// Draws a row as the page's name in a column of its own, then the line around the match with
+// the match in bold, cut so that the match always shows.
+class ResultDelegate final : public QStyledItemDelegate
+{
+public:
+    ResultDelegate(std::span<const FormSpec *const> pages, QObject *parent)
+        : QStyledItemDelegate(parent)
+    {
+        for (const FormSpec *page : pages)
+            m_pageNames.append(nameOf(*page));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {200, option.fontMetrics.height() + 6};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        painter->save();
+        const bool selected = opt.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group = opt.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect area = opt.rect.adjusted(6, 0, -6, 0);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+        if (index.data(ResultsModel::MoreRole).toBool()) {
+            QFont italic = opt.font;
+            italic.setItalic(true);
+            painter->setFont(italic);
+            painter->setPen(opt.palette.color(QPalette::Disabled, QPalette::Text));
+            painter->drawText(area, flags, index.data(Qt::DisplayRole).toString());
+            painter->restore();
+            return;
+        }
+
+        QFont bold = opt.font;
+        bold.setBold(true);
+        const QFontMetrics plain(opt.font);
+        const QFontMetrics strong(bold);
+        const int pageWidth = pageColumnWidth(plain);
+        painter->setFont(opt.font);
+        painter->drawText(QRect(area.left(), area.top(), pageWidth, area.height()), flags,
+                          plain.elidedText(index.data(ResultsModel::PageRole).toString(), Qt::ElideRight, pageWidth));
+
+        int x = area.left() + pageWidth + plain.horizontalAdvance(QLatin1Char(' ')) * 2;
+        const int room = std::max(0, area.right() - x);
+        const QString match = strong.elidedText(index.data(ResultsModel::MatchRole).toString(), Qt::ElideRight, room);
+        const QString before = index.data(ResultsModel::BeforeRole).toString();
+        const QString after = index.data(ResultsModel::AfterRole).toString();
+        const int matchWidth = strong.horizontalAdvance(match);
+        // What comes before gives way first, but keeps two fifths of the room when the line is long.
+        int beforeRoom = room - matchWidth - plain.horizontalAdvance(after);
+        if (beforeRoom < plain.horizontalAdvance(before))
+            beforeRoom = std::max(beforeRoom, (room - matchWidth) * 2 / 5);
+        QString shownBefore = plain.elidedText(before, Qt::ElideLeft, std::max(0, beforeRoom));
+        if (shownBefore != before) {
+            // Cut after a blank, so that no word shows in part.
+            const qsizetype blank = shownBefore.indexOf(u' ', 1);
+            if (blank > 0 && blank + 1 < shownBefore.size())
+                shownBefore = QStringLiteral("\u2026") + shownBefore.mid(blank + 1);
+        }
+
+        const auto draw = [&](const QString &text, const QFontMetrics &metrics, const QFont &font) {
+            painter->setFont(font);
+            const int width = metrics.horizontalAdvance(text);
+            painter->drawText(QRect(x, area.top(), std::max(0, area.right() - x), area.height()), flags, text);
+            x += width;
+        };
+        draw(shownBefore, plain, opt.font);
+        draw(match, strong, bold);
+        draw(plain.elidedText(after, Qt::ElideRight, std::max(0, area.right() - x)), plain, opt.font);
+        painter->restore();
+    }
+
+private:
+    int pageColumnWidth(const QFontMetrics &metrics) const
+    {
+        if (m_pageWidthFor != metrics.height()) {
+            m_pageWidth = 0;
+            for (const QString &name : m_pageNames)
+                m_pageWidth = std::max(m_pageWidth, metrics.horizontalAdvance(name));
+            m_pageWidthFor = metrics.height();
+        }
+        return m_pageWidth;
+    }
+
+    QStringList m_pageNames;
+    mutable int m_pageWidth = 0;
+    mutable int m_pageWidthFor = -1;
+};
+
+} // namespace
+
+FindWindow::FindWindow(FormRegistry &registry, std::span<const FormSpec *const> pages, QWidget *owner)
+    : QWidget(owner, Qt::Window)
+    , m_registry(registry)
+    , m_pages(pages)
+    , m_field(new QLineEdit(this))
+    , m_list(new QListView(this))
+    , m_status(new QLabel(this))
+    , m_model(new ResultsModel(this))
+{
+    setObjectName(QStringLiteral("FindWindow"));
+    setWindowTitle(tr(kTexts.title));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (owner)
+        setWindowIcon(owner->windowIcon());
+
+    m_field->setObjectName(QStringLiteral("FindField"));
+    m_field->setAccessibleName(tr(kTexts.field));
+    m_field->setPlaceholderText(tr(kTexts.placeholder));
+    m_field->installEventFilter(this);
+
+    m_list->setObjectName(QStringLiteral("FindResults"));
+    m_list->setAccessibleName(tr(kTexts.list));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new ResultDelegate(pages, m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    m_status->setObjectName(QStringLiteral("FindStatus"));
+    m_status->setAccessibleName(tr(kTexts.status));
+    m_status->setTextFormat(Qt::PlainText);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_field);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_status);
+    setTabOrder(m_field, m_list);
+    resize(600, 400);
+
+    connect(m_field, &QLineEdit::textChanged, this, &FindWindow::searchFor);
+    connect(m_list, &QListView::activated, this, [this](const QModelIndex &index) { openRow(index.row()); });
+    if (owner)
+        owner->installEventFilter(this);
+}
+
+FindWindow::~FindWindow() = default;
+
+FindWindow *FindWindow::of(const QWidget *owner)
+{
+    return owner->findChild<FindWindow *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void FindWindow::present(const QString &words)
+{
+    if (!words.isNull())
+        m_field->setText(words);
+    if (!m_placed) {
+        centreOverOwner();
+        m_placed = true;
+    }
+    show();
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    m_field->setFocus(Qt::OtherFocusReason);
+    m_field->selectAll();
+}
+
+void FindWindow::centreOverOwner()
+{
+    const QWidget *owner = parentWidget();
+    if (!owner)
+        return;
+    const QPoint centre = owner->geometry().center();
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+void FindWindow::searchFor(const QString &typed)
+{
+    if (!m_search && !typed.isEmpty()) {
+        // The texts are read now, on the first search, and kept while the window lives.
+        try {
+            m_search = std::make_unique<GuideSearch>(m_pages);
+        } catch (const AssetError &error) {
+            m_registry.reportFailure(tr(kTexts.cannotSearch).arg(error.asset(), error.reason()));
+            return;
+        }
+        qCDebug(lcFindWindow) << "texts read for searching:" << m_search->sourceCount();
+    }
+    GuideSearch::Results results;
+    if (m_search && !typed.isEmpty())
+        results = m_search->find(typed, kShownMatches);
+    const qsizetype total = results.total;
+    const int pages = results.pages;
+    m_model->setResults(m_search.get(), std::move(results));
+
+    QPalette palette; // the field's usual colours
+    if (typed.isEmpty()) {
+        m_status->clear();
+    } else if (total == 0) {
+        m_status->setText(tr(kTexts.none));
+        palette = m_field->palette();
+        palette.setColor(QPalette::Base, kNoMatchColour);
+    } else {
+        m_status->setText((total == 1 ? tr(kTexts.oneMatch) : tr(kTexts.matches).arg(total)) + QLatin1Char(' ')
+                          + (pages == 1 ? tr(kTexts.onePage) : tr(kTexts.pages).arg(pages)));
+        // Enter right after typing opens the first match.
+        m_list->setCurrentIndex(m_model->index(0));
+    }
+    m_field->setPalette(palette);
+}
+
+bool FindWindow::openRow(int row)
+{
+    const GuideSearch::Hit *hit = m_model->hit(row);
+    if (!hit || !m_search)
+        return false;
+    const GuideSearch::Source &source = m_search->source(hit->source);
+    // The same Show as the page's menu button: built if closed, brought to the front if open.
+    m_registry.Show(*source.page);
+    Form *page = m_registry.window(*source.page);
+    if (!page)
+        return false;
+    auto *panel = dynamic_cast<TextPanel *>(page->findChild<QPlainTextEdit *>(
+        QString::fromUtf8(source.control.data(), qsizetype(source.control.size())), Qt::FindDirectChildrenOnly));
+    if (!panel)
+        return false;
+    panel->setFocus(Qt::OtherFocusReason);
+    selectInPanel(panel, hit->start, m_model->results().length);
+    return true;
+}
+
+void FindWindow::openCurrent()
+{
+    openRow(m_list->currentIndex().row());
+}
+
+bool FindWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget()) {
+        // Belongs to its owner: hides with it.
+        if (event->type() == QEvent::Hide)
+            hide();
+        return false;
+    }
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            // The field keeps the focus; the list moves its selection.
+            QCoreApplication::sendEvent(m_list, event);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            openCurrent();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FindWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace vostrel
