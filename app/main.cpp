@@ -1,5 +1,7 @@
 // The guide has no start procedure of its own: the registry shows the splash and the handlers
-// take it from there.
+// take it from there. The command line may ask for the menu with a page or the find window in
+// front instead, or only for help or the version.
+#include "commandline.h"
 #include "formregistry.h"
 #include "forms.h"
 #include "identity.h"
@@ -9,10 +11,15 @@
 
 int main(int argc, char *argv[])
 {
+    // Read before Qt connects to a display: help, the version and a mistake need none.
+    const vostrel::app::CommandLine command = vostrel::app::readCommandLine(vostrel::app::argumentsOf(argc, argv));
+    if (command.action != vostrel::app::CommandLine::Action::Start)
+        return vostrel::app::answer(command);
+
     vostrel::prepareApplication();
     QApplication app(argc, argv);
     vostrel::identity::applyToApplication();
 
     vostrel::FormRegistry registry(vostrel::forms::table());
-    return registry.run();
+    return vostrel::app::run(registry, command);
 }

@@ -1,6 +1,7 @@
 // The guide's own start path, as app/main.cpp runs it, ending at the splash's first paint.
 #include "firstpaint.h"
 
+#include "commandline.h"
 #include "formregistry.h"
 #include "forms.h"
 #include "identity.h"
@@ -11,11 +12,14 @@
 int main(int argc, char *argv[])
 {
     vostrel::bench::useOffscreenPlatform();
+    const vostrel::app::CommandLine command = vostrel::app::readCommandLine(vostrel::app::argumentsOf(argc, argv));
+    if (command.action != vostrel::app::CommandLine::Action::Start)
+        return vostrel::app::answer(command);
     vostrel::prepareApplication();
     QApplication app(argc, argv);
     vostrel::identity::applyToApplication();
     vostrel::bench::QuitOnFirstPaint observer;
 
     vostrel::FormRegistry registry(vostrel::forms::table());
-    return registry.run();
+    return vostrel::app::run(registry, command);
 }

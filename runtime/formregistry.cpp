@@ -40,6 +40,11 @@ FormRegistry::~FormRegistry()
 int FormRegistry::run()
 {
     start();
+    return exec();
+}
+
+int FormRegistry::exec()
+{
     if (m_ended)
         return m_exitCode;
     const int status = QApplication::exec();

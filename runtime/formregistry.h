@@ -31,6 +31,10 @@ public:
     // Shows the start-up form without entering the message loop.
     void start();
 
+    // Runs the message loop until the program ends, whatever was shown first; returns the
+    // process's exit status. run() is start() and then this.
+    int exec();
+
     void Show(const FormSpec &form);
     void Unload(const FormSpec &form);
     void End();

@@ -1,0 +1,51 @@
+#pragma once
+
+// The command line: --find WORDS, --page NAME, --help and --version, with Qt's own options passed
+// on to Qt. It is read before Qt connects to a display, so that help, the version and a mistake
+// need no display and show no window.
+
+#include "formspec.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vostrel {
+class FormRegistry;
+}
+
+namespace vostrel::app {
+
+struct CommandLine {
+    enum class Action {
+        Start,   // start the guide
+        Help,    // print `text` on standard output and end
+        Version, // print `text` on standard output and end
+        Mistake, // print `text` on standard error and end with status 2
+    };
+    Action action = Action::Start;
+    QString text;
+    // --page: no splash; the menu opens with this page in front.
+    const FormSpec *page = nullptr;
+    // --find: no splash; the menu opens with the find window in front, searching for these words.
+    std::optional<QString> find;
+
+    int exitStatus() const { return action == Action::Mistake ? 2 : 0; }
+};
+
+// The program's arguments, argv[0] first.
+QStringList argumentsOf(int argc, char *argv[]);
+
+// Reads the arguments (the program's own name first). Nothing is printed or shown.
+CommandLine readCommandLine(const QStringList &arguments);
+
+// For a command line that starts nothing: prints its text where it belongs and returns the
+// status to exit with.
+int answer(const CommandLine &command);
+
+// Starts the guide as the command line asks and runs it until it ends; returns the exit status.
+// Without options this is the registry's own start: the splash, then the menu.
+int run(FormRegistry &registry, const CommandLine &command);
+
+} // namespace vostrel::app
