@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,7 +60,9 @@ QString nameOf(const FormSpec &form)
 class ResultsModel final : public QAbstractListModel
 {
 public:
-    enum Role { PageRole = Qt::UserRole, BeforeRole, MatchRole, AfterRole, MoreRole };
+    // PageRole: the page's name; SnippetRole: the line around the match as [before, match, after];
+    // MoreRole: true on the row that says how many more matches there are.
+    enum Role { PageRole = Qt::UserRole, SnippetRole, MoreRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -99,21 +102,18 @@ public:
                 return tr(kTexts.more).arg(more());
             return role == MoreRole ? QVariant(true) : QVariant();
         }
-        const auto snippet = [&] { return m_search->snippet(*match, m_results.length); };
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: {
-            const GuideSearch::Snippet s = snippet();
+            const GuideSearch::Snippet s = m_search->snippet(*match, m_results.length);
             return nameOf(*m_search->source(match->source).page) + QStringLiteral(": ") + s.before + s.match + s.after;
         }
         case PageRole:
             return nameOf(*m_search->source(match->source).page);
-        case BeforeRole:
-            return snippet().before;
-        case MatchRole:
-            return snippet().match;
-        case AfterRole:
-            return snippet().after;
+        case SnippetRole: {
+            const GuideSearch::Snippet s = m_search->snippet(*match, m_results.length);
+            return QStringList{s.before, s.match, s.after};
+        }
         default:
             return {};
         }
@@ -145,9 +145,9 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        // The row's background and focus frame as the style draws them; the text is drawn below.
         QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        opt.text.clear();
+        opt.index = index;
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
@@ -169,42 +169,59 @@ public:
             return;
         }
 
-        QFont bold = opt.font;
-        bold.setBold(true);
-        const QFontMetrics plain(opt.font);
-        const QFontMetrics strong(bold);
-        const int pageWidth = pageColumnWidth(plain);
+        const QFontMetrics metrics(opt.font);
+        const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+        const int pageWidth = pageColumnWidth(metrics);
         painter->setFont(opt.font);
-        painter->drawText(QRect(area.left(), area.top(), pageWidth, area.height()), flags,
-                          plain.elidedText(index.data(ResultsModel::PageRole).toString(), Qt::ElideRight, pageWidth));
+        painter->drawText(area.left(), baseline, index.data(ResultsModel::PageRole).toString());
 
-        int x = area.left() + pageWidth + plain.horizontalAdvance(QLatin1Char(' ')) * 2;
-        const int room = std::max(0, area.right() - x);
-        const QString match = strong.elidedText(index.data(ResultsModel::MatchRole).toString(), Qt::ElideRight, room);
-        const QString before = index.data(ResultsModel::BeforeRole).toString();
-        const QString after = index.data(ResultsModel::AfterRole).toString();
-        const int matchWidth = strong.horizontalAdvance(match);
-        // What comes before gives way first, but keeps two fifths of the room when the line is long.
-        int beforeRoom = room - matchWidth - plain.horizontalAdvance(after);
-        if (beforeRoom < plain.horizontalAdvance(before))
-            beforeRoom = std::max(beforeRoom, (room - matchWidth) * 2 / 5);
-        QString shownBefore = plain.elidedText(before, Qt::ElideLeft, std::max(0, beforeRoom));
-        if (shownBefore != before) {
-            // Cut after a blank, so that no word shows in part.
-            const qsizetype blank = shownBefore.indexOf(u' ', 1);
-            if (blank > 0 && blank + 1 < shownBefore.size())
-                shownBefore = QStringLiteral("\u2026") + shownBefore.mid(blank + 1);
+        const QStringList snippet = index.data(ResultsModel::SnippetRole).toStringList();
+        if (snippet.size() != 3) {
+            painter->restore();
+            return;
         }
+        // The line is laid out once, the match in bold, and slid left until the match shows with
+        // as much after it as fits, keeping two fifths of the room for what comes before.
+        QTextLayout line(snippet.join(QString()), opt.font);
+        QTextCharFormat strong;
+        strong.setFontWeight(QFont::Bold);
+        line.setFormats({{int(snippet[0].size()), int(snippet[1].size()), strong}});
+        line.beginLayout();
+        QTextLine only = line.createLine();
+        only.setLineWidth(1e6);
+        line.endLayout();
+        const qreal matchStart = only.cursorToX(int(snippet[0].size()));
+        const qreal matchEnd = only.cursorToX(int(snippet[0].size() + snippet[1].size()));
+        const qreal total = only.naturalTextWidth();
 
-        const auto draw = [&](const QString &text, const QFontMetrics &metrics, const QFont &font) {
-            painter->setFont(font);
-            const int width = metrics.horizontalAdvance(text);
-            painter->drawText(QRect(x, area.top(), std::max(0, area.right() - x), area.height()), flags, text);
-            x += width;
+        const int left = area.left() + pageWidth + metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+        const QRect room(left, area.top(), std::max(0, area.right() - left), area.height());
+        const QString ellipsis = QStringLiteral("\u2026");
+        const int ellipsisWidth = metrics.horizontalAdvance(ellipsis) + 2;
+        qreal shift = 0;
+        if (total > room.width()) {
+            const qreal beforeShare = std::max(room.width() - (total - matchStart), (room.width() - (matchEnd - matchStart)) * 2 / 5);
+            shift = std::clamp(matchStart - beforeShare, qreal(0), total - room.width());
+            // Start at a whole word, the ellipsis just before it.
+            if (shift > 0) {
+                const qsizetype cut = only.xToCursor(shift + ellipsisWidth, QTextLine::CursorOnCharacter);
+                const qsizetype blank = snippet[0].indexOf(u' ', std::max<qsizetype>(0, cut - 1));
+                if (blank >= 0 && blank + 1 < snippet[0].size())
+                    shift = std::min(only.cursorToX(int(blank + 1)) - ellipsisWidth, matchStart);
+            }
+        }
+        painter->setClipRect(room);
+        line.draw(painter, QPointF(room.left() - shift, area.top() + (area.height() - only.height()) / 2));
+        // Where the line is cut, an ellipsis says so over the cut letters.
+        const QBrush back = selected ? opt.palette.brush(group, QPalette::Highlight) : opt.palette.brush(group, QPalette::Base);
+        const auto markCut = [&](int x) {
+            painter->fillRect(QRect(x, area.top(), ellipsisWidth, area.height()), back);
+            painter->drawText(x, baseline, ellipsis);
         };
-        draw(shownBefore, plain, opt.font);
-        draw(match, strong, bold);
-        draw(plain.elidedText(after, Qt::ElideRight, std::max(0, area.right() - x)), plain, opt.font);
+        if (shift > 0)
+            markCut(room.left());
+        if (total - shift > room.width())
+            markCut(room.right() + 1 - ellipsisWidth);
         painter->restore();
     }
 

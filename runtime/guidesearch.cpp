@@ -9,8 +9,8 @@ namespace vostrel {
 namespace {
 
 // How much of a long line a snippet keeps on either side of its match.
-constexpr qsizetype kContextBefore = 48;
-constexpr qsizetype kContextAfter = 96;
+constexpr qsizetype kContextBefore = 60;
+constexpr qsizetype kContextAfter = 80;
 
 } // namespace
 
