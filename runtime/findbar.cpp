@@ -40,7 +40,7 @@ const QColor kMatchColour(255, 222, 110);
 // The field turns this colour when nothing matches.
 const QColor kNoMatchColour(255, 214, 214);
 
-QString tr(const char *text)
+QString str(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -103,9 +103,8 @@ FindBar::FindBar(TextPanel *panel)
     hide();
 
     m_field->setObjectName(QStringLiteral("FindField"));
-    m_field->setAccessibleName(tr(kTexts.field));
-    m_field->setPlaceholderText(tr(kTexts.placeholder));
-    m_field->setClearButtonEnabled(false);
+    m_field->setAccessibleName(str(kTexts.field));
+    m_field->setPlaceholderText(str(kTexts.placeholder));
     m_field->installEventFilter(this);
     m_status->setObjectName(QStringLiteral("FindStatus"));
     m_status->setTextFormat(Qt::PlainText);
@@ -121,8 +120,8 @@ FindBar::FindBar(TextPanel *panel)
     };
     for (const auto &b : buttons) {
         b.button->setArrowType(b.arrow);
-        b.button->setAccessibleName(tr(b.name));
-        b.button->setToolTip(tr(b.name));
+        b.button->setAccessibleName(str(b.name));
+        b.button->setToolTip(str(b.name));
         b.button->setAutoRaise(true);
         // The keyboard has Enter, Shift+Enter and Esc; Tab stays with the page.
         b.button->setFocusPolicy(Qt::NoFocus);
@@ -130,7 +129,7 @@ FindBar::FindBar(TextPanel *panel)
     m_close->setText(QStringLiteral("\u00D7"));
     connect(m_previous, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(m_next, &QToolButton::clicked, this, &FindBar::findNext);
-    connect(m_close, &QToolButton::clicked, this, &FindBar::close);
+    connect(m_close, &QToolButton::clicked, this, &FindBar::dismiss);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(3, 2, 2, 2);
@@ -161,7 +160,7 @@ void FindBar::open()
         search();
 }
 
-void FindBar::close()
+void FindBar::dismiss()
 {
     if (isHidden())
         return;
@@ -204,7 +203,7 @@ void FindBar::search()
     // The first match at or after the caret, else round to the top.
     const auto at = std::lower_bound(m_matches.begin(), m_matches.end(), origin);
     if (at == m_matches.end())
-        select(0, tr(kTexts.fromTop));
+        select(0, str(kTexts.fromTop));
     else
         select(std::size_t(at - m_matches.begin()), {});
 }
@@ -230,13 +229,13 @@ void FindBar::step(bool forward)
         const auto at = cursor.hasSelection() ? std::upper_bound(m_matches.begin(), m_matches.end(), start)
                                               : std::lower_bound(m_matches.begin(), m_matches.end(), start);
         if (at == m_matches.end())
-            select(0, tr(kTexts.fromTop));
+            select(0, str(kTexts.fromTop));
         else
             select(std::size_t(at - m_matches.begin()), {});
     } else {
         const auto at = std::lower_bound(m_matches.begin(), m_matches.end(), start);
         if (at == m_matches.begin())
-            select(m_matches.size() - 1, tr(kTexts.fromBottom));
+            select(m_matches.size() - 1, str(kTexts.fromBottom));
         else
             select(std::size_t(at - m_matches.begin()) - 1, {});
     }
@@ -258,13 +257,13 @@ void FindBar::showStatus(const QString &hint)
     if (m_field->text().isEmpty()) {
         text.clear();
     } else if (m_matches.empty()) {
-        text = tr(kTexts.none);
+        text = str(kTexts.none);
         palette = m_field->palette();
         palette.setColor(QPalette::Base, kNoMatchColour);
     } else {
         const qsizetype start = m_panel->textCursor().selectionStart();
         const auto at = std::lower_bound(m_matches.begin(), m_matches.end(), start);
-        text = tr(kTexts.count).arg(at - m_matches.begin() + 1).arg(m_matches.size());
+        text = str(kTexts.count).arg(at - m_matches.begin() + 1).arg(m_matches.size());
         if (!hint.isEmpty())
             text += QStringLiteral(", ") + hint;
     }
@@ -340,7 +339,7 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
     const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
     switch (key->key()) {
     case Qt::Key_Escape:
-        close();
+        dismiss();
         return true;
     case Qt::Key_F3:
         step(!shift);

@@ -38,7 +38,7 @@ public:
     // Shows the bar with the focus in its field and the field's text selected, searching for it.
     void open();
     // Hides the bar and its highlights; the current match stays selected, the focus goes to the panel.
-    void close();
+    void dismiss();
 
     // The next or the previous match from the panel's caret, wrapping round at the ends.
     void findNext();

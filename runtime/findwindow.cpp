@@ -44,7 +44,7 @@ constexpr struct {
 
 const QColor kNoMatchColour(255, 214, 214);
 
-QString tr(const char *text)
+QString str(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -99,7 +99,7 @@ public:
         const GuideSearch::Hit *match = hit(index.row());
         if (!match) {
             if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-                return tr(kTexts.more).arg(more());
+                return str(kTexts.more).arg(more());
             return role == MoreRole ? QVariant(true) : QVariant();
         }
         switch (role) {
@@ -254,18 +254,18 @@ FindWindow::FindWindow(FormRegistry &registry, std::span<const FormSpec *const> 
     , m_model(new ResultsModel(this))
 {
     setObjectName(QStringLiteral("FindWindow"));
-    setWindowTitle(tr(kTexts.title));
+    setWindowTitle(str(kTexts.title));
     setAttribute(Qt::WA_QuitOnClose, false);
     if (owner)
         setWindowIcon(owner->windowIcon());
 
     m_field->setObjectName(QStringLiteral("FindField"));
-    m_field->setAccessibleName(tr(kTexts.field));
-    m_field->setPlaceholderText(tr(kTexts.placeholder));
+    m_field->setAccessibleName(str(kTexts.field));
+    m_field->setPlaceholderText(str(kTexts.placeholder));
     m_field->installEventFilter(this);
 
     m_list->setObjectName(QStringLiteral("FindResults"));
-    m_list->setAccessibleName(tr(kTexts.list));
+    m_list->setAccessibleName(str(kTexts.list));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ResultDelegate(pages, m_list));
     m_list->setUniformItemSizes(true);
@@ -273,7 +273,7 @@ FindWindow::FindWindow(FormRegistry &registry, std::span<const FormSpec *const> 
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_status->setObjectName(QStringLiteral("FindStatus"));
-    m_status->setAccessibleName(tr(kTexts.status));
+    m_status->setAccessibleName(str(kTexts.status));
     m_status->setTextFormat(Qt::PlainText);
 
     auto *layout = new QVBoxLayout(this);
@@ -289,7 +289,11 @@ FindWindow::FindWindow(FormRegistry &registry, std::span<const FormSpec *const> 
         owner->installEventFilter(this);
 }
 
-FindWindow::~FindWindow() = default;
+FindWindow::~FindWindow()
+{
+    // The list's rows point into the search, which goes before the list does.
+    m_model->setResults(nullptr, {});
+}
 
 FindWindow *FindWindow::of(const QWidget *owner)
 {
@@ -329,7 +333,7 @@ void FindWindow::searchFor(const QString &typed)
         try {
             m_search = std::make_unique<GuideSearch>(m_pages);
         } catch (const AssetError &error) {
-            m_registry.reportFailure(tr(kTexts.cannotSearch).arg(error.asset(), error.reason()));
+            m_registry.reportFailure(str(kTexts.cannotSearch).arg(error.asset(), error.reason()));
             return;
         }
         qCDebug(lcFindWindow) << "texts read for searching:" << m_search->sourceCount();
@@ -345,12 +349,12 @@ void FindWindow::searchFor(const QString &typed)
     if (typed.isEmpty()) {
         m_status->clear();
     } else if (total == 0) {
-        m_status->setText(tr(kTexts.none));
+        m_status->setText(str(kTexts.none));
         palette = m_field->palette();
         palette.setColor(QPalette::Base, kNoMatchColour);
     } else {
-        m_status->setText((total == 1 ? tr(kTexts.oneMatch) : tr(kTexts.matches).arg(total)) + QLatin1Char(' ')
-                          + (pages == 1 ? tr(kTexts.onePage) : tr(kTexts.pages).arg(pages)));
+        m_status->setText((total == 1 ? str(kTexts.oneMatch) : str(kTexts.matches).arg(total)) + QLatin1Char(' ')
+                          + (pages == 1 ? str(kTexts.onePage) : str(kTexts.pages).arg(pages)));
         // Enter right after typing opens the first match.
         m_list->setCurrentIndex(m_model->index(0));
     }

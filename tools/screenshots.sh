@@ -3,6 +3,8 @@
 # manager, clicks through it like a user and saves its windows as PNG in docs/screenshots/.
 #   tools/screenshots.sh [program] [page]
 # program: default build/bin/vostrel; page: the topic page to show, default Overview.
+# The find bar is shown on that page and the find window over the menu, both searching for one
+# of the city names.
 # Needs: xvfb openbox xdotool x11-utils imagemagick (Debian packages).
 set -euo pipefail
 
@@ -100,3 +102,19 @@ xdotool windowactivate --sync "$menu"  # back in front of the about window
 xdotool mousemove --window "$menu" "$x" "$y" click 1
 topic=$(window "Vostrel: .*")
 shot page "$topic" 2
+
+# Find in a page: Ctrl+F in the page's text panel, a city typed, Enter for its next match.
+word=Alvarenza
+xdotool windowactivate --sync "$topic"
+xdotool key ctrl+f
+xdotool type --delay 60 "$word"
+xdotool key Return
+shot findbar "$topic"
+
+# Find in the guide: Ctrl+F on the menu, the same city typed, Down to its second match.
+xdotool windowactivate --sync "$menu"
+xdotool key ctrl+f
+find=$(window "Find in the guide")
+xdotool type --delay 60 "$word"
+xdotool key Down
+shot find "$find"

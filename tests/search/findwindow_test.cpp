@@ -163,8 +163,10 @@ TEST_F(FindInGuide, CtrlFOnTheMenuOpensTheWindowWhichReadsNoTextBeforeTheFirstSe
     QTest::keyClicks(field(window), "b");
     EXPECT_NE(window->search(), nullptr);
 
+    press(window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list(window)) << "the field, then the list";
     press(window, Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->isVisible()) << "Esc closes the window from the list too";
     // Opened again, it is the same window with its field ready to be typed over.
     QApplication::setActiveWindow(menu);
     press(menu, Qt::Key_F, Qt::ControlModifier);
