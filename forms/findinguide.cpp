@@ -8,9 +8,10 @@ namespace vostrel::forms {
 
 std::span<const FormSpec *const> pagesInMenuOrder()
 {
-    // The menu's buttons stand in two columns of five; a reader takes them row by row.
+    // The menu's topic buttons stand in two columns of five, read (and walked by Tab) column by
+    // column: the left one top to bottom, then the right one.
     static constexpr const FormSpec *kPages[] = {
-        &Features, &Cheats, &Clothing, &Weapons, &Eating, &Walkthrough, &Gangs, &Vehicles, &Locations, &Overview,
+        &Features, &Clothing, &Eating, &Gangs, &Locations, &Cheats, &Weapons, &Walkthrough, &Vehicles, &Overview,
     };
     return kPages;
 }

@@ -15,8 +15,8 @@ class FindWindow;
 
 namespace vostrel::forms {
 
-// The ten topic pages in the order the menu shows their buttons, read row by row: Features,
-// Cheats, Clothing, Weapons, Eating, Walkthrough, Gangs, Vehicles, Locations, Overview.
+// The ten topic pages in the order the menu's buttons read, the left column then the right:
+// Features, Clothing, Eating, Gangs, Locations, Cheats, Weapons, Walkthrough, Vehicles, Overview.
 std::span<const FormSpec *const> pagesInMenuOrder();
 
 // Shows the menu's find window in front, built on first use. Words, when given, are searched for.

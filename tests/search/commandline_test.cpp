@@ -15,8 +15,8 @@ namespace {
 using namespace vostrel::forms;
 using app::CommandLine;
 
-const QStringList kPageNames = {"features", "cheats", "clothing", "weapons", "eating",
-                                "walkthrough", "gangs", "vehicles", "locations", "overview"};
+const QStringList kPageNames = {"features", "clothing", "eating", "gangs", "locations",
+                                "cheats", "weapons", "walkthrough", "vehicles", "overview"};
 
 TEST(CommandLine, ReadsWhatEachCommandLineAsksFor)
 {
@@ -83,7 +83,7 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplayAndShowsNoWindow)
         const char *out;   // on standard output
         const char *error; // on standard error
     } cases[] = {
-        {{"--page", "armoury"}, 2, "", "unknown page \"armoury\"; the pages are: features, cheats,"},
+        {{"--page", "armoury"}, 2, "", "unknown page \"armoury\"; the pages are: features, clothing,"},
         {{"--find"}, 2, "", "Missing value after '--find'"},
         {{"--help"}, 0, "Usage: vostrel [options]", ""},
         {{"--version"}, 0, "Zivizerozo Zavev Vostrel 1.00\n", ""},

@@ -30,9 +30,9 @@ struct Expected {
     qsizetype start;
 };
 
-// The menu's buttons read row by row: left column, right column, top to bottom.
-const FormSpec *const kMenuOrder[] = {&Features, &Cheats, &Clothing, &Weapons, &Eating,
-                                      &Walkthrough, &Gangs, &Vehicles, &Locations, &Overview};
+// The menu's topic buttons as they read: the left column top to bottom, then the right column.
+const FormSpec *const kMenuOrder[] = {&Features, &Clothing, &Eating, &Gangs, &Locations,
+                                      &Cheats, &Weapons, &Walkthrough, &Vehicles, &Overview};
 
 std::vector<Expected> expectedMatches(const QString &word)
 {
@@ -214,20 +214,17 @@ TEST_F(FindInGuide, AWordOnOnePageOnSeveralAndOnNone)
     }
 }
 
-TEST_F(FindInGuide, TheSearchTakesThePagesInTheOrderOfTheMenusButtonsRowByRow)
+TEST_F(FindInGuide, TheSearchTakesThePagesInTheOrderTheMenusButtonsRead)
 {
-    // The topic buttons stand in the left and right columns; clicked top row first, left before
-    // right, they open the pages in the order the find window lists them.
-    std::vector<const ControlSpec *> areas;
-    for (const ControlSpec &control : Vostrel.controls) {
-        if (control.kind == ControlKind::Image && (control.rect.x < 217 || control.rect.x >= 424))
-            areas.push_back(&control);
-    }
-    std::sort(areas.begin(), areas.end(), [](auto *a, auto *b) {
-        return std::pair(a->rect.y, a->rect.x) < std::pair(b->rect.y, b->rect.x);
-    });
+    // Clicked in the order the keyboard walks the menu, the topic buttons open the pages in the
+    // order the find window lists them.
     std::vector<const FormSpec *> opened;
-    for (const ControlSpec *area : areas) {
+    for (std::string_view name : Vostrel.keyboardButtons) {
+        const auto area = std::find_if(Vostrel.controls.begin(), Vostrel.controls.end(),
+                                       [&](const ControlSpec &c) { return c.name == name; });
+        ASSERT_NE(area, Vostrel.controls.end());
+        if (area->rect.x >= 217 && area->rect.x < 424)
+            continue; // the middle column: Zavev and Exit
         QApplication::setActiveWindow(menu);
         clickAt(menu, {area->rect.x + area->rect.width / 2, area->rect.y + area->rect.height / 2});
         for (const FormSpec *form : registry.forms()) {
