@@ -429,7 +429,9 @@ TEST_F(FindInGuide, OnTheWeaponsPageCtrlFSearchesThePanelWithTheFocus)
     press(page, Qt::Key_Escape);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), right);
-    EXPECT_TRUE(page->isVisible()) << "Esc closed the bar, not the page";
+    EXPECT_TRUE(loaded(Weapons)) << "Esc closed the bar, not the page";
+    press(page, Qt::Key_Escape);
+    EXPECT_FALSE(loaded(Weapons)) << "with the bar closed, Esc closes the page";
 }
 
 } // namespace
