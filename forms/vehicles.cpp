@@ -13,11 +13,11 @@ constexpr ControlSpec kControls[] = {
     illustration("Image4", {8, 344, 150, 105}, "vehicles/Image4.jpg", "Skua",
                  "The white Skua two-seat helicopter flies over a pier on the beach, a big wheel and a wooden "
                  "rollercoaster behind it, its name on a card in the corner."),
-    illustration("Image3", {8, 232, 150, 105}, "vehicles/Image3.jpg", "Pelican",
-                 "The white Pelican airboat with its big caged fan idles among tall reeds, its name on a card in the "
+    illustration("Image3", {8, 232, 150, 105}, "vehicles/Image3.jpg", "Reedwhirr",
+                 "The white Reedwhirr airboat with its big caged fan idles among tall reeds, its name on a card in the "
                  "corner."),
-    illustration("Image2", {8, 120, 150, 105}, "vehicles/Image2.jpg", "Mako 600",
-                 "Rafe rides the green Mako 600 sport motorbike along a wooded hill road, its name on a card in the "
+    illustration("Image2", {8, 120, 150, 105}, "vehicles/Image2.jpg", "Tavrino 600",
+                 "Rafe rides the green Tavrino 600 sport motorbike along a wooded hill road, its name on a card in the "
                  "corner."),
     illustration("Image1", {8, 8, 150, 105}, "vehicles/Image1.jpg", "Cazador GT",
                  "The red Cazador GT sports coupe on the riverfront promenade beside a yellow arcade and a row of "

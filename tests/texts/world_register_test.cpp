@@ -196,12 +196,12 @@ TEST(UnregisteredNames, CatchANameOpeningACheatsEffectOnTheRealPage) {
         const char* message;
     };
     const Case cases[] = {
-        {"CATSANDDOGS = Lowmarrow storm", "cheats/Text1.txt:96: \"Lowmarrow\" is not in the register of names"},
-        {"CATSANDDOGS = Skerrow Bay storm", "cheats/Text1.txt:96: \"Skerrow\" is not in the register of names"},
+        {"GANNETGALE = Lowmarrow storm", "cheats/Text1.txt:96: \"Lowmarrow\" is not in the register of names"},
+        {"GANNETGALE = Skerrow Bay storm", "cheats/Text1.txt:96: \"Skerrow\" is not in the register of names"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.replace);
-        const std::string text = replaced(w.text("cheats/Text1.txt"), "CATSANDDOGS = Lowmarrow Coast storm", c.replace);
+        const std::string text = replaced(w.text("cheats/Text1.txt"), "GANNETGALE = Lowmarrow Coast storm", c.replace);
         const auto problems = worldnotes::unregisteredNames("cheats/Text1.txt", text, w.reg, w.ordinary);
         EXPECT_FALSE(problems.empty()) << c.replace;
         if (problems.empty()) continue;
@@ -297,14 +297,14 @@ TEST(SharedFacts, FaultsPutIntoThePagesAreFound) {
          "the paragraph on Laneway Kings names Ashgrove, Collier Flats, Lantern Lanes"},
         {"locations/Text1.txt", "Its roads twist through the trees", "Les Corbeaux race its roads through the trees",
          "the paragraph on Mont Aubel names the gangs Les Corbeaux, the register has it held by none"},
-        {"locations/Text1.txt", "Les Corbeaux have their workshops under the arches", "Fleur Noire have their workshops under the arches",
+        {"locations/Text1.txt", "Les Corbeaux have their workshops along the canal", "Fleur Noire have their workshops along the canal",
          "the paragraph on Les Tanneries names the gangs Fleur Noire"},
         {"cheats/Text1.txt", "REDMISTGT = Cazador GT", "REDMISTGT = Cirrello", "REDMISTGT does \"Cirrello\""},
-        {"cheats/Text1.txt", "MAKOMADNESS = Mako 600\r\n", "", "cheat 43 is SKIMMER, the register has MAKOMADNESS"},
-        {"weapons/Text1.txt", "the SAYCHEESE cheat gives you another", "the LOVEMENOT cheat gives you another",
-         "LOVEMENOT gives Sweetheart Bouquet, but this entry is not about it"},
-        {"weapons/Text1.txt", "The FILLERUP cheat", "The FILLITUP cheat", "FILLITUP looks like a cheat code but is not registered"},
-        {"vehicles/Text1.txt", "or type REDMISTGT", "or type KARTCRAZY", "KARTCRAZY gives Pipsqueak, but this entry is not about it"},
+        {"cheats/Text1.txt", "AUBELWHEELIE = Tavrino 600\r\n", "", "cheat 43 is FENGLIDE, the register has AUBELWHEELIE"},
+        {"weapons/Text1.txt", "the SNAPDARIO cheat gives you another", "the PRACAROSES cheat gives you another",
+         "PRACAROSES gives Sweetheart Bouquet, but this entry is not about it"},
+        {"weapons/Text1.txt", "The CISTERNOCAN cheat", "The CISTERNACAN cheat", "CISTERNACAN looks like a cheat code but is not registered"},
+        {"vehicles/Text1.txt", "or type REDMISTGT", "or type PIPKART", "PIPKART gives Pipsqueak, but this entry is not about it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.page) + ": " + c.message);

@@ -146,7 +146,7 @@ QImage vehiclesMotorbike()
     addMotorbike(s, 0.2, 7.5, 1.5708, QColor(40, 160, 70), &rider);
     s.drawQueued();
     s.canvas().resetTransform();
-    vehicleCard(s.p(), QStringLiteral("Mako 600"));
+    vehicleCard(s.p(), QStringLiteral("Tavrino 600"));
     return s.finish(0.25);
 }
 
@@ -179,7 +179,7 @@ QImage vehiclesAirboat()
     addAirboat(s, 0.8, 5.0, 1.1, QColor(236, 236, 230), QColor(20, 130, 140), nullptr);
     s.drawQueued();
     s.canvas().resetTransform();
-    vehicleCard(s.p(), QStringLiteral("Pelican"));
+    vehicleCard(s.p(), QStringLiteral("Reedwhirr"));
     return s.finish(0.25);
 }
 
