@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -126,39 +127,61 @@ int wrappedCells(const std::vector<std::vector<int>> &table)
     return wrapped;
 }
 
+// The lines of the panel's text that hold a tab, in the order columnStops() measures them.
+QStringList tableRows(QPlainTextEdit *panel)
+{
+    QStringList rows;
+    for (QTextBlock block = panel->document()->begin(); block.isValid(); block = block.next())
+        if (block.text().contains(QLatin1Char('\t')))
+            rows.append(block.text());
+    return rows;
+}
+
 // The tables of Clothing, Eating and Gangs are columns on tab stops: at every zoom each cell stays
 // on the stop it had at 100 %, so rows that lined up still do. (Stops that kept their width would
-// let the larger text push cells onto later stops.) The panel keeps its width and wraps, so at the
-// largest sizes a row's last cells go onto a line of their own: Gangs' and Eating's tables keep
-// every cell on its row up to 200 %; Clothing's widest rows need 0.4 pixels more than its line
-// holds at 200 % and lose their price to the next line there (every cell is whole up to 175 %).
+// let the larger text push cells onto later stops.) The panel keeps its width, so a row whose
+// cells no longer fit on one line wraps its last cells onto the next; a row that fits keeps every
+// cell on its line. With this machine's fonts that is every row up to 200 % on Gangs and Eating
+// and up to 175 % on Clothing, whose widest rows need 0.4 pixels more than the line holds at 200 %.
 TEST_F(Zoom, TablesKeepTheirColumnsAtEverySize)
 {
-    const struct {
-        const FormSpec *form;
-        int wholeUpTo; // the largest zoom at which no cell wraps
-    } pages[] = {{&Clothing, 150}, {&Gangs, 200}, {&Eating, 200}};
-    for (const auto &page : pages) {
-        SCOPED_TRACE(page.form->name);
-        QPlainTextEdit *panel = panelOf(show(*page.form));
+    for (const FormSpec *form : {&Clothing, &Gangs, &Eating}) {
+        SCOPED_TRACE(form->name);
+        QPlainTextEdit *panel = panelOf(show(*form));
         const auto normal = columnStops(panel);
+        const QStringList rows = tableRows(panel);
         ASSERT_GE(normal.size(), 3u);
+        ASSERT_EQ(rows.size(), qsizetype(normal.size()));
         ASSERT_EQ(wrappedCells(normal), 0);
         const qreal normalStop = panel->tabStopDistance();
+        const qreal margin = panel->document()->documentMargin();
+        int rowsWholeAbove100 = 0;
         for (const int percent : TextZoom::kSteps) {
             TextZoom::of(panel)->setPercent(percent);
+            EXPECT_DOUBLE_EQ(panel->tabStopDistance(), normalStop * percent / 100) << percent << " %";
             const auto zoomed = columnStops(panel);
             ASSERT_EQ(zoomed.size(), normal.size());
+            const QFontMetricsF metrics(panel->font());
+            const qreal line = panel->viewport()->width() - 2 * margin;
             for (std::size_t row = 0; row < normal.size(); ++row) {
                 ASSERT_EQ(zoomed[row].size(), normal[row].size());
                 for (std::size_t cell = 0; cell < normal[row].size(); ++cell)
                     if (zoomed[row][cell] != kWrapped)
                         EXPECT_EQ(zoomed[row][cell], normal[row][cell]) << percent << " %, row " << row;
+                // Where the last cell ends: a row that fits its line with room to spare is whole. (A
+                // row ending in a long description wraps inside that cell at every size.)
+                const QString last = rows[qsizetype(row)].section(QLatin1Char('\t'), -1);
+                if (normal[row].empty() || last.isEmpty())
+                    continue;
+                const qreal end = normal[row].back() * panel->tabStopDistance() + metrics.horizontalAdvance(last);
+                if (end <= line - 2) {
+                    EXPECT_EQ(std::count(zoomed[row].begin(), zoomed[row].end(), kWrapped), 0)
+                        << percent << " %: " << rows[qsizetype(row)].toStdString();
+                    rowsWholeAbove100 += percent > 100;
+                }
             }
-            if (percent <= page.wholeUpTo)
-                EXPECT_EQ(wrappedCells(zoomed), 0) << percent << " %";
-            EXPECT_DOUBLE_EQ(panel->tabStopDistance(), normalStop * percent / 100) << percent << " %";
         }
+        EXPECT_GT(rowsWholeAbove100, 0) << "the check of whole rows ran above 100 %";
     }
 }
 
