@@ -1,6 +1,8 @@
 // Text zoom in the guide's text panels: the keys and the wheel, the limits, one zoom per panel for
 // as long as its page is open, tables that keep their columns, and a panel that stays the same
 // widget with the same text (for selection, finding and screen readers) at every size.
+#include "controls.h"
+#include "findbar.h"
 #include "guidetest.h"
 #include "textzoom.h"
 
@@ -219,32 +221,48 @@ TEST_F(Zoom, TheLineAtTheTopStaysAtTheTop)
     }
 }
 
-// Zoom changes the panel's font and nothing else: the widget keeps its place and size, its text,
-// and what selection, finding and screen readers work with.
+// Zoom changes the panel's font and nothing else: the widget keeps its place and size and its
+// text, screen readers read the same text, and the find bar (Ctrl+F) finds, selects and shows a
+// word far down the text at the smallest and the largest size.
 TEST_F(Zoom, ThePanelStaysTheSameWidgetWithTheSameText)
 {
-    QPlainTextEdit *panel = panelOf(show(Gangs));
+    Form *window = show(Gangs);
+    auto *panel = static_cast<TextPanel *>(panelOf(window));
     const QRect geometry = panel->geometry();
     const QString text = panel->toPlainText();
-    TextZoom::of(panel)->setPercent(300);
-    EXPECT_EQ(panel->geometry(), geometry);
-    EXPECT_EQ(panel->toPlainText(), text);
-
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(panel);
-    ASSERT_NE(accessible, nullptr);
-    ASSERT_NE(accessible->textInterface(), nullptr);
-    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), text);
-
-    // The text's last long word, found from the end, is selected and scrolled into view at the
-    // large size.
+    // The text's last long word, searched for from the start.
     QString word;
     for (auto it = QRegularExpression(QStringLiteral("\\w{6,}")).globalMatch(text); it.hasNext();)
         word = it.next().captured();
     ASSERT_FALSE(word.isEmpty());
-    panel->moveCursor(QTextCursor::End);
-    ASSERT_TRUE(panel->find(word, QTextDocument::FindBackward));
-    EXPECT_EQ(panel->textCursor().selectedText(), word);
-    EXPECT_TRUE(panel->viewport()->rect().contains(panel->cursorRect()));
+    const qsizetype last = text.lastIndexOf(word);
+
+    for (const int percent : {300, 50}) {
+        SCOPED_TRACE(percent);
+        TextZoom::of(panel)->setPercent(percent);
+        EXPECT_EQ(panel->geometry(), geometry);
+        EXPECT_EQ(panel->toPlainText(), text);
+
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(panel);
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->textInterface(), nullptr);
+        EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), text);
+
+        panel->setFocus();
+        panel->moveCursor(QTextCursor::Start);
+        QTest::keyClick(panel, Qt::Key_F, Qt::ControlModifier);
+        FindBar *bar = FindBar::of(panel);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), word);
+        // Step on to the last occurrence.
+        for (int step = 0; step < 100 && panel->textCursor().selectionStart() < last; ++step)
+            bar->findNext();
+        EXPECT_EQ(panel->textCursor().selectionStart(), last);
+        EXPECT_EQ(panel->textCursor().selectedText(), word);
+        EXPECT_TRUE(panel->viewport()->rect().contains(panel->cursorRect()));
+        bar->dismiss();
+    }
 }
 
 } // namespace
