@@ -64,7 +64,7 @@ int pagesOf(const std::vector<Expected> &matches)
 
 // Stable names of the guide (assets/WORLD.md), by kind. The texts may be reworded at any time,
 // so each test takes the first name that has what it needs.
-const QStringList kRightPanelWeapons = {"Pepperpot", "Weeper", "Firewater", "Thumper", "Skyhound",
+const QStringList kRightPanelWeapons = {"Pepperpot", "Weeper", "Firewater", "Dunmarr", "Skyhound",
                                         "Dragonbreath", "Buzzsaw", "Mortarman", "Snapjack", "Owl-Eye"};
 const QStringList kWeapons = QStringList{"Drumline", "Thunderlance", "Tessaro", "Hailstorm", "Vireo", "Longreach"}
                              + kRightPanelWeapons;
