@@ -895,7 +895,7 @@ void whistlerKnives(Kit &k)
 
 // ---- heavy artillery -------------------------------------------------------------------------
 
-void thumperRPG(Kit &k)
+void dunmarrRPG(Kit &k)
 {
     // a launcher tube with a flared rear, two grips, a sight and a cone-shaped warhead
     k.box(14, 25, 34, 6, White, 1);
@@ -1197,7 +1197,7 @@ std::vector<Asset> pictogramAssets()
         {"Image6", render<longreachSniper>},      {"Image26", render<thunderlance50>},
         {"Image11", render<pepperpotGrenade>},    {"Image12", render<weeperCanister>},
         {"Image13", render<firewaterBottle>},     {"Image29", render<quarryCharge>},
-        {"Image20", render<whistlerKnives>},      {"Image21", render<thumperRPG>},
+        {"Image20", render<whistlerKnives>},      {"Image21", render<dunmarrRPG>},
         {"Image22", render<skyhoundLauncher>},    {"Image32", render<dragonbreathFlamer>},
 
         {"Image3", render<buzzsawRotary>},        {"Image27", render<mortarman40>},
