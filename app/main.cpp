@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "headstart.h"
 #include "identity.h"
 #include "startup.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
         return vostrel::app::answer(command);
 
     vostrel::prepareApplication();
+    // The splash picture decodes on a worker thread while the application connects to the display.
+    const vostrel::HeadStart splashPicture(vostrel::forms::Load);
     QApplication app(argc, argv);
     vostrel::identity::applyToApplication();
 

@@ -142,9 +142,18 @@ ChildRun runChild(const std::string &program, const std::vector<std::string> &ar
     if (pipe(out) != 0)
         throw std::runtime_error("pipe failed");
 
+    // Ours, less what the extra environment sets anew (the first of two entries would win).
+    const auto overridden = [&](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('='));
+        if (name == "VOSTREL_BENCH_SPAWN_NS")
+            return true;
+        return std::any_of(extraEnvironment.begin(), extraEnvironment.end(), [&](const std::string &extra) {
+            return std::string_view(extra).substr(0, extra.find('=')) == name;
+        });
+    };
     std::vector<std::string> environment;
     for (char **e = environ; *e; ++e) {
-        if (std::strncmp(*e, "VOSTREL_BENCH_SPAWN_NS=", 23) != 0)
+        if (!overridden(*e))
             environment.emplace_back(*e);
     }
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
@@ -222,7 +231,7 @@ std::optional<std::string> valueOf(const std::string &output, std::string_view k
 
 void printRow(const Row &row)
 {
-    std::printf("| %-44s | %10s | %10s | %9s | %-22s | %-8s |\n", row.name.c_str(), row.ours.c_str(),
+    std::printf("| %-50s | %10s | %10s | %9s | %-22s | %-8s |\n", row.name.c_str(), row.ours.c_str(),
                 row.baseline.c_str(), row.ratio.c_str(), row.goal.c_str(), row.verdict.c_str());
     std::fflush(stdout);
 }

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,9 @@
 namespace vostrel::bench {
 
 // Once the first window has been painted (children and flush included), prints
+//   map_ns          time from the launcher's spawn of this process until a window was first
+//                   exposed: mapped, the display server ready to show it (-1 when not launched
+//                   by the launcher)
 //   first_paint_ns  time since the launcher spawned this process (-1 when not launched by it)
 //   peak_kib        peak resident memory so far
 //   windows         top-level widgets built so far
@@ -31,6 +35,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (m_mappedNs < 0 && event->type() == QEvent::Expose && watched->isWindowType()
+            && static_cast<QWindow *>(watched)->isExposed())
+            m_mappedNs = sinceSpawnNs();
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->isWindow()) {
             m_seen = true;
@@ -41,21 +48,28 @@ protected:
     }
 
 private:
-    void report(const QString &painted)
+    static long long sinceSpawnNs()
     {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        long long elapsed = -1;
         if (const char *spawned = std::getenv("VOSTREL_BENCH_SPAWN_NS"))
-            elapsed = now.tv_sec * 1000000000LL + now.tv_nsec - std::atoll(spawned);
-        std::printf("first_paint_ns=%lld\npeak_kib=%ld\nwindows=%lld\nwebengine=%d\npainted=%s\n", elapsed,
-                    peakResidentKiB(), static_cast<long long>(QApplication::topLevelWidgets().size()),
-                    webEngineMapped() ? 1 : 0, qPrintable(painted));
+            return now.tv_sec * 1000000000LL + now.tv_nsec - std::atoll(spawned);
+        return -1;
+    }
+
+    void report(const QString &painted)
+    {
+        const long long elapsed = sinceSpawnNs();
+        std::printf("map_ns=%lld\nfirst_paint_ns=%lld\npeak_kib=%ld\nwindows=%lld\nwebengine=%d\npainted=%s\n",
+                    m_mappedNs, elapsed, peakResidentKiB(),
+                    static_cast<long long>(QApplication::topLevelWidgets().size()), webEngineMapped() ? 1 : 0,
+                    qPrintable(painted));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
 
     bool m_seen = false;
+    long long m_mappedNs = -1;
 };
 
 } // namespace vostrel::bench

@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "headstart.h"
 #include "identity.h"
 #include "startup.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     if (command.action != vostrel::app::CommandLine::Action::Start)
         return vostrel::app::answer(command);
     vostrel::prepareApplication();
+    const vostrel::HeadStart splashPicture(vostrel::forms::Load);
     QApplication app(argc, argv);
     vostrel::identity::applyToApplication();
     vostrel::bench::QuitOnFirstPaint observer;

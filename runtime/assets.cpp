@@ -1,5 +1,7 @@
 #include "assets.h"
 
+#include "headstart.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -7,6 +9,10 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <optional>
 
 namespace vostrel {
 
@@ -43,14 +49,6 @@ QImage counted(QImage image)
                 pixels);
     view.setColorTable(pixels->colorTable());
     return view;
-}
-
-QByteArray readAsset(std::string_view asset)
-{
-    QFile file(assetResourcePath(asset));
-    if (!file.open(QIODevice::ReadOnly))
-        throw AssetError(asset, QStringLiteral("not found"));
-    return file.readAll();
 }
 
 // The container formats we embed, recognised by their first bytes. Qt's decoders are lenient
@@ -182,37 +180,52 @@ QString gifDataProblem(const QByteArray &b)
 }
 
 // Qt's JPEG decoder reports damaged data only as a warning in its logging category, and decodes
-// on; collects those warnings while one picture is read.
+// on; collects those warnings while one picture is read on this thread. Pictures may be decoded
+// on two threads at once (see HeadStart): each collects only its own thread's warnings, and every
+// other message goes on to the handler that was installed before.
 class DecoderComplaints
 {
 public:
     DecoderComplaints()
-        : m_previous(qInstallMessageHandler(&DecoderComplaints::heard))
+        : m_outer(t_current)
     {
-        s_current = this;
+        std::lock_guard lock(s_mutex);
+        if (s_collectors++ == 0)
+            s_previous = qInstallMessageHandler(&DecoderComplaints::heard);
+        t_current = this;
     }
     ~DecoderComplaints()
     {
-        s_current = nullptr;
-        qInstallMessageHandler(m_previous);
+        t_current = m_outer;
+        std::lock_guard lock(s_mutex);
+        if (--s_collectors == 0)
+            qInstallMessageHandler(s_previous);
     }
+    DecoderComplaints(const DecoderComplaints &) = delete;
+    DecoderComplaints &operator=(const DecoderComplaints &) = delete;
+
     const QStringList &list() const { return m_complaints; }
 
 private:
     static void heard(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (s_current && QByteArrayView(context.category).startsWith("qt.gui.imageio"))
-            s_current->m_complaints.append(message);
-        else if (s_current && s_current->m_previous)
-            s_current->m_previous(type, context, message);
+        if (t_current && QByteArrayView(context.category).startsWith("qt.gui.imageio"))
+            t_current->m_complaints.append(message);
+        else if (const QtMessageHandler previous = s_previous)
+            previous(type, context, message);
+        else // another thread's message in the instant before the first collector knew the handler
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     }
 
-    static inline DecoderComplaints *s_current = nullptr;
-    QtMessageHandler m_previous;
+    static inline thread_local DecoderComplaints *t_current = nullptr;
+    static inline std::mutex s_mutex;
+    static inline int s_collectors = 0;
+    static inline std::atomic<QtMessageHandler> s_previous = nullptr;
+    DecoderComplaints *m_outer;
     QStringList m_complaints;
 };
 
-QImage decode(std::string_view asset, const QByteArray &bytes, const char *expectedFormat)
+QImage decode(std::string_view asset, const QByteArray &bytes, const char *expectedFormat, QImage into = {})
 {
     const Container *container = nullptr;
     for (const auto &candidate : kContainers) {
@@ -242,23 +255,72 @@ QImage decode(std::string_view asset, const QByteArray &bytes, const char *expec
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, container->format);
     reader.setDecideFormatFromContent(false);
+    // The format is known: go straight to its plugin instead of asking (and so loading) every
+    // image plugin in turn until one takes it.
+    reader.setAutoDetectImageFormat(false);
     DecoderComplaints complaints;
-    QImage image = reader.read();
-    if (image.isNull())
+    // Into the given image if it has the right size and format; a new one otherwise.
+    if (!reader.read(&into))
         throw AssetError(asset, QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
     if (!complaints.list().isEmpty())
         throw AssetError(asset, QStringLiteral("cannot be decoded: damaged image data (%1)")
                                     .arg(complaints.list().join(QLatin1String("; "))));
-    return image;
+    return into;
 }
 
 } // namespace
 
+QByteArray readAsset(std::string_view asset)
+{
+    QFile file(assetResourcePath(asset));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AssetError(asset, QStringLiteral("not found"));
+    return file.readAll();
+}
+
+QImage decodePicture(std::string_view asset, const QByteArray &bytes, QImage into)
+{
+    return decode(asset, bytes, nullptr, std::move(into));
+}
+
+QImage jpegDecodeTarget(const QByteArray &bytes)
+{
+    const auto byte = [&](qsizetype at) { return at < bytes.size() ? int(quint8(bytes[at])) : -1; };
+    const auto u16 = [&](qsizetype at) { return byte(at) < 0 || byte(at + 1) < 0 ? -1 : byte(at) << 8 | byte(at + 1); };
+    if (byte(0) != 0xFF || byte(1) != 0xD8)
+        return {};
+    qsizetype at = 2;
+    while (byte(at) == 0xFF) {
+        const int marker = byte(at + 1);
+        const int length = u16(at + 2);
+        if (marker < 0 || length < 2)
+            return {};
+        // Start of frame: baseline, extended, progressive or lossless, Huffman or arithmetic.
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            const int height = u16(at + 5);
+            const int width = u16(at + 7);
+            const int components = byte(at + 9);
+            if (width <= 0 || height <= 0 || (components != 1 && components != 3 && components != 4))
+                return {};
+            // What Qt's JPEG decoder makes: grey for one colour component, RGB32 for three or four.
+            return QImage(width, height, components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        }
+        if (marker == 0xDA || marker == 0xD9) // the image data, or the end, before any frame header
+            return {};
+        at += 2 + length;
+    }
+    return {};
+}
+
 QImage loadPicture(std::string_view asset)
 {
-    const QImage image = decode(asset, readAsset(asset), nullptr);
-    // Pictures are drawn opaque: a GIF's declared transparent colour is never used.
-    return counted(image.convertToFormat(QImage::Format_RGB32));
+    std::optional<QImage> decoded = HeadStart::take(asset);
+    if (!decoded)
+        decoded = decodePicture(asset, readAsset(asset));
+    // Pictures are drawn opaque: a GIF's declared transparent colour is never used. The JPEG
+    // decoder already gives RGB32; moving the image along keeps it the only copy of its pixels.
+    return counted(std::move(*decoded).convertToFormat(QImage::Format_RGB32));
 }
 
 QImage loadIconImage(std::string_view asset)

@@ -4,6 +4,7 @@
 // that shows it is loaded and lives only as long as that form's window: nothing goes through a
 // global cache, so unloading a form really releases its pictures.
 
+#include <QByteArray>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -29,6 +30,18 @@ private:
 
 // The resource path of an asset named relative to the assets folder.
 QString assetResourcePath(std::string_view asset);
+
+// The bytes of an embedded file. Throws AssetError when there is none.
+QByteArray readAsset(std::string_view asset);
+
+// The checks and the decoding behind loadPicture(), before the picture is made ready to draw:
+// plain image data, which may be decoded on any thread. If `into` already has the size and format
+// the file decodes to, the pixels are decoded into it and nothing is allocated (see HeadStart).
+QImage decodePicture(std::string_view asset, const QByteArray &bytes, QImage into = {});
+
+// An image of the size and format decodePicture() makes of these JPEG bytes, read from the frame
+// header, for it to decode into; null for bytes that are not a JPEG with a readable frame header.
+QImage jpegDecodeTarget(const QByteArray &bytes);
 
 // Decodes an embedded JPEG, GIF or ICO picture into an opaque image ready to draw.
 QImage loadPicture(std::string_view asset);

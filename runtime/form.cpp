@@ -217,10 +217,13 @@ bool Form::event(QEvent *event)
 void Form::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor back = m_spec.backColour
-        ? QColor(m_spec.backColour->red, m_spec.backColour->green, m_spec.backColour->blue)
-        : palette().color(QPalette::Button);
-    painter.fillRect(rect(), back);
+    // The background colour shows only where the background picture does not reach.
+    if (!QRect(QPoint(), m_backPicture.size()).contains(rect())) {
+        const QColor back = m_spec.backColour
+            ? QColor(m_spec.backColour->red, m_spec.backColour->green, m_spec.backColour->blue)
+            : palette().color(QPalette::Button);
+        painter.fillRect(rect(), back);
+    }
     if (!m_backPicture.isNull())
         m_backPicture.draw(painter);
 }

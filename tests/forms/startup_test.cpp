@@ -3,6 +3,7 @@
 #include "guidetest.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTimer>
 
 namespace vostrel::test {
@@ -131,6 +132,26 @@ TEST_F(Guide, TheSplashLinkOpensOneAboutWindowAndItOutlivesTheSplash)
     EXPECT_EQ(registry.window(Quillon), about);
     EXPECT_TRUE(about->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(Vostrel))) << "the menu opens in front";
+}
+
+TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStarted)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vostrel.headstart.debug=true"));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vostrel"));
+    ASSERT_TRUE(program.waitForStarted());
+    QString said;
+    const bool taken = QTest::qWaitFor([&] {
+        said += QString::fromLocal8Bit(program.readAllStandardError());
+        return said.contains(QLatin1String("taken: load/SplashArt.jpg")) || program.state() != QProcess::Running;
+    }, 20'000) && said.contains(QLatin1String("taken"));
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(taken) << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("given up"))) << said.toStdString();
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <span>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,41 @@ TEST(BrokenAssets, AStartUpFormThatCannotLoadEndsRunWithAFailure)
     watchdog.start(10000);
     EXPECT_EQ(registry.run(), 1);
     EXPECT_TRUE(answerer.answered());
+}
+
+TEST(Assets, TwoThreadsDecodingAtOnceEachHearOnlyTheDamageOfTheirOwnFile)
+{
+    // The start-up picture is decoded on a worker thread while this one may decode others. Qt's
+    // JPEG decoder reports damaged data only as warnings: each must reach the decoding it belongs
+    // to. Two threads decode side by side for a while, one a damaged file, one a sound one.
+    const QByteArray damaged = readAsset("test/corrupt-data.jpg");
+    const QByteArray sound = readAsset("test/pattern-40x30.jpg");
+    constexpr int kRounds = 1000;
+    std::atomic<bool> go = false;
+    int damageReported = 0;
+    std::thread other([&] {
+        while (!go)
+            std::this_thread::yield();
+        for (int i = 0; i < kRounds; ++i) {
+            try {
+                decodePicture("test/corrupt-data.jpg", damaged);
+            } catch (const AssetError &error) {
+                damageReported += error.reason().contains("damaged image data");
+            }
+        }
+    });
+    int soundRefused = 0;
+    go = true;
+    for (int i = 0; i < kRounds; ++i) {
+        try {
+            decodePicture("test/pattern-40x30.jpg", sound);
+        } catch (const AssetError &) {
+            ++soundRefused;
+        }
+    }
+    other.join();
+    EXPECT_EQ(damageReported, kRounds);
+    EXPECT_EQ(soundRefused, 0);
 }
 
 TEST(Assets, GoodFilesDecode)

@@ -1,0 +1,133 @@
+#include "headstart.h"
+
+#include "assets.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QThread>
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace vostrel {
+
+Q_LOGGING_CATEGORY(lcHeadStart, "vostrel.headstart", QtWarningMsg)
+
+struct HeadStartDecoding {
+    std::string asset;
+    std::thread::id owner; // the thread that may take the picture
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool givenUp = false; // no longer wanted: dropped as soon as it exists
+    QImage picture;
+    std::exception_ptr failure;
+};
+
+namespace {
+
+// The head start still to be taken or given up, if any.
+std::mutex g_waitingMutex;
+std::shared_ptr<HeadStartDecoding> g_waiting;
+
+void giveUp(HeadStartDecoding &decoding)
+{
+    std::lock_guard lock(decoding.mutex);
+    decoding.givenUp = true;
+    decoding.picture = QImage();
+    decoding.failure = nullptr;
+}
+
+} // namespace
+
+HeadStart::HeadStart(const FormSpec &startUpForm)
+    : m_decoding(std::make_shared<HeadStartDecoding>())
+{
+    if (startUpForm.backPicture.empty())
+        return;
+    m_decoding->asset = std::string(startUpForm.backPicture);
+    m_decoding->owner = std::this_thread::get_id();
+    QByteArray bytes;
+    try {
+        bytes = readAsset(m_decoding->asset);
+    } catch (const AssetError &) {
+        return; // the window reports it when it asks for the picture
+    }
+    // Decoding into an image made here lets the worker allocate none: a new QImage asks the
+    // QGuiApplication for its primary screen's resolution, and the worker must leave the
+    // application alone while it is being created.
+    QImage target = jpegDecodeTarget(bytes);
+    if (target.isNull())
+        return;
+
+    // Two more things must happen on this thread before the worker starts. Qt takes the first
+    // thread that uses it for its main thread. And Qt's list of image plugins is built from the
+    // library paths, which the QApplication's constructor resets without a lock: a reader asked
+    // for a format that no plugin has builds the list now (reading the plugins' metadata, loading
+    // none of them), so that the worker never reads those paths.
+    QThread::currentThread();
+    QBuffer nothing;
+    QImageReader listPlugins(&nothing, "none");
+    listPlugins.setAutoDetectImageFormat(false);
+    listPlugins.canRead();
+    {
+        std::lock_guard lock(g_waitingMutex);
+        g_waiting = m_decoding;
+    }
+    m_worker = std::thread([decoding = m_decoding, bytes = std::move(bytes), target = std::move(target)]() mutable {
+        QImage picture;
+        std::exception_ptr failure;
+        try {
+            picture = decodePicture(decoding->asset, bytes, std::move(target));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(decoding->mutex);
+        if (!decoding->givenUp) {
+            decoding->picture = std::move(picture);
+            decoding->failure = failure;
+        }
+        decoding->done = true;
+        decoding->finished.notify_all();
+    });
+}
+
+HeadStart::~HeadStart()
+{
+    {
+        std::lock_guard lock(g_waitingMutex);
+        if (g_waiting == m_decoding)
+            g_waiting.reset();
+    }
+    giveUp(*m_decoding);
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+std::optional<QImage> HeadStart::take(std::string_view asset)
+{
+    std::shared_ptr<HeadStartDecoding> decoding;
+    {
+        std::lock_guard lock(g_waitingMutex);
+        if (!g_waiting || g_waiting->owner != std::this_thread::get_id())
+            return std::nullopt;
+        decoding = std::exchange(g_waiting, nullptr);
+    }
+    if (decoding->asset != asset) {
+        qCDebug(lcHeadStart) << "given up:" << decoding->asset.c_str() << "is not the first picture asked for";
+        giveUp(*decoding);
+        return std::nullopt;
+    }
+    std::unique_lock lock(decoding->mutex);
+    decoding->finished.wait(lock, [&] { return decoding->done; });
+    qCDebug(lcHeadStart) << "taken:" << decoding->asset.c_str();
+    if (decoding->failure)
+        std::rethrow_exception(std::exchange(decoding->failure, nullptr));
+    return std::exchange(decoding->picture, QImage());
+}
+
+} // namespace vostrel
