@@ -19,14 +19,14 @@ namespace vostrel::bench {
 
 // Once the first window has been painted (children and flush included), prints
 //   map_ns          time from the launcher's spawn of this process until a window was first
-//                   exposed: mapped, the display server ready to show it (-1 when not launched
-//                   by the launcher)
-//   first_paint_ns  time since the launcher spawned this process (-1 when not launched by it)
-//   peak_kib        peak resident memory so far
+//                   exposed: mapped, the display server ready to show it
+//   first_paint_ns  time from the spawn until that window's first paint was over
+//   peak_kib        peak resident memory, taken once what the paint set going has run too (the
+//                   guide gives the splash its icon and pointer just after its first frame)
 //   windows         top-level widgets built so far
 //   webengine       1 if a Qt WebEngine library is mapped
 //   painted         the object name of the painted window
-// and leaves the message loop.
+// and leaves the message loop. The times are -1 when the process was not started by the launcher.
 class QuitOnFirstPaint final : public QObject
 {
 public:
@@ -41,8 +41,11 @@ protected:
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->isWindow()) {
             m_seen = true;
-            // Runs once the paint now starting is over.
-            QTimer::singleShot(0, this, [this, name = watched->objectName()] { report(name); });
+            // Runs once the paint now starting is over, before what the paint posts in turn.
+            QTimer::singleShot(0, this, [this, name = watched->objectName()] {
+                m_paintedNs = sinceSpawnNs();
+                QTimer::singleShot(0, this, [this, name] { report(name); });
+            });
         }
         return false;
     }
@@ -59,9 +62,8 @@ private:
 
     void report(const QString &painted)
     {
-        const long long elapsed = sinceSpawnNs();
         std::printf("map_ns=%lld\nfirst_paint_ns=%lld\npeak_kib=%ld\nwindows=%lld\nwebengine=%d\npainted=%s\n",
-                    m_mappedNs, elapsed, peakResidentKiB(),
+                    m_mappedNs, m_paintedNs, peakResidentKiB(),
                     static_cast<long long>(QApplication::topLevelWidgets().size()), webEngineMapped() ? 1 : 0,
                     qPrintable(painted));
         std::fflush(stdout);
@@ -70,6 +72,7 @@ private:
 
     bool m_seen = false;
     long long m_mappedNs = -1;
+    long long m_paintedNs = -1;
 };
 
 } // namespace vostrel::bench

@@ -4,6 +4,7 @@
 #include "assets.h"
 #include "controls.h"
 #include "formregistry.h"
+#include "headstart.h"
 #include "keyboard.h"
 #include "webbrowser.h"
 
@@ -77,11 +78,11 @@ Form::Form(FormRegistry &registry, const FormSpec &spec)
     setAttribute(Qt::WA_QuitOnClose, false);
     // Until the window exists this is the densest screen's ratio: the pictures are read for it.
     const qreal ratio = devicePixelRatio();
-    if (!spec.icon.empty())
-        setWindowIcon(loadIconFor(spec.icon, ratio));
     if (!spec.backPicture.empty())
         m_backPicture = ScaledPicture(loadPictureFor(spec.backPicture, ratio));
     buildControls();
+    if (!HeadStart::decoratesAfterFirstFrame(*this))
+        decorate();
 }
 
 Form::~Form() = default;
@@ -141,8 +142,6 @@ void Form::buildControls()
         }
         widget->setObjectName(toQString(control.name));
         widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
-        if (!control.cursor.empty())
-            widget->setCursor(loadCursorFor(control.cursor, ratio));
     }
     for (QWidget *widget : windowed)
         widget->raise();
@@ -154,6 +153,19 @@ void Form::buildControls()
     if (!focusable.empty())
         focusable.front().second->setFocus(Qt::OtherFocusReason);
     installKeyboard(*this);
+}
+
+void Form::decorate()
+{
+    const qreal ratio = devicePixelRatio();
+    if (!m_spec.icon.empty())
+        setWindowIcon(loadIconFor(m_spec.icon, ratio));
+    for (const ControlSpec &control : m_spec.controls) {
+        if (control.cursor.empty())
+            continue;
+        if (auto *widget = findChild<QWidget *>(toQString(control.name), Qt::FindDirectChildrenOnly))
+            widget->setCursor(loadCursorFor(control.cursor, ratio));
+    }
 }
 
 WebBrowser &Form::webBrowser(std::string_view name)

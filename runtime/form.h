@@ -35,6 +35,11 @@ public:
     // none runs once the program has ended.
     static quint64 handlersRun();
 
+    // Gives the window its icon and its controls their mouse pointers. Part of building the
+    // window, except for the start-up window, which gets them once its first frame is on the
+    // screen (see HeadStart). Throws AssetError when the icon or a cursor can't be loaded.
+    void decorate();
+
     // Places the window centred on the screen, shows it in front and gives it the focus.
     void present();
 

@@ -91,8 +91,7 @@ void FormRegistry::Show(const FormSpec &form)
         try {
             entry->window = new Form(*this, form);
         } catch (const AssetError &error) {
-            reportFailure(QStringLiteral("Cannot show %1: the embedded file %2: %3.")
-                              .arg(name, error.asset(), error.reason()));
+            reportFailure(form, error);
             return;
         } catch (const std::exception &error) {
             reportFailure(QStringLiteral("Cannot show %1: %2").arg(name, QString::fromLocal8Bit(error.what())));
@@ -142,6 +141,13 @@ void FormRegistry::reportFailure(const QString &what)
     m_exitCode = 1;
     QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), what);
     finish(1);
+}
+
+void FormRegistry::reportFailure(const FormSpec &form, const AssetError &error)
+{
+    reportFailure(QStringLiteral("Cannot show %1: the embedded file %2: %3.")
+                      .arg(QString::fromUtf8(form.name.data(), qsizetype(form.name.size())), error.asset(),
+                           error.reason()));
 }
 
 void FormRegistry::finish(int exitCode)

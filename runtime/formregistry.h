@@ -10,6 +10,7 @@
 
 namespace vostrel {
 
+class AssetError;
 class Form;
 
 // The table of the program's forms, each with at most one live window. Handlers reach every
@@ -42,6 +43,8 @@ public:
     // The default error report: tells the user what failed, then ends the program with a
     // non-zero status. No handler ever runs after it.
     void reportFailure(const QString &what);
+    // The same for a form whose picture, icon, cursor or text can't be loaded.
+    void reportFailure(const FormSpec &form, const AssetError &error);
 
     bool hasEnded() const { return m_ended; }
     int exitCode() const { return m_exitCode; }

@@ -1,11 +1,14 @@
 #include "headstart.h"
 
 #include "assets.h"
+#include "form.h"
+#include "formregistry.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 
 #include <condition_variable>
 #include <exception>
@@ -30,9 +33,51 @@ struct HeadStartDecoding {
 
 namespace {
 
-// The head start still to be taken or given up, if any.
+// What the head start still holds for the thread that began it.
 std::mutex g_waitingMutex;
-std::shared_ptr<HeadStartDecoding> g_waiting;
+std::shared_ptr<HeadStartDecoding> g_waiting;     // the picture, until taken or given up
+const FormSpec *g_undecorated = nullptr;           // the start-up form, until its window is built
+std::thread::id g_undecoratedOwner;
+
+// Decorates the start-up window once its first frame is on the screen: after its first paint
+// event, from the message loop, so that the frame is out first.
+class DecorateAfterFirstFrame final : public QObject
+{
+public:
+    explicit DecorateAfterFirstFrame(Form &form)
+        : QObject(&form)
+        , m_form(form)
+    {
+        form.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            m_form.removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { decorate(); });
+        }
+        return false;
+    }
+
+private:
+    void decorate()
+    {
+        if (!m_form.isRetired() && !m_form.registry().hasEnded()) {
+            try {
+                m_form.decorate();
+            } catch (const AssetError &error) {
+                m_form.registry().reportFailure(m_form.spec(), error);
+                return;
+            }
+            qCDebug(lcHeadStart) << "decorated:" << m_form.objectName();
+        }
+        deleteLater();
+    }
+
+    Form &m_form;
+};
 
 void giveUp(HeadStartDecoding &decoding)
 {
@@ -47,10 +92,15 @@ void giveUp(HeadStartDecoding &decoding)
 HeadStart::HeadStart(const FormSpec &startUpForm)
     : m_decoding(std::make_shared<HeadStartDecoding>())
 {
+    m_decoding->owner = std::this_thread::get_id();
+    {
+        std::lock_guard lock(g_waitingMutex);
+        g_undecorated = &startUpForm;
+        g_undecoratedOwner = m_decoding->owner;
+    }
     if (startUpForm.backPicture.empty())
         return;
     m_decoding->asset = std::string(startUpForm.backPicture);
-    m_decoding->owner = std::this_thread::get_id();
     QByteArray bytes;
     try {
         bytes = readAsset(m_decoding->asset);
@@ -102,6 +152,8 @@ HeadStart::~HeadStart()
         std::lock_guard lock(g_waitingMutex);
         if (g_waiting == m_decoding)
             g_waiting.reset();
+        if (g_undecoratedOwner == m_decoding->owner)
+            g_undecorated = nullptr;
     }
     giveUp(*m_decoding);
     if (m_worker.joinable())
@@ -123,11 +175,27 @@ std::optional<QImage> HeadStart::take(std::string_view asset)
         return std::nullopt;
     }
     std::unique_lock lock(decoding->mutex);
+    qCDebug(lcHeadStart) << (decoding->done ? "ready:" : "waiting for:") << decoding->asset.c_str();
     decoding->finished.wait(lock, [&] { return decoding->done; });
     qCDebug(lcHeadStart) << "taken:" << decoding->asset.c_str();
     if (decoding->failure)
         std::rethrow_exception(std::exchange(decoding->failure, nullptr));
     return std::exchange(decoding->picture, QImage());
+}
+
+bool HeadStart::decoratesAfterFirstFrame(Form &form)
+{
+    {
+        std::lock_guard lock(g_waitingMutex);
+        if (!g_undecorated || g_undecoratedOwner != std::this_thread::get_id())
+            return false;
+        const bool startUp = g_undecorated == &form.spec();
+        g_undecorated = nullptr;
+        if (!startUp)
+            return false;
+    }
+    new DecorateAfterFirstFrame(form);
+    return true;
 }
 
 } // namespace vostrel

@@ -11,14 +11,17 @@
 
 namespace vostrel {
 
+class Form;
 struct HeadStartDecoding; // what the worker hands over
 
-// Decodes the start-up form's background picture on a worker thread while the QApplication is
-// being created. Connecting to the display takes about as long as decoding the splash's
-// 640 x 480 JPEG; side by side instead of one after the other, the splash is up sooner. This is
-// the program's one start-only step, and it changes nothing the form shows: the window is built
-// from its layout as always, and loadPicture() hands over the picture decoded here instead of
-// decoding it again.
+// What the start-up window does differently so that it is on the screen sooner; the program's one
+// start-only step. It changes nothing the window shows: the window is built from its layout as
+// always. Two things move off the road to its first frame:
+//
+// - its background picture is decoded on a worker thread while the QApplication is being created
+//   (connecting to the display takes about as long as decoding the splash's 640 x 480 JPEG; side
+//   by side instead of one after the other), and loadPicture() hands it over;
+// - its icon and mouse pointers are set just after its first frame (decoratesAfterFirstFrame).
 //
 // The first picture that the thread which began the head start asks loadPicture() for takes it,
 // waiting for the worker if need be; a decoding failure is thrown there, just as if the picture
@@ -39,6 +42,14 @@ public:
     // For loadPicture(): the picture decoded ahead, if a head start begun on this thread is still
     // waiting to be taken and was begun for this asset. The first call on that thread settles it.
     static std::optional<QImage> take(std::string_view asset);
+
+    // For Form: true if this is the start-up form's window, the first built on the thread that
+    // began the head start; its icon and mouse pointers then wait until its first frame is on
+    // the screen, and Form::decorate() runs then (a failure goes to the error report as any
+    // other). Decoding them means loading Qt's icon plugin and its colour tables, which the
+    // splash need not wait for: it has no title bar or taskbar button to show the icon, and a
+    // pointer already over its link turns into the hand a moment after the splash appears.
+    static bool decoratesAfterFirstFrame(Form &form);
 
 private:
     std::shared_ptr<HeadStartDecoding> m_decoding;

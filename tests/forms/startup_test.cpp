@@ -134,7 +134,7 @@ TEST_F(Guide, TheSplashLinkOpensOneAboutWindowAndItOutlivesTheSplash)
     EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(Vostrel))) << "the menu opens in front";
 }
 
-TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStarted)
+TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStartedAndDecoratesTheSplashAfterItsFirstFrame)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -146,12 +146,13 @@ TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStarted)
     QString said;
     const bool taken = QTest::qWaitFor([&] {
         said += QString::fromLocal8Bit(program.readAllStandardError());
-        return said.contains(QLatin1String("taken: load/SplashArt.jpg")) || program.state() != QProcess::Running;
-    }, 20'000) && said.contains(QLatin1String("taken"));
+        return said.contains(QLatin1String("decorated:")) || program.state() != QProcess::Running;
+    }, 20'000) && said.contains(QLatin1String("taken: load/SplashArt.jpg"));
     program.kill();
     program.waitForFinished();
     EXPECT_TRUE(taken) << said.toStdString();
     EXPECT_FALSE(said.contains(QLatin1String("given up"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("decorated: \"Load\""))) << said.toStdString();
 }
 
 } // namespace
