@@ -43,7 +43,7 @@ protected:
             m_seen = true;
             // Runs once the paint now starting is over, before what the paint posts in turn.
             QTimer::singleShot(0, this, [this, name = watched->objectName()] {
-                m_paintedNs = sinceSpawnNs();
+                paintOver();
                 QTimer::singleShot(0, this, [this, name] { report(name); });
             });
         }
@@ -59,6 +59,9 @@ private:
             return now.tv_sec * 1000000000LL + now.tv_nsec - std::atoll(spawned);
         return -1;
     }
+
+    // Also where a profile up to the first frame ends (callgrind --dump-before=*paintOver*).
+    [[gnu::noinline]] void paintOver() { m_paintedNs = sinceSpawnNs(); }
 
     void report(const QString &painted)
     {
