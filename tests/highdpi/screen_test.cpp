@@ -6,6 +6,7 @@
 #include "assets.h"
 #include "controls.h"
 #include "guidetest.h"
+#include "headstart.h"
 #include "picturescale.h"
 
 #include <QApplication>
@@ -164,6 +165,23 @@ TEST_F(Screen, IconAndHandCursorFollowTheRatio)
     const QPoint tip = cursor.hotSpot() + QPoint(0, int(screenRatio()));
     EXPECT_GT(qAlpha(pixels.pixel(tip)), 128);
     EXPECT_LT(qAlpha(pixels.pixel(cursor.hotSpot().x(), 0)), 128);
+}
+
+TEST_F(Screen, TheSplashStartedAheadIsDrawnAndDecoratedForTheRatio)
+{
+    // The splash picture is decoded from its 1x file before the ratio is known; a denser screen
+    // takes the twin instead, and the icon and pointer set after the first frame follow the ratio.
+    const HeadStart headStart(Load);
+    registry.start();
+    Form *splash = registry.window(Load);
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    expectPicture(screenShot(splash), {0, 0}, Load.backPicture, {Load.clientWidth, Load.clientHeight});
+    ASSERT_TRUE(waitFor([&] { return !splash->windowIcon().isNull(); }));
+    EXPECT_EQ(splash->windowIcon().availableSizes(), QList<QSize>{atRatio(1) ? QSize(32, 32) : QSize(64, 64)});
+    const QCursor cursor = splash->findChild<QWidget *>("Image1")->cursor();
+    EXPECT_EQ(cursor.pixmap().size(), (QSizeF(32, 32) * screenRatio()).toSize());
+    EXPECT_EQ(cursor.hotSpot(), (QPointF(12, 1) * screenRatio()).toPoint());
 }
 
 } // namespace
