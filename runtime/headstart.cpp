@@ -34,7 +34,7 @@ struct HeadStartDecoding {
 namespace {
 
 // What the head start still holds for the thread that began it.
-std::mutex g_waitingMutex;
+std::mutex g_mutex;
 std::shared_ptr<HeadStartDecoding> g_waiting;     // the picture, until taken or given up
 const FormSpec *g_undecorated = nullptr;           // the start-up form, until its window is built
 std::thread::id g_undecoratedOwner;
@@ -94,7 +94,7 @@ HeadStart::HeadStart(const FormSpec &startUpForm)
 {
     m_decoding->owner = std::this_thread::get_id();
     {
-        std::lock_guard lock(g_waitingMutex);
+        std::lock_guard lock(g_mutex);
         g_undecorated = &startUpForm;
         g_undecoratedOwner = m_decoding->owner;
     }
@@ -125,7 +125,7 @@ HeadStart::HeadStart(const FormSpec &startUpForm)
     listPlugins.setAutoDetectImageFormat(false);
     listPlugins.canRead();
     {
-        std::lock_guard lock(g_waitingMutex);
+        std::lock_guard lock(g_mutex);
         g_waiting = m_decoding;
     }
     m_worker = std::thread([decoding = m_decoding, bytes = std::move(bytes), target = std::move(target)]() mutable {
@@ -149,7 +149,7 @@ HeadStart::HeadStart(const FormSpec &startUpForm)
 HeadStart::~HeadStart()
 {
     {
-        std::lock_guard lock(g_waitingMutex);
+        std::lock_guard lock(g_mutex);
         if (g_waiting == m_decoding)
             g_waiting.reset();
         if (g_undecoratedOwner == m_decoding->owner)
@@ -164,7 +164,7 @@ std::optional<QImage> HeadStart::take(std::string_view asset)
 {
     std::shared_ptr<HeadStartDecoding> decoding;
     {
-        std::lock_guard lock(g_waitingMutex);
+        std::lock_guard lock(g_mutex);
         if (!g_waiting || g_waiting->owner != std::this_thread::get_id())
             return std::nullopt;
         decoding = std::exchange(g_waiting, nullptr);
@@ -186,7 +186,7 @@ std::optional<QImage> HeadStart::take(std::string_view asset)
 bool HeadStart::decoratesAfterFirstFrame(Form &form)
 {
     {
-        std::lock_guard lock(g_waitingMutex);
+        std::lock_guard lock(g_mutex);
         if (!g_undecorated || g_undecoratedOwner != std::this_thread::get_id())
             return false;
         const bool startUp = g_undecorated == &form.spec();
