@@ -168,7 +168,7 @@ int answer(const CommandLine &command)
 
 int run(FormRegistry &registry, const CommandLine &command)
 {
-    if (!command.page && !command.find)
+    if (command.opensOnTheSplash())
         return registry.run();
     // Straight to the menu, with what was asked for in front of it.
     registry.Show(forms::Vostrel);

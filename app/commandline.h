@@ -32,6 +32,8 @@ struct CommandLine {
     std::optional<QString> find;
 
     int exitStatus() const { return action == Action::Mistake ? 2 : 0; }
+    // Neither: the guide opens on its splash, as without options.
+    bool opensOnTheSplash() const { return action == Action::Start && !page && !find; }
 };
 
 // The program's arguments, argv[0] first.

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
     // Read before Qt connects to a display: help, the version and a mistake need none.
@@ -19,7 +21,9 @@ int main(int argc, char *argv[])
 
     vostrel::prepareApplication();
     // The splash picture decodes on a worker thread while the application connects to the display.
-    const vostrel::HeadStart splashPicture(vostrel::forms::Load);
+    std::optional<vostrel::HeadStart> splashPicture;
+    if (command.opensOnTheSplash())
+        splashPicture.emplace(vostrel::forms::Load);
     QApplication app(argc, argv);
     vostrel::identity::applyToApplication();
 

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
     vostrel::bench::useOffscreenPlatform();
@@ -17,7 +19,9 @@ int main(int argc, char *argv[])
     if (command.action != vostrel::app::CommandLine::Action::Start)
         return vostrel::app::answer(command);
     vostrel::prepareApplication();
-    const vostrel::HeadStart splashPicture(vostrel::forms::Load);
+    std::optional<vostrel::HeadStart> splashPicture;
+    if (command.opensOnTheSplash())
+        splashPicture.emplace(vostrel::forms::Load);
     QApplication app(argc, argv);
     vostrel::identity::applyToApplication();
     vostrel::bench::QuitOnFirstPaint observer;

@@ -134,25 +134,42 @@ TEST_F(Guide, TheSplashLinkOpensOneAboutWindowAndItOutlivesTheSplash)
     EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(Vostrel))) << "the menu opens in front";
 }
 
-TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStartedAndDecoratesTheSplashAfterItsFirstFrame)
+// What the program itself says, with its start-up and registry messages on, until `until` appears.
+QString runTheProgramUntil(const QStringList &arguments, QLatin1String until)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vostrel.headstart.debug=true"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("vostrel.headstart.debug=true\nvostrel.registry.debug=true"));
     program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vostrel"));
-    ASSERT_TRUE(program.waitForStarted());
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vostrel"), arguments);
+    if (!program.waitForStarted())
+        return QStringLiteral("did not start");
     QString said;
-    const bool taken = QTest::qWaitFor([&] {
+    const bool arrived = QTest::qWaitFor([&] {
         said += QString::fromLocal8Bit(program.readAllStandardError());
-        return said.contains(QLatin1String("decorated:")) || program.state() != QProcess::Running;
-    }, 20'000) && said.contains(QLatin1String("taken: load/SplashArt.jpg"));
+        return said.contains(until) || program.state() != QProcess::Running;
+    }, 20'000);
     program.kill();
     program.waitForFinished();
-    EXPECT_TRUE(taken) << said.toStdString();
+    return arrived ? said : said + QStringLiteral("\n(gave up waiting)");
+}
+
+TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStartedAndDecoratesTheSplashAfterItsFirstFrame)
+{
+    const QString said = runTheProgramUntil({}, QLatin1String("decorated:"));
+    EXPECT_TRUE(said.contains(QLatin1String("taken: load/SplashArt.jpg"))) << said.toStdString();
     EXPECT_FALSE(said.contains(QLatin1String("given up"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QLatin1String("decorated: \"Load\""))) << said.toStdString();
+}
+
+TEST(TheProgram, OpeningOnAPageDecodesNoSplashAhead)
+{
+    const QString said = runTheProgramUntil({QStringLiteral("--page"), QStringLiteral("cheats")},
+                                            QLatin1String("loaded \"Cheats\""));
+    EXPECT_TRUE(said.contains(QLatin1String("loaded \"Cheats\""))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("vostrel.headstart"))) << said.toStdString();
 }
 
 } // namespace
