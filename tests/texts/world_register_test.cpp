@@ -127,7 +127,7 @@ TEST(UnregisteredNames, TellNamesFromOrdinaryWords) {
     const std::string notes =
         "| Name | Kind | Also called |\n|---|---|---|\n"
         "| Tito Barraca | person | Tito |\n| Cazador GT | vehicle | |\n| Pedravelha | district | |\n"
-        "| Lowmarrow Coast | region | |\n| Dockside Denim | clothing chain | |\n| REDMISTGT | cheat code | |\n";
+        "| Lowmarrow Coast | region | |\n| Dockside Denim | clothing chain | |\n| PRACAGT | cheat code | |\n";
     std::vector<worldnotes::Problem> ignored;
     const auto reg = worldnotes::readRegister(notes + "## Weapons\n1. Brask 9 - a pistol\n", ignored);
     const std::set<std::string> ordinary = worldnotes::ordinaryWords({"first line: buy, keep the docks, run on a rooftop, eat a salad\r\n"});
@@ -151,10 +151,10 @@ TEST(UnregisteredNames, TellNamesFromOrdinaryWords) {
         {"an unregistered name in capitals", "ZORBO GT", "ZORBO"},
         {"an unregistered heading", "Rooftop Zorbo", "Zorbo"},
         {"a label and its value", "Typical Patron: Nurses", ""},
-        {"a registered name opening a cheat's effect", "REDMISTGT = Lowmarrow Coast storm", ""},
-        {"an ordinary word opening a cheat's effect", "REDMISTGT = Rooftop storm", ""},
-        {"an unregistered name opening a cheat's effect", "REDMISTGT = Zorbo storm", "Zorbo"},
-        {"part of a registered place name opening a cheat's effect", "REDMISTGT = Lowmarrow storm", "Lowmarrow"},
+        {"a registered name opening a cheat's effect", "PRACAGT = Lowmarrow Coast storm", ""},
+        {"an ordinary word opening a cheat's effect", "PRACAGT = Rooftop storm", ""},
+        {"an unregistered name opening a cheat's effect", "PRACAGT = Zorbo storm", "Zorbo"},
+        {"part of a registered place name opening a cheat's effect", "PRACAGT = Lowmarrow storm", "Lowmarrow"},
         {"an unregistered name opening a note between asterisks", "*Zorbo pier; best at night*", "Zorbo"},
         {"an unregistered name opening a parenthesis", "Keep a bat (Zorbo sells them) on the docks.", "Zorbo"},
         {"part of a registered place name opening a table cell", "Lowmarrow hat\t\t10\t0\t$19", "Lowmarrow"},
@@ -299,12 +299,12 @@ TEST(SharedFacts, FaultsPutIntoThePagesAreFound) {
          "the paragraph on Mont Aubel names the gangs Les Corbeaux, the register has it held by none"},
         {"locations/Text1.txt", "Les Corbeaux have their workshops along the canal", "Fleur Noire have their workshops along the canal",
          "the paragraph on Les Tanneries names the gangs Fleur Noire"},
-        {"cheats/Text1.txt", "REDMISTGT = Cazador GT", "REDMISTGT = Cirrello", "REDMISTGT does \"Cirrello\""},
+        {"cheats/Text1.txt", "PRACAGT = Cazador GT", "PRACAGT = Cirrello", "PRACAGT does \"Cirrello\""},
         {"cheats/Text1.txt", "AUBELWHEELIE = Tavrino 600\r\n", "", "cheat 43 is FENGLIDE, the register has AUBELWHEELIE"},
         {"weapons/Text1.txt", "the SNAPDARIO cheat gives you another", "the PRACAROSES cheat gives you another",
          "PRACAROSES gives Sweetheart Bouquet, but this entry is not about it"},
         {"weapons/Text1.txt", "The CISTERNOCAN cheat", "The CISTERNACAN cheat", "CISTERNACAN looks like a cheat code but is not registered"},
-        {"vehicles/Text1.txt", "or type REDMISTGT", "or type PIPKART", "PIPKART gives Pipsqueak, but this entry is not about it"},
+        {"vehicles/Text1.txt", "or type PRACAGT", "or type PIPKART", "PIPKART gives Pipsqueak, but this entry is not about it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.page) + ": " + c.message);
