@@ -183,6 +183,7 @@ public:
         // The line is laid out once, the match in bold, and slid left until the match shows with
         // as much after it as fits, keeping two fifths of the room for what comes before.
         QTextLayout line(snippet.join(QString()), opt.font);
+        line.setCacheEnabled(true); // shaped once, then measured and drawn from the same glyphs
         QTextCharFormat strong;
         strong.setFontWeight(QFont::Bold);
         line.setFormats({{int(snippet[0].size()), int(snippet[1].size()), strong}});
