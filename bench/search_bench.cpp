@@ -18,9 +18,12 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -60,8 +63,18 @@ qsizetype plainCount(const std::vector<QString> &texts, const QString &typed)
 struct Keystroke {
     QString typed;
     std::vector<double> ours;
+    std::vector<double> oursCpu; // this thread's processor time: the work itself, whoever else runs
     std::vector<double> baseline;
 };
+
+// Processor time of this thread, in milliseconds. Unlike the wall clock it does not grow while
+// another program has the processor, which on a busy machine is most of a slow keystroke.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 } // namespace
 
@@ -110,7 +123,7 @@ int main(int argc, char *argv[])
     for (const char *word : kTyped) {
         const QString whole = QString::fromUtf8(word);
         for (qsizetype length = 1; length <= whole.size(); ++length)
-            keystrokes.push_back({whole.left(length), {}, {}});
+            keystrokes.push_back({whole.left(length), {}, {}, {}});
     }
 
     qsizetype sink = 0;
@@ -122,10 +135,12 @@ int main(int argc, char *argv[])
                 if ((side == 0) == oursFirst) {
                     field->clear();
                     window.repaint();
+                    const double cpu = threadCpuMs();
                     start = Clock::now();
                     field->setText(key.typed); // what a keystroke does: the field's text changes
                     window.repaint();          // and the window shows the new list at once
                     key.ours.push_back(toMs(Clock::now() - start));
+                    key.oursCpu.push_back(threadCpuMs() - cpu);
                     sink += list->model()->rowCount();
                 } else {
                     start = Clock::now();
@@ -141,6 +156,8 @@ int main(int argc, char *argv[])
     double slowestOurs = 0;
     double slowestBaseline = 0;
     double longestRun = 0;
+    double longestCpu = 0;
+    std::size_t over16 = 0;
     QString slowestKey;
     for (const Keystroke &key : keystrokes) {
         allOurs.insert(allOurs.end(), key.ours.begin(), key.ours.end());
@@ -152,6 +169,8 @@ int main(int argc, char *argv[])
             slowestKey = key.typed;
         }
         longestRun = std::max(longestRun, *std::max_element(key.ours.begin(), key.ours.end()));
+        longestCpu = std::max(longestCpu, *std::max_element(key.oursCpu.begin(), key.oursCpu.end()));
+        over16 += std::size_t(std::count_if(key.ours.begin(), key.ours.end(), [](double ms) { return ms >= 16; }));
         std::fprintf(stderr, "search \"%s\": ours %.3f ms, indexOf %.3f ms (median of %d)\n", qPrintable(key.typed),
                      ours, median(key.baseline), rounds);
     }
@@ -165,7 +184,11 @@ int main(int argc, char *argv[])
     printRow({"search: slowest keystroke (\"" + slowestKey.toStdString() + "\")", formatMs(slowestOurs),
               formatMs(slowestBaseline), formatRatio(slowestOurs / slowestBaseline), "< 16 ms",
               verdict(slowestOurs < 16)});
-    printRow({"search: longest single keystroke", formatMs(longestRun), "", "", "", "reported"});
+    printRow({"search: longest keystroke, processor time", formatMs(longestCpu), "", "", "< 16 ms",
+              verdict(longestCpu < 16)});
+    printRow({"search: longest keystroke, wall clock", formatMs(longestRun), "", "", "", "reported"});
+    printRow({"search: keystrokes of 16 ms or more, wall", std::to_string(over16) + "/" + std::to_string(allOurs.size()),
+              "", "", "", "reported"});
     printRow({"search: first search, texts decoded", formatMs(firstSearch), formatMs(plainDecode), "", "",
               "reported"});
     return boxes.seen().empty() ? 0 : 1;
