@@ -4,6 +4,7 @@
 #include "findbar.h"
 #include "guitest.h"
 #include "shared.h"
+#include "textzoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -287,9 +288,11 @@ TEST_F(FindBarTest, MatchesStayRightAndInSightAtAnyZoom)
 {
     FindBar *bar = openBar();
     QTest::keyClicks(field(bar), "drumline");
-    for (int zoom : {6, -9}) {
-        SCOPED_TRACE(zoom);
-        panel->zoomIn(zoom);
+    TextZoom *zoom = TextZoom::of(panel);
+    ASSERT_NE(zoom, nullptr);
+    for (int percent : {300, 50}) {
+        SCOPED_TRACE(percent);
+        zoom->setPercent(percent);
         QCoreApplication::processEvents();
         expectHighlightsAreTheMatchesInSight("after zooming");
         for (std::size_t i = 0; i < drumlines.size(); ++i) {
