@@ -81,7 +81,8 @@ Form::Form(FormRegistry &registry, const FormSpec &spec)
     if (!spec.backPicture.empty())
         m_backPicture = ScaledPicture(loadPictureFor(spec.backPicture, ratio));
     buildControls();
-    if (!HeadStart::decoratesAfterFirstFrame(*this))
+    m_completesAfterFirstFrame = HeadStart::completesAfterFirstFrame(*this);
+    if (!m_completesAfterFirstFrame)
         decorate();
 }
 
@@ -155,6 +156,13 @@ void Form::buildControls()
     installKeyboard(*this);
 }
 
+void Form::completeAfterFirstFrame()
+{
+    m_completesAfterFirstFrame = false;
+    decorate();
+    activateWindow();
+}
+
 void Form::decorate()
 {
     const qreal ratio = devicePixelRatio();
@@ -199,7 +207,8 @@ void Form::present()
     if (isMinimized())
         showNormal();
     raise();
-    activateWindow();
+    if (!m_completesAfterFirstFrame)
+        activateWindow();
 }
 
 void Form::centre()

@@ -35,10 +35,11 @@ public:
     // none runs once the program has ended.
     static quint64 handlersRun();
 
-    // Gives the window its icon and its controls their mouse pointers. Part of building the
-    // window, except for the start-up window, which gets them once its first frame is on the
-    // screen (see HeadStart). Throws AssetError when the icon or a cursor can't be loaded.
-    void decorate();
+    // The start-up window's last steps, taken just after its first frame is on the screen (see
+    // HeadStart): its icon and its controls' mouse pointers, and the activation that present()
+    // left until then. Every other window takes them as it is built and shown. Throws AssetError
+    // when the icon or a cursor can't be loaded.
+    void completeAfterFirstFrame();
 
     // Places the window centred on the screen, shows it in front and gives it the focus.
     void present();
@@ -55,6 +56,8 @@ protected:
 
 private:
     void buildControls();
+    // Gives the window its icon and its controls their mouse pointers.
+    void decorate();
     void centre();
 
     FormRegistry &m_registry;
@@ -62,6 +65,7 @@ private:
     ScaledPicture m_backPicture;
     bool m_retired = false;
     bool m_awaitingFrame = false;
+    bool m_completesAfterFirstFrame = false;
 };
 
 } // namespace vostrel

@@ -36,15 +36,15 @@ namespace {
 // What the head start still holds for the thread that began it.
 std::mutex g_mutex;
 std::shared_ptr<HeadStartDecoding> g_waiting;     // the picture, until taken or given up
-const FormSpec *g_undecorated = nullptr;           // the start-up form, until its window is built
-std::thread::id g_undecoratedOwner;
+const FormSpec *g_incomplete = nullptr;            // the start-up form, until its window is built
+std::thread::id g_incompleteOwner;
 
-// Decorates the start-up window once its first frame is on the screen: after its first paint
+// Completes the start-up window once its first frame is on the screen: after its first paint
 // event, from the message loop, so that the frame is out first.
-class DecorateAfterFirstFrame final : public QObject
+class CompleteAfterFirstFrame final : public QObject
 {
 public:
-    explicit DecorateAfterFirstFrame(Form &form)
+    explicit CompleteAfterFirstFrame(Form &form)
         : QObject(&form)
         , m_form(form)
     {
@@ -56,22 +56,22 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             m_form.removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { decorate(); });
+            QTimer::singleShot(0, this, [this] { complete(); });
         }
         return false;
     }
 
 private:
-    void decorate()
+    void complete()
     {
         if (!m_form.isRetired() && !m_form.registry().hasEnded()) {
             try {
-                m_form.decorate();
+                m_form.completeAfterFirstFrame();
             } catch (const AssetError &error) {
                 m_form.registry().reportFailure(m_form.spec(), error);
                 return;
             }
-            qCDebug(lcHeadStart) << "decorated:" << m_form.objectName();
+            qCDebug(lcHeadStart) << "completed:" << m_form.objectName();
         }
         deleteLater();
     }
@@ -95,8 +95,8 @@ HeadStart::HeadStart(const FormSpec &startUpForm)
     m_decoding->owner = std::this_thread::get_id();
     {
         std::lock_guard lock(g_mutex);
-        g_undecorated = &startUpForm;
-        g_undecoratedOwner = m_decoding->owner;
+        g_incomplete = &startUpForm;
+        g_incompleteOwner = m_decoding->owner;
     }
     if (startUpForm.backPicture.empty())
         return;
@@ -152,8 +152,8 @@ HeadStart::~HeadStart()
         std::lock_guard lock(g_mutex);
         if (g_waiting == m_decoding)
             g_waiting.reset();
-        if (g_undecoratedOwner == m_decoding->owner)
-            g_undecorated = nullptr;
+        if (g_incompleteOwner == m_decoding->owner)
+            g_incomplete = nullptr;
     }
     giveUp(*m_decoding);
     if (m_worker.joinable())
@@ -183,18 +183,18 @@ std::optional<QImage> HeadStart::take(std::string_view asset)
     return std::exchange(decoding->picture, QImage());
 }
 
-bool HeadStart::decoratesAfterFirstFrame(Form &form)
+bool HeadStart::completesAfterFirstFrame(Form &form)
 {
     {
         std::lock_guard lock(g_mutex);
-        if (!g_undecorated || g_undecoratedOwner != std::this_thread::get_id())
+        if (!g_incomplete || g_incompleteOwner != std::this_thread::get_id())
             return false;
-        const bool startUp = g_undecorated == &form.spec();
-        g_undecorated = nullptr;
+        const bool startUp = g_incomplete == &form.spec();
+        g_incomplete = nullptr;
         if (!startUp)
             return false;
     }
-    new DecorateAfterFirstFrame(form);
+    new CompleteAfterFirstFrame(form);
     return true;
 }
 

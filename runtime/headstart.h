@@ -21,7 +21,8 @@ struct HeadStartDecoding; // what the worker hands over
 // - its background picture is decoded on a worker thread while the QApplication is being created
 //   (connecting to the display takes about as long as decoding the splash's 640 x 480 JPEG; side
 //   by side instead of one after the other), and loadPicture() hands it over;
-// - its icon and mouse pointers are set just after its first frame (decoratesAfterFirstFrame).
+// - its icon and mouse pointers are set, and it is activated, just after its first frame
+//   (completesAfterFirstFrame).
 //
 // The first picture that the thread which began the head start asks loadPicture() for takes it,
 // waiting for the worker if need be; a decoding failure is thrown there, just as if the picture
@@ -44,12 +45,14 @@ public:
     static std::optional<QImage> take(std::string_view asset);
 
     // For Form: true if this is the start-up form's window, the first built on the thread that
-    // began the head start; its icon and mouse pointers then wait until its first frame is on
-    // the screen, and Form::decorate() runs then (a failure goes to the error report as any
-    // other). Decoding them means loading Qt's icon plugin and its colour tables, which the
-    // splash need not wait for: it has no title bar or taskbar button to show the icon, and a
-    // pointer already over its link turns into the hand a moment after the splash appears.
-    static bool decoratesAfterFirstFrame(Form &form);
+    // began the head start; Form::completeAfterFirstFrame() then runs just after its first frame
+    // is on the screen (a failure goes to the error report as any other). It sets the icon and
+    // the mouse pointers, which means loading Qt's icon plugin and its colour tables, and it
+    // activates the window, which Qt on X11 does with a round trip to the display server: the
+    // splash need not wait for either. It has no title bar or taskbar button to show the icon or
+    // the activation, a pointer already over its link turns into the hand a moment after it
+    // appears, and the keyboard reaches it a moment later too.
+    static bool completesAfterFirstFrame(Form &form);
 
 private:
     std::shared_ptr<HeadStartDecoding> m_decoding;

@@ -156,12 +156,12 @@ QString runTheProgramUntil(const QStringList &arguments, QLatin1String until)
     return arrived ? said : said + QStringLiteral("\n(gave up waiting)");
 }
 
-TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStartedAndDecoratesTheSplashAfterItsFirstFrame)
+TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStartedAndCompletesTheSplashAfterItsFirstFrame)
 {
-    const QString said = runTheProgramUntil({}, QLatin1String("decorated:"));
+    const QString said = runTheProgramUntil({}, QLatin1String("completed:"));
     EXPECT_TRUE(said.contains(QLatin1String("taken: load/SplashArt.jpg"))) << said.toStdString();
     EXPECT_FALSE(said.contains(QLatin1String("given up"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QLatin1String("decorated: \"Load\""))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("completed: \"Load\""))) << said.toStdString();
 }
 
 TEST(TheProgram, OpeningOnAPageDecodesNoSplashAhead)

@@ -103,7 +103,7 @@ int runAnsweringTheReport(FormRegistry &registry, MessageBoxAnswerer &answerer)
     return status;
 }
 
-TEST(HeadStart, TheStartUpWindowGetsItsIconAndPointerJustAfterItsFirstFrame)
+TEST(HeadStart, TheStartUpWindowGetsItsIconPointerAndActivationJustAfterItsFirstFrame)
 {
     const DecoratedForm form;
     const FormSpec *table[] = {&form.spec};
@@ -133,11 +133,14 @@ TEST(HeadStart, TheStartUpWindowGetsItsIconAndPointerJustAfterItsFirstFrame)
     qApp->removeEventFilter(&firstPaint);
     EXPECT_TRUE(firstPaint.seen);
     EXPECT_FALSE(firstPaint.hadIcon) << "the icon waits for the first frame";
+    // (Qt's offscreen platform activates a window as it shows it, so only that it ends up active
+    // can be seen here.)
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(link->cursor().hotSpot(), QPoint(12, 1));
 
-    // Only the start-up window waits: the next one is built with both.
+    // Only the start-up window waits: the next one is built with them and activated as shown.
     static constexpr ControlSpec pageControls[] = {
         {.name = "Link", .kind = ControlKind::Image, .rect = {0, 0, 40, 10}, .cursor = "test/hand.cur"}};
     static constexpr FormSpec page{.name = "Page", .clientWidth = 40, .clientHeight = 30, .icon = "test/icon.ico",
@@ -147,6 +150,7 @@ TEST(HeadStart, TheStartUpWindowGetsItsIconAndPointerJustAfterItsFirstFrame)
     second.Show(page);
     EXPECT_FALSE(second.window(page)->windowIcon().isNull());
     EXPECT_EQ(second.window(page)->findChild<QWidget *>("Link")->cursor().hotSpot(), QPoint(12, 1));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(second.window(page)));
 }
 
 TEST(HeadStart, ABrokenIconOrPointerOfTheStartUpWindowIsReportedAfterItsFirstFrame)
