@@ -4,26 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using textcheck::Kind;
+using textcheck::readAsset;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::string asset(const std::string& relative) {
-    return std::string(VOSTREL_ASSETS_DIR) + "/" + relative;
-}
 
 struct Page {
     const char* path;  // under assets/
@@ -50,8 +37,8 @@ const Page kPages[] = {
 class PageText : public testing::TestWithParam<Page> {
 protected:
     void SetUp() override {
-        text = readFile(asset(GetParam().path));
-        ASSERT_FALSE(text.empty()) << "missing or empty: " << asset(GetParam().path);
+        text = readAsset(GetParam().path);
+        ASSERT_FALSE(text.empty()) << "missing or empty: " << GetParam().path;
     }
     std::string text;
 };
@@ -71,7 +58,7 @@ TEST_P(PageText, FollowsTheLayoutOfItsKind) {
     const Page& page = GetParam();
     std::vector<std::string> catalogue;
     if (page.kind == Kind::WeaponsLeft || page.kind == Kind::WeaponsRight) {
-        catalogue = textcheck::weaponCatalogue(readFile(asset("WORLD.md")));
+        catalogue = textcheck::weaponCatalogue(readAsset("WORLD.md"));
         ASSERT_EQ(catalogue.size(), 46u) << "the world notes' weapons catalogue";
     }
     const auto problems = textcheck::checkLayout(page.kind, page.path, text, page.panelWidth, catalogue);
@@ -276,7 +263,7 @@ TEST(CheckLayout, FindsFaultsPutIntoThePageTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + ": " + c.message);
-        std::string text = readFile(asset(c.path));
+        std::string text = readAsset(c.path);
         ASSERT_TRUE(textcheck::checkLayout(c.kind, c.path, text, c.panelWidth).empty()) << "the text itself is faulty";
         const size_t at = text.find(c.find);
         ASSERT_NE(at, std::string::npos) << "the text no longer holds the piece to change";

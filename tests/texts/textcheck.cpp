@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace textcheck {
 
@@ -663,6 +665,18 @@ std::vector<std::string> weaponCatalogue(std::string_view worldNotes) {
         }
     }
     return names;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string readAsset(const std::string& relative) {
+    return readFile(std::string(VOSTREL_ASSETS_DIR) + "/" + relative);
 }
 
 }  // namespace textcheck

@@ -18,6 +18,12 @@ struct Problem {
 std::string describe(const Problem& p);  // "file:line: message"
 std::string describe(const std::vector<Problem>& problems);
 
+// A whole file's bytes, or an empty string when it cannot be read (the checks then report the
+// page as too short rather than the test stopping at the first missing file).
+std::string readFile(const std::string& path);
+// A file under assets/, by its path relative to that folder.
+std::string readAsset(const std::string& relative);
+
 enum class Kind {
     Overview,
     Features,

@@ -6,23 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+using textcheck::readAsset;
+
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::string asset(const std::string& relative) { return std::string(VOSTREL_ASSETS_DIR) + "/" + relative; }
 
 const char* const kPages[] = {
     "overview/Text1.txt", "features/Text1.txt", "cheats/Text1.txt", "gangs/Text1.txt",
@@ -32,12 +23,12 @@ const char* const kPages[] = {
 
 // The register and the page texts, read once for all tests.
 struct World {
-    std::string notes = readFile(asset("WORLD.md"));
+    std::string notes = readAsset("WORLD.md");
     std::vector<worldnotes::Problem> registerProblems;
     worldnotes::Register reg = worldnotes::readRegister(notes, registerProblems);
     std::vector<std::string> texts = [] {
         std::vector<std::string> t;
-        for (const char* page : kPages) t.push_back(readFile(asset(page)));
+        for (const char* page : kPages) t.push_back(readAsset(page));
         return t;
     }();
     std::set<std::string> ordinary = worldnotes::ordinaryWords(texts);
@@ -259,7 +250,7 @@ TEST(SharedFacts, PictogramGridMatchesCatalogueLayoutAndArt) {
     const auto problems = worldnotes::checkGrid(grid, worldnotes::itemsWithoutPictogram(w.notes), catalogue);
     EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
 
-    const std::string pictograms = readFile(std::string(VOSTREL_SOURCE_DIR) + "/tools/artgen/pictograms.cpp");
+    const std::string pictograms = textcheck::readFile(std::string(VOSTREL_SOURCE_DIR) + "/tools/artgen/pictograms.cpp");
     ASSERT_FALSE(pictograms.empty());
     const std::regex drawing(R"re(\{"(Image\d+)", render<(\w+))re");
     std::map<std::string, std::string> drawn;  // control -> drawing function
