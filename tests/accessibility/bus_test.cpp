@@ -176,10 +176,6 @@ protected:
         environment.insert("DISPLAY", s_desktop->display);
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        // In the sanitizer build, the program's exit must not trip LeakSanitizer over a dynamic
-        // thread-local block (see sanitizeroptions.cpp).
-        if (environment.contains("ASAN_OPTIONS"))
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":intercept_tls_get_addr=0");
         m_program = std::make_unique<Helper>(QDir(QCoreApplication::applicationDirPath()).filePath("vostrel"),
                                              QStringList{}, environment, s_desktop->log("vostrel"));
         const unsigned pid = unsigned(m_program->process().processId());

@@ -13,9 +13,15 @@
 #  - new_delete_type_mismatch=0: Chromium's own code in Qt WebEngine deletes objects through a
 #    size other than they were made with when a web page goes, which would fail every test that
 #    shows the about window. The guide's own code is held to it by the compiler instead
-#    (-Werror=delete-non-virtual-dtor -Werror=mismatched-new-delete in the preset).
+#    (-Werror=delete-non-virtual-dtor -Werror=mismatched-new-delete in the preset);
+#  - intercept_tls_get_addr=0: Debian 12's AddressSanitizer (GCC 12) misreads the size of a
+#    dynamic thread-local block that glibc 2.36 hands out through it (libjpeg-turbo's, once a
+#    JPEG has been decoded), and LeakSanitizer's tracer then crashes at exit ("Tracer caught
+#    signal 11") whenever the bogus range it derives is unmapped, which depends only on the
+#    heap's layout, so any test program that decodes a JPEG can hit it. Without the interception
+#    those blocks are found through the thread's own DTV, as any heap block is.
 set(VOSTREL_SANITIZER_OPTIONS
-    ASAN_OPTIONS "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:new_delete_type_mismatch=0"
+    ASAN_OPTIONS "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:new_delete_type_mismatch=0:intercept_tls_get_addr=0"
     LSAN_OPTIONS "suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0"
     UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1")
 
