@@ -18,8 +18,7 @@ struct Problem {
 std::string describe(const Problem& p);  // "file:line: message"
 std::string describe(const std::vector<Problem>& problems);
 
-// A whole file's bytes, or an empty string when it cannot be read (the checks then report the
-// page as too short rather than the test stopping at the first missing file).
+// A whole file's bytes, or an empty string when it cannot be read.
 std::string readFile(const std::string& path);
 // A file under assets/, by its path relative to that folder.
 std::string readAsset(const std::string& relative);
