@@ -5,6 +5,7 @@
 #include "formregistry.h"
 #include "forms.h"
 #include "identity.h"
+#include "utf8.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ const QString kPage = QStringLiteral("page");
 
 QString pageNameOf(const FormSpec &page)
 {
-    return QString::fromUtf8(page.name.data(), qsizetype(page.name.size())).toLower();
+    return toQString(page.name).toLower();
 }
 
 QStringList pageNames()

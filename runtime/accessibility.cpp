@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "form.h"
 #include "keyboard.h"
+#include "utf8.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -13,11 +14,6 @@
 namespace vostrel {
 
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 bool isKeyboardButton(const FormSpec &form, std::string_view control)
 {

@@ -1,6 +1,7 @@
 #include "assets.h"
 
 #include "headstart.h"
+#include "utf8.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -18,16 +19,16 @@ namespace vostrel {
 
 AssetError::AssetError(std::string_view asset, const QString &reason)
     : std::runtime_error(QStringLiteral("%1: %2")
-                             .arg(QString::fromUtf8(asset.data(), qsizetype(asset.size())), reason)
+                             .arg(toQString(asset), reason)
                              .toStdString())
-    , m_asset(QString::fromUtf8(asset.data(), qsizetype(asset.size())))
+    , m_asset(toQString(asset))
     , m_reason(reason)
 {
 }
 
 QString assetResourcePath(std::string_view asset)
 {
-    return QStringLiteral(":/assets/") + QString::fromUtf8(asset.data(), qsizetype(asset.size()));
+    return QStringLiteral(":/assets/") + toQString(asset);
 }
 
 namespace {

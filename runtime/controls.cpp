@@ -3,6 +3,7 @@
 #include "findbar.h"
 #include "form.h"
 #include "textzoom.h"
+#include "utf8.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -17,7 +18,7 @@ void dispatchClick(Form &form, Handler onClick)
 
 QFont fontFor(const FontSpec &spec)
 {
-    QFont font(QString::fromUtf8(spec.face.data(), qsizetype(spec.face.size())));
+    QFont font(toQString(spec.face));
     font.setPixelSize(qRound(spec.points * 96.0 / 72.0));
     font.setWeight(QFont::Weight(spec.weight));
     return font;
@@ -63,7 +64,7 @@ void ImageControl::paintEvent(QPaintEvent *)
 LabelControl::LabelControl(Form &form, const ControlSpec &spec, QWidget *parent)
     : Clickable(form, spec, parent)
 {
-    setText(QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())));
+    setText(toQString(spec.caption));
     setWordWrap(true);
     setAlignment(Qt::AlignTop | (spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
     setTextFormat(Qt::PlainText);

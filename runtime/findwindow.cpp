@@ -5,6 +5,7 @@
 #include "findbar.h"
 #include "form.h"
 #include "formregistry.h"
+#include "utf8.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -51,7 +52,7 @@ QString str(const char *text)
 
 QString nameOf(const FormSpec &form)
 {
-    return QString::fromUtf8(form.name.data(), qsizetype(form.name.size()));
+    return toQString(form.name);
 }
 
 } // namespace
@@ -374,7 +375,7 @@ bool FindWindow::openRow(int row)
     if (!page)
         return false;
     auto *panel = dynamic_cast<TextPanel *>(page->findChild<QPlainTextEdit *>(
-        QString::fromUtf8(source.control.data(), qsizetype(source.control.size())), Qt::FindDirectChildrenOnly));
+        toQString(source.control), Qt::FindDirectChildrenOnly));
     if (!panel)
         return false;
     panel->setFocus(Qt::OtherFocusReason);

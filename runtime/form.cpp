@@ -6,6 +6,7 @@
 #include "formregistry.h"
 #include "headstart.h"
 #include "keyboard.h"
+#include "utf8.h"
 #include "webbrowser.h"
 
 #include <QCloseEvent>
@@ -20,11 +21,6 @@
 namespace vostrel {
 
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 Qt::WindowFlags windowFlagsFor(const FormSpec &spec)
 {

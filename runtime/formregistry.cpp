@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "assets.h"
 #include "form.h"
+#include "utf8.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -82,7 +83,7 @@ void FormRegistry::Show(const FormSpec &form)
     if (m_ended)
         return;
     Entry *entry = find(form);
-    const QString name = QString::fromUtf8(form.name.data(), qsizetype(form.name.size()));
+    const QString name = toQString(form.name);
     if (!entry) {
         reportFailure(QStringLiteral("Cannot show %1: the program has no such form.").arg(name));
         return;
@@ -146,7 +147,7 @@ void FormRegistry::reportFailure(const QString &what)
 void FormRegistry::reportFailure(const FormSpec &form, const AssetError &error)
 {
     reportFailure(QStringLiteral("Cannot show %1: the embedded file %2: %3.")
-                      .arg(QString::fromUtf8(form.name.data(), qsizetype(form.name.size())), error.asset(),
+                      .arg(toQString(form.name), error.asset(),
                            error.reason()));
 }
 

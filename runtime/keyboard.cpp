@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "form.h"
+#include "utf8.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -138,11 +139,6 @@ private:
     std::vector<QWidget *> m_buttons;
     FocusRing *m_ring;
 };
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
