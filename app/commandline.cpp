@@ -136,7 +136,8 @@ CommandLine readCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(QStringLiteral("version")))
         return {CommandLine::Action::Version,
-                QStringLiteral("%1 %2\n").arg(QString::fromUtf8(identity::ProductName), QString::fromUtf8(identity::Version))};
+                QStringLiteral("%1 %2\n").arg(QString::fromUtf8(identity::ProductName),
+                                              QString::fromUtf8(identity::Version))};
 
     CommandLine command;
     if (parser.isSet(kPage)) {
@@ -146,15 +147,17 @@ CommandLine readCommandLine(const QStringList &arguments)
                 command.page = page;
         }
         if (!command.page)
-            return mistake(program, QStringLiteral("unknown page \"%1\"; the pages are: %2.")
-                                        .arg(wanted, pageNames().join(QStringLiteral(", "))));
+            return mistake(program,
+                           QStringLiteral("unknown page \"%1\"; the pages are: %2.")
+                               .arg(wanted, pageNames().join(QStringLiteral(", "))));
     }
     QStringList words = parser.positionalArguments();
     if (parser.isSet(kFind)) {
         words.prepend(parser.value(kFind));
         command.find = words.join(u' ');
     } else if (!words.isEmpty()) {
-        return mistake(program, QStringLiteral("unexpected argument \"%1\" (words to find follow --find).").arg(words.first()));
+        return mistake(program,
+                       QStringLiteral("unexpected argument \"%1\" (words to find follow --find).").arg(words.first()));
     }
     return command;
 }

@@ -267,8 +267,8 @@ Row ratioRow(std::string name, double oursMs, double baselineMs, double goal)
     const double ratio = baselineMs > 0 ? oursMs / baselineMs : 0;
     char goalText[32];
     std::snprintf(goalText, sizeof goalText, "<= %.2f x", goal);
-    return {std::move(name), formatMs(oursMs), formatMs(baselineMs), formatRatio(ratio), goalText,
-            verdict(baselineMs > 0 && ratio <= goal)};
+    return {std::move(name),    formatMs(oursMs), formatMs(baselineMs),
+            formatRatio(ratio), goalText,         verdict(baselineMs > 0 && ratio <= goal)};
 }
 
 } // namespace vostrel::bench

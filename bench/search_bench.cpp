@@ -174,8 +174,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "search \"%s\": ours %.3f ms, indexOf %.3f ms (median of %d)\n", qPrintable(key.typed),
                      ours, median(key.baseline), rounds);
     }
-    std::fprintf(stderr, "first search, texts decoded: %.2f ms; texts decoded by hand: %.2f ms; (%lld)\n",
-                 firstSearch, plainDecode, static_cast<long long>(sink));
+    std::fprintf(stderr, "first search, texts decoded: %.2f ms; texts decoded by hand: %.2f ms; (%lld)\n", firstSearch,
+                 plainDecode, static_cast<long long>(sink));
 
     const double typical = median(allOurs);
     const double typicalBaseline = median(allBaseline);
@@ -187,9 +187,8 @@ int main(int argc, char *argv[])
     printRow({"search: longest keystroke, processor time", formatMs(longestCpu), "", "", "< 16 ms",
               verdict(longestCpu < 16)});
     printRow({"search: longest keystroke, wall clock", formatMs(longestRun), "", "", "", "reported"});
-    printRow({"search: keystrokes of 16 ms or more, wall", std::to_string(over16) + "/" + std::to_string(allOurs.size()),
-              "", "", "", "reported"});
-    printRow({"search: first search, texts decoded", formatMs(firstSearch), formatMs(plainDecode), "", "",
-              "reported"});
+    printRow({"search: keystrokes of 16 ms or more, wall",
+              std::to_string(over16) + "/" + std::to_string(allOurs.size()), "", "", "", "reported"});
+    printRow({"search: first search, texts decoded", formatMs(firstSearch), formatMs(plainDecode), "", "", "reported"});
     return boxes.seen().empty() ? 0 : 1;
 }

@@ -88,8 +88,8 @@ public:
             throw std::runtime_error("pipe failed");
         // Xvfb picks a free display itself and writes its number to the descriptor it is given.
         const std::string displayFd = std::to_string(fds[1]);
-        std::vector<std::string> args{"Xvfb", "-displayfd", displayFd, "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"};
+        std::vector<std::string> args{"Xvfb", "-displayfd",   displayFd,   "-screen",
+                                      "0",    "1280x1024x24", "-nolisten", "tcp"};
         std::vector<char *> argv;
         for (auto &a : args)
             argv.push_back(a.data());
@@ -246,8 +246,9 @@ int main(int argc, char *argv[])
     const double oursPeak = median(ours.peakKiB);
     const auto peakRow = [&](const std::string &name, const Side &baseline, std::string goal, double allowedKiB) {
         const double baselinePeak = median(baseline.peakKiB);
-        Row row{prefix + name, formatMiB(oursPeak), formatMiB(baselinePeak), formatPlusMiB(oursPeak - baselinePeak),
-                std::move(goal), verdict(oursPeak - baselinePeak <= allowedKiB)};
+        Row row{prefix + name,           formatMiB(oursPeak),
+                formatMiB(baselinePeak), formatPlusMiB(oursPeak - baselinePeak),
+                std::move(goal),         verdict(oursPeak - baselinePeak <= allowedKiB)};
         return allowedKiB > 0 ? row : reported(row);
     };
 
@@ -258,17 +259,17 @@ int main(int argc, char *argv[])
                                median(minimal.firstPaintMs), 1.05)));
     printRow(peakRow("peak memory vs minimal splash", minimal, "<= minimal + 3 MiB", 3 * 1024));
 
-    printRow(ratioRow(prefix + "first paint vs bare window", median(ours.firstPaintMs), median(bare.firstPaintMs),
-                      1.10));
+    printRow(
+        ratioRow(prefix + "first paint vs bare window", median(ours.firstPaintMs), median(bare.firstPaintMs), 1.10));
     printRow(peakRow("peak memory vs bare window", bare, "<= bare + 8 MiB", 8 * 1024));
     printRow(reported(ratioRow(prefix + "first paint vs splash by hand", median(ours.firstPaintMs),
                                median(byHand.firstPaintMs), 1.10)));
     printRow(peakRow("peak memory vs splash by hand", byHand, "", 0));
 
-    printRow({prefix + "windows built at first paint", ours.windows + " (" + ours.painted + ")", minimal.windows,
-              "", "1 (Load)", verdict(ours.windows == "1" && ours.painted == "Load")});
-    printRow({prefix + "Qt WebEngine mapped", ours.webEngine ? "yes" : "no", minimal.webEngine ? "yes" : "no", "",
-              "no", verdict(!ours.webEngine)});
+    printRow({prefix + "windows built at first paint", ours.windows + " (" + ours.painted + ")", minimal.windows, "",
+              "1 (Load)", verdict(ours.windows == "1" && ours.painted == "Load")});
+    printRow({prefix + "Qt WebEngine mapped", ours.webEngine ? "yes" : "no", minimal.webEngine ? "yes" : "no", "", "no",
+              verdict(!ours.webEngine)});
     const double oursWhole = median(ours.wholeRunMs);
     const double minimalWhole = median(minimal.wholeRunMs);
     printRow({prefix + "whole run, spawn to exit", formatMs(oursWhole), formatMs(minimalWhole),

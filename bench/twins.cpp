@@ -42,8 +42,9 @@ QImage decode(const char *asset)
 
 QWidget *window(const char *caption, int width, int height)
 {
-    auto *w = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto *w = new QWidget(nullptr,
+                          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint);
     w->setWindowTitle(QString::fromUtf8(caption));
     w->setFixedSize(width, height);
     w->setWindowIcon(QIcon(QPixmap::fromImage(decode("shared/AppIcon.ico"))));
@@ -104,29 +105,28 @@ QWidget *fourShots(const char *caption, int textHeight, const char *const shots[
 
 QWidget *cheatsTwin()
 {
-    static const char *const shots[] = {"cheats/Image1.jpg", "cheats/Image2.jpg", "cheats/Image3.jpg",
-                                        "cheats/Image4.jpg"};
+    static const char *const shots[]
+        = {"cheats/Image1.jpg", "cheats/Image2.jpg", "cheats/Image3.jpg", "cheats/Image4.jpg"};
     return fourShots("Vostrel: Cheats", 537, shots, "cheats/Text1.txt");
 }
 
 QWidget *featuresTwin()
 {
-    static const char *const shots[] = {"features/Image1.jpg", "features/Image2.jpg", "features/Image3.jpg",
-                                        "features/Image4.jpg"};
+    static const char *const shots[]
+        = {"features/Image1.jpg", "features/Image2.jpg", "features/Image3.jpg", "features/Image4.jpg"};
     return fourShots("Vostrel: Features", 537, shots, "features/Text1.txt");
 }
 
 QWidget *gangsTwin()
 {
-    static const char *const shots[] = {"gangs/Image1.jpg", "gangs/Image2.jpg", "gangs/Image3.jpg",
-                                        "gangs/Image4.jpg"};
+    static const char *const shots[] = {"gangs/Image1.jpg", "gangs/Image2.jpg", "gangs/Image3.jpg", "gangs/Image4.jpg"};
     return fourShots("Vostrel: Gangs", 539, shots, "gangs/Text1.txt");
 }
 
 QWidget *locationsTwin()
 {
-    static const char *const shots[] = {"locations/Image1.jpg", "locations/Image2.jpg", "locations/Image3.jpg",
-                                        "locations/Image4.jpg"};
+    static const char *const shots[]
+        = {"locations/Image1.jpg", "locations/Image2.jpg", "locations/Image3.jpg", "locations/Image4.jpg"};
     return fourShots("Vostrel: Locations", 537, shots, "locations/Text1.txt");
 }
 

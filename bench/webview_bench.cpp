@@ -138,8 +138,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < sessions; ++i) {
         const ChildRun run = runChild(self, {"--session", "--repetitions", std::to_string(repetitions)});
         const auto value = [&](const char *key) { return valueOf(run.output, key); };
-        if (run.exitStatus != 0 || !value("first_ms") || !value("later_ms") || !value("plain_ms")
-            || !value("added_kib") || value("mapped_before") != "0") {
+        if (run.exitStatus != 0 || !value("first_ms") || !value("later_ms") || !value("plain_ms") || !value("added_kib")
+            || value("mapped_before") != "0") {
             std::fprintf(stderr, "web view session: exit status %d, output:\n%s\n", run.exitStatus, run.output.c_str());
             printRow({"web view", "", "", "", "", "failed to run"});
             return 1;

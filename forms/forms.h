@@ -8,9 +8,9 @@
 
 namespace vostrel::forms {
 
-extern const FormSpec Load;        // the splash
-extern const FormSpec Vostrel;     // the main menu
-extern const FormSpec Quillon;     // the about window
+extern const FormSpec Load;    // the splash
+extern const FormSpec Vostrel; // the main menu
+extern const FormSpec Quillon; // the about window
 extern const FormSpec Overview;
 extern const FormSpec Features;
 extern const FormSpec Cheats;

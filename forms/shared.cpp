@@ -19,8 +19,8 @@ void unloadMe(Form &me)
 std::span<const FormSpec *const> table()
 {
     static constexpr const FormSpec *kTable[] = {
-        &Load,     &Vostrel,     &Features, &Cheats,   &Quillon,   &Weapons,  &Clothing,
-        &Eating,   &Walkthrough, &Gangs,    &Vehicles, &Locations, &Overview,
+        &Load,   &Vostrel,     &Features, &Cheats,   &Quillon,   &Weapons,  &Clothing,
+        &Eating, &Walkthrough, &Gangs,    &Vehicles, &Locations, &Overview,
     };
     return kTable;
 }

@@ -38,8 +38,8 @@ constexpr FormSpec topicPage(std::string_view name, std::string_view caption, in
 }
 
 // A read-only text panel showing an embedded page text; a screen reader names it after what it holds.
-constexpr ControlSpec textPanel(std::string_view name, Rect rect, std::string_view text, std::string_view accessibleName,
-                                int tabIndex = 0)
+constexpr ControlSpec textPanel(std::string_view name, Rect rect, std::string_view text,
+                                std::string_view accessibleName, int tabIndex = 0)
 {
     return {.name = name,
             .kind = ControlKind::TextBox,

@@ -45,9 +45,9 @@ constexpr ControlSpec kControls[] = {
 // The buttons as they read: the left column top to bottom, the middle (Zavev, Exit), then the
 // right column top to bottom.
 constexpr std::string_view kReadingOrder[] = {
-    "Image1", "Image4", "Image5", "Image7", "Image9",   // Features, Clothing, Eating, Gangs, Locations
-    "Image11", "Label1",                               // Zavev, Exit
-    "Image2", "Image3", "Image6", "Image8", "Image10", // Cheats, Weapons, Walkthrough-Guide, Vehicles, Overview
+    "Image1",  "Image4", "Image5", "Image7", "Image9",  // Features, Clothing, Eating, Gangs, Locations
+    "Image11", "Label1",                                // Zavev, Exit
+    "Image2",  "Image3", "Image6", "Image8", "Image10", // Cheats, Weapons, Walkthrough-Guide, Vehicles, Overview
 };
 
 // Ctrl+F opens the find window over the menu.

@@ -18,9 +18,7 @@
 namespace vostrel {
 
 AssetError::AssetError(std::string_view asset, const QString &reason)
-    : std::runtime_error(QStringLiteral("%1: %2")
-                             .arg(toQString(asset), reason)
-                             .toStdString())
+    : std::runtime_error(QStringLiteral("%1: %2").arg(toQString(asset), reason).toStdString())
     , m_asset(toQString(asset))
     , m_reason(reason)
 {
@@ -42,12 +40,13 @@ QImage counted(QImage image)
         return image;
     auto *pixels = new QImage(std::move(image));
     ++g_liveDecodedPictures;
-    QImage view(pixels->bits(), pixels->width(), pixels->height(), pixels->bytesPerLine(), pixels->format(),
-                [](void *owner) {
-                    delete static_cast<QImage *>(owner);
-                    --g_liveDecodedPictures;
-                },
-                pixels);
+    QImage view(
+        pixels->bits(), pixels->width(), pixels->height(), pixels->bytesPerLine(), pixels->format(),
+        [](void *owner) {
+            delete static_cast<QImage *>(owner);
+            --g_liveDecodedPictures;
+        },
+        pixels);
     view.setColorTable(pixels->colorTable());
     return view;
 }
@@ -75,8 +74,8 @@ bool iconDirectoryComplete(const QByteArray &bytes)
     if (bytes.size() < 22)
         return false;
     const auto u32 = [&](int at) {
-        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8
-            | quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
+            | quint32(quint8(bytes[at + 3])) << 24;
     };
     const quint64 size = u32(14);
     const quint64 offset = u32(18);
@@ -238,13 +237,15 @@ QImage decode(std::string_view asset, const QByteArray &bytes, const char *expec
     if (!container)
         throw AssetError(asset, QStringLiteral("not a JPEG, GIF, ICO or CUR file"));
     if (expectedFormat && qstrcmp(container->format, expectedFormat) != 0)
-        throw AssetError(asset, QStringLiteral("wrong format (%1 instead of %2)")
-                                    .arg(QString::fromLatin1(container->format).toUpper(),
-                                         QString::fromLatin1(expectedFormat).toUpper()));
-    const bool complete = container->trailer.isEmpty() ? iconDirectoryComplete(bytes)
-                                                       : bytes.endsWith(container->trailer);
+        throw AssetError(
+            asset,
+            QStringLiteral("wrong format (%1 instead of %2)")
+                .arg(QString::fromLatin1(container->format).toUpper(), QString::fromLatin1(expectedFormat).toUpper()));
+    const bool complete
+        = container->trailer.isEmpty() ? iconDirectoryComplete(bytes) : bytes.endsWith(container->trailer);
     if (!complete)
-        throw AssetError(asset, QStringLiteral("truncated %1 file").arg(QString::fromLatin1(container->format).toUpper()));
+        throw AssetError(asset,
+                         QStringLiteral("truncated %1 file").arg(QString::fromLatin1(container->format).toUpper()));
 
     if (qstrcmp(container->format, "gif") == 0) {
         if (const QString problem = gifDataProblem(bytes); !problem.isEmpty())
@@ -264,8 +265,9 @@ QImage decode(std::string_view asset, const QByteArray &bytes, const char *expec
     if (!reader.read(&into))
         throw AssetError(asset, QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
     if (!complaints.list().isEmpty())
-        throw AssetError(asset, QStringLiteral("cannot be decoded: damaged image data (%1)")
-                                    .arg(complaints.list().join(QLatin1String("; "))));
+        throw AssetError(asset,
+                         QStringLiteral("cannot be decoded: damaged image data (%1)")
+                             .arg(complaints.list().join(QLatin1String("; "))));
     return into;
 }
 
@@ -372,9 +374,10 @@ QString loadPageText(std::string_view asset)
             ++line;
         } else if ((c < 0x20 && c != u'\t') || (c >= 0x7f && c < 0xa0)) {
             // Control characters, and the bytes Windows-1251 leaves undefined, mean a damaged file.
-            throw AssetError(asset, QStringLiteral("damaged: byte 0x%1 in line %2")
-                                        .arg(quint8(bytes.at(i)), 2, 16, QLatin1Char('0'))
-                                        .arg(line));
+            throw AssetError(asset,
+                             QStringLiteral("damaged: byte 0x%1 in line %2")
+                                 .arg(quint8(bytes.at(i)), 2, 16, QLatin1Char('0'))
+                                 .arg(line));
         }
     }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

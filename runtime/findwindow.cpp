@@ -155,7 +155,8 @@ public:
 
         painter->save();
         const bool selected = opt.state.testFlag(QStyle::State_Selected);
-        const QPalette::ColorGroup group = opt.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        const QPalette::ColorGroup group
+            = opt.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
         painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect area = opt.rect.adjusted(6, 0, -6, 0);
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
@@ -202,7 +203,8 @@ public:
         const int ellipsisWidth = metrics.horizontalAdvance(ellipsis) + 2;
         qreal shift = 0;
         if (total > room.width()) {
-            const qreal beforeShare = std::max(room.width() - (total - matchStart), (room.width() - (matchEnd - matchStart)) * 2 / 5);
+            const qreal beforeShare
+                = std::max(room.width() - (total - matchStart), (room.width() - (matchEnd - matchStart)) * 2 / 5);
             shift = std::clamp(matchStart - beforeShare, qreal(0), total - room.width());
             // Start at a whole word, the ellipsis just before it.
             if (shift > 0) {
@@ -215,7 +217,8 @@ public:
         painter->setClipRect(room);
         line.draw(painter, QPointF(room.left() - shift, area.top() + (area.height() - only.height()) / 2));
         // Where the line is cut, an ellipsis says so over the cut letters.
-        const QBrush back = selected ? opt.palette.brush(group, QPalette::Highlight) : opt.palette.brush(group, QPalette::Base);
+        const QBrush back
+            = selected ? opt.palette.brush(group, QPalette::Highlight) : opt.palette.brush(group, QPalette::Base);
         const auto markCut = [&](int x) {
             painter->fillRect(QRect(x, area.top(), ellipsisWidth, area.height()), back);
             painter->drawText(x, baseline, ellipsis);
@@ -374,8 +377,8 @@ bool FindWindow::openRow(int row)
     Form *page = m_registry.window(*source.page);
     if (!page)
         return false;
-    auto *panel = dynamic_cast<TextPanel *>(page->findChild<QPlainTextEdit *>(
-        toQString(source.control), Qt::FindDirectChildrenOnly));
+    auto *panel = dynamic_cast<TextPanel *>(
+        page->findChild<QPlainTextEdit *>(toQString(source.control), Qt::FindDirectChildrenOnly));
     if (!panel)
         return false;
     panel->setFocus(Qt::OtherFocusReason);

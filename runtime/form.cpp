@@ -29,8 +29,7 @@ Qt::WindowFlags windowFlagsFor(const FormSpec &spec)
         flags |= Qt::FramelessWindowHint;
     } else {
         // Ask for exactly the buttons the form has: the title bar always offers a close box.
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (spec.minButton)
             flags |= Qt::WindowMinimizeButtonHint;
         if (spec.maxButton)

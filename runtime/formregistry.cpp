@@ -147,8 +147,7 @@ void FormRegistry::reportFailure(const QString &what)
 void FormRegistry::reportFailure(const FormSpec &form, const AssetError &error)
 {
     reportFailure(QStringLiteral("Cannot show %1: the embedded file %2: %3.")
-                      .arg(toQString(form.name), error.asset(),
-                           error.reason()));
+                      .arg(toQString(form.name), error.asset(), error.reason()));
 }
 
 void FormRegistry::finish(int exitCode)

@@ -58,22 +58,22 @@ struct ControlSpec {
     std::string_view name;
     ControlKind kind = ControlKind::Image;
     Rect rect{};
-    std::string_view picture{};  // embedded picture, relative to the assets folder
-    std::string_view cursor{};   // embedded CUR shown over the control; empty: the arrow
-    std::string_view caption{};  // Label only
-    std::string_view text{};     // TextBox only: embedded page text (Windows-1251, CR LF)
+    std::string_view picture{}; // embedded picture, relative to the assets folder
+    std::string_view cursor{};  // embedded CUR shown over the control; empty: the arrow
+    std::string_view caption{}; // Label only
+    std::string_view text{};    // TextBox only: embedded page text (Windows-1251, CR LF)
     std::optional<Rgb> textColour{};
     Align align = Align::Left;
-    bool transparent = false;    // Label: no background of its own
+    bool transparent = false; // Label: no background of its own
     const FontSpec *font = nullptr;
     int tabIndex = 0;
-    int interval = 0;            // Timer, in milliseconds
+    int interval = 0; // Timer, in milliseconds
     Handler onClick = nullptr;
     Handler onTimer = nullptr;
     std::string_view accessibleName{}; // empty: a Label's caption; a button's or a link's must be set
     std::string_view description{};    // a picture: one sentence on what it shows
     Role role = Role::Auto;
-    std::span<const Key> keys{};        // run onClick (a Timer: onTimer) as if clicked (ticked)
+    std::span<const Key> keys{}; // run onClick (a Timer: onTimer) as if clicked (ticked)
 };
 
 // A key of a whole window that runs a handler of its own while the window is active: the
@@ -97,7 +97,7 @@ struct FormSpec {
     std::string_view icon{};
     std::span<const ControlSpec> controls; // the first listed lies on top
     Handler onLoad = nullptr;
-    std::string_view description{};       // what a screen reader says of the window beside its caption
+    std::string_view description{}; // what a screen reader says of the window beside its caption
     // The click areas that Tab, Shift+Tab and the arrow keys walk through, named in reading order.
     // The keyboard reaches them only once a key asks for them; a mouse never gives them the focus.
     std::span<const std::string_view> keyboardButtons{};

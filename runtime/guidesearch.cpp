@@ -42,7 +42,8 @@ GuideSearch::Results GuideSearch::find(QStringView typed, std::size_t keep) cons
     const FormSpec *lastPage = nullptr;
     for (std::size_t i = 0; i < m_sources.size(); ++i) {
         const Source &source = m_sources[i];
-        for (qsizetype at = matcher.next(source.folded, 0); at >= 0; at = matcher.next(source.folded, at + results.length)) {
+        for (qsizetype at = matcher.next(source.folded, 0); at >= 0;
+             at = matcher.next(source.folded, at + results.length)) {
             if (results.hits.size() < keep)
                 results.hits.push_back({int(i), at});
             ++results.total;

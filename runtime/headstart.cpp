@@ -35,8 +35,8 @@ namespace {
 
 // What the head start still holds for the thread that began it.
 std::mutex g_mutex;
-std::shared_ptr<HeadStartDecoding> g_waiting;     // the picture, until taken or given up
-const FormSpec *g_incomplete = nullptr;            // the start-up form, until its window is built
+std::shared_ptr<HeadStartDecoding> g_waiting; // the picture, until taken or given up
+const FormSpec *g_incomplete = nullptr;       // the start-up form, until its window is built
 std::thread::id g_incompleteOwner;
 
 // Completes the start-up window once its first frame is on the screen: after its first paint

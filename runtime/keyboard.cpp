@@ -125,8 +125,8 @@ private:
             const QRect there = m_buttons[i]->geometry();
             const bool level = horizontal ? there.top() <= here.bottom() && here.top() <= there.bottom()
                                           : there.left() <= here.right() && here.left() <= there.right();
-            const int distance = sign
-                * (horizontal ? there.center().x() - here.center().x() : there.center().y() - here.center().y());
+            const int distance
+                = sign * (horizontal ? there.center().x() - here.center().x() : there.center().y() - here.center().y());
             if (i != from && level && distance > 0 && distance < bestDistance) {
                 best = i;
                 bestDistance = distance;

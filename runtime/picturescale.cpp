@@ -34,7 +34,8 @@ std::string twinName(std::string_view asset)
 {
     const auto slash = asset.rfind('/');
     const auto dot = asset.rfind('.');
-    const auto stem = dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) ? asset.size() : dot;
+    const auto stem
+        = dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) ? asset.size() : dot;
     std::string twin(asset.substr(0, stem));
     twin += "@2x";
     twin += asset.substr(stem);

@@ -31,8 +31,8 @@ WebViewModule *webViewModule(QString *error)
     static WebViewModule *module = nullptr;
     if (module)
         return module;
-    const QString path =
-        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VOSTREL_WEBVIEW_MODULE)));
+    const QString path = QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VOSTREL_WEBVIEW_MODULE)));
     // The engine draws through OpenGL contexts shared with one global context. Asking Qt for it
     // at start (Qt::AA_ShareOpenGLContexts) would bring the OpenGL driver up before the splash,
     // doubling the time to the splash and its memory on a real display, for a web view most

@@ -80,8 +80,9 @@ void ScratchFolder::removeOrphans(const QString &folder)
 {
     static const QRegularExpression name(QStringLiteral("^vostrel-web-([1-9][0-9]{0,9})$"));
     const qint64 me = QCoreApplication::applicationPid();
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        {QLatin1String(kPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
+    const QFileInfoList entries
+        = QDir(folder).entryInfoList({QLatin1String(kPrefix) + QLatin1Char('*')},
+                                     QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
     for (const QFileInfo &entry : entries) {
         const QRegularExpressionMatch match = name.match(entry.fileName());
         if (!match.hasMatch() || !ownedByMe(entry))
@@ -97,10 +98,10 @@ ScratchFolder::ScratchFolder()
     const QString base = baseFolder();
     removeOrphans(base);
     if (base != QDir::tempPath())
-        removeOrphans(QDir::tempPath());  // left by runs that had no runtime folder
+        removeOrphans(QDir::tempPath()); // left by runs that had no runtime folder
 
-    const QString mine = base + QLatin1Char('/') + QLatin1String(kPrefix)
-        + QString::number(QCoreApplication::applicationPid());
+    const QString mine
+        = base + QLatin1Char('/') + QLatin1String(kPrefix) + QString::number(QCoreApplication::applicationPid());
     // A folder of this name is a killed process's that had the same id as this one.
     if (const QFileInfo old(mine); old.isDir() && !old.isSymLink() && ownedByMe(old))
         removeIfOrphaned(mine, QCoreApplication::applicationPid(), true);
@@ -127,7 +128,7 @@ ScratchFolder::~ScratchFolder()
 {
     if (!m_lock)
         return;
-    m_lock.reset();  // removes the lock file; the folder is still this process's while it runs
+    m_lock.reset(); // removes the lock file; the folder is still this process's while it runs
     QDir(m_path).removeRecursively();
 }
 

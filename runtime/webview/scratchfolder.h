@@ -36,7 +36,7 @@ public:
 private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QTemporaryDir> m_fallback;  // when the pid's name is taken by someone else
+    std::unique_ptr<QTemporaryDir> m_fallback; // when the pid's name is taken by someone else
 };
 
 } // namespace vostrel

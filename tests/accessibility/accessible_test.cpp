@@ -97,7 +97,11 @@ TEST_F(Guide, ControlsHaveTheirRolesNamesAndActions)
         {&Vehicles, "Text1", QAccessible::EditableText, "Vehicles", {kFocus}},
         {&Walkthrough, "Text1", QAccessible::EditableText, "Walkthrough-Guide", {kFocus}},
         {&Weapons, "Weapons", QAccessible::EditableText, "Close-combat weapons and firearms", {kFocus}},
-        {&Weapons, "Text1", QAccessible::EditableText, "Thrown weapons, heavy artillery, equipment and other items", {kFocus}},
+        {&Weapons,
+         "Text1",
+         QAccessible::EditableText,
+         "Thrown weapons, heavy artillery, equipment and other items",
+         {kFocus}},
         {&Quillon, "Label1", QAccessible::StaticText, qs(captionOf(Quillon, "Label1")), {}},
     };
     for (const auto &c : cases) {
@@ -163,8 +167,8 @@ TEST_F(Guide, EveryPictureIsAGraphicWithItsOwnOneSentenceDescription)
             EXPECT_GE(description.size(), 40) << description.toStdString();
             EXPECT_TRUE(description.endsWith('.') || description.endsWith('!')) << description.toStdString();
             EXPECT_FALSE(description.contains(sentenceBreak)) << description.toStdString();
-            EXPECT_TRUE(descriptions.insert(description).second) << "said of another picture too: "
-                                                                  << description.toStdString();
+            EXPECT_TRUE(descriptions.insert(description).second)
+                << "said of another picture too: " << description.toStdString();
             if (form == &Weapons) {
                 EXPECT_TRUE(description.contains(name)) << description.toStdString();
                 EXPECT_TRUE(catalogue.contains(name)) << name.toStdString() << " is not in the catalogue";
@@ -231,14 +235,15 @@ TEST_F(Guide, WindowsListTheirControlsInReadingOrder)
     QTest::keyClick(menu->windowHandle(), Qt::Key_Tab); // the ring is up
     ASSERT_EQ(QApplication::focusWidget(), controlOf(menu, "Image1"));
     EXPECT_EQ(childNames(accessibleOf(menu)),
-              QStringList({"Features", "Clothing", "Eating", "Gangs", "Locations", "Zavev", "Exit", "Cheats",
-                           "Weapons", "Walkthrough-Guide", "Vehicles", "Overview"}));
+              QStringList({"Features", "Clothing", "Eating", "Gangs", "Locations", "Zavev", "Exit", "Cheats", "Weapons",
+                           "Walkthrough-Guide", "Vehicles", "Overview"}));
 
     const QStringList page = childNames(accessibleOf(show(Weapons)));
     ASSERT_EQ(page.size(), 44);
-    EXPECT_EQ(page.mid(0, 4),
-              QStringList({"Close-combat weapons and firearms", "Thrown weapons, heavy artillery, equipment and other items",
-                           "Knuckle Iron", "Jackflick Knife"}));
+    EXPECT_EQ(
+        page.mid(0, 4),
+        QStringList({"Close-combat weapons and firearms", "Thrown weapons, heavy artillery, equipment and other items",
+                     "Knuckle Iron", "Jackflick Knife"}));
     EXPECT_EQ(page.mid(41), QStringList({"Roadside Jerrycan", "Close", "Quillon Soft home page"}));
 }
 

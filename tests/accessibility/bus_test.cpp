@@ -148,8 +148,9 @@ private:
     {
         QProcess ask;
         ask.setProcessEnvironment(environment);
-        ask.start("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"});
+        ask.start("dbus-send",
+                  {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                   "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"});
         return ask.waitForFinished(5000) && ask.readAllStandardOutput().contains("boolean true");
     }
 
@@ -201,7 +202,10 @@ protected:
         return found;
     }
 
-    bool gone(const std::string &caption) { return waitFor([&] { return !window(caption, 0); }); }
+    bool gone(const std::string &caption)
+    {
+        return waitFor([&] { return !window(caption, 0); });
+    }
 
     static void print(const AtspiNode &node)
     {
@@ -259,8 +263,9 @@ TEST_F(OnTheBus, TheMenuOffersItsTwelveButtonsAndAPressOpensThatPage)
         EXPECT_GT(child.description().size(), child.name().size()) << child.name();
     }
     EXPECT_EQ(pictures, 40) << page.dump();
-    EXPECT_EQ(named(page, "text"), (std::vector<std::string>{"Close-combat weapons and firearms",
-                                                             "Thrown weapons, heavy artillery, equipment and other items"}));
+    EXPECT_EQ(named(page, "text"),
+              (std::vector<std::string>{"Close-combat weapons and firearms",
+                                        "Thrown weapons, heavy artillery, equipment and other items"}));
     EXPECT_TRUE(page.find("link", "Quillon Soft home page")) << page.dump();
 
     ASSERT_TRUE(page.find("push button", "Close").doAction("Press"));

@@ -20,9 +20,12 @@ using namespace vostrel::forms;
 
 // The menu's buttons as they read, with the control under each.
 const std::pair<const char *, const char *> kReadingOrder[] = {
-    {"Features", "Image1"}, {"Clothing", "Image4"},          {"Eating", "Image5"},   {"Gangs", "Image7"},
-    {"Locations", "Image9"}, {"Zavev", "Image11"},           {"Exit", "Label1"},     {"Cheats", "Image2"},
-    {"Weapons", "Image3"},  {"Walkthrough-Guide", "Image6"}, {"Vehicles", "Image8"}, {"Overview", "Image10"},
+    {"Features", "Image1"},  {"Clothing", "Image4"},
+    {"Eating", "Image5"},    {"Gangs", "Image7"},
+    {"Locations", "Image9"}, {"Zavev", "Image11"},
+    {"Exit", "Label1"},      {"Cheats", "Image2"},
+    {"Weapons", "Image3"},   {"Walkthrough-Guide", "Image6"},
+    {"Vehicles", "Image8"},  {"Overview", "Image10"},
 };
 
 QWidget *button(Form *menu, const char *word)
@@ -119,16 +122,16 @@ TEST_F(Guide, TheFirstArrowFocusesFeaturesThenArrowsMoveToTheNearestLevelButton)
         int arrow;
         const char *to;
     } moves[] = {
-        {"Features", Qt::Key_Right, "Cheats"},     {"Features", Qt::Key_Down, "Clothing"},
-        {"Features", Qt::Key_Up, "Features"},      {"Features", Qt::Key_Left, "Features"},
-        {"Weapons", Qt::Key_Left, "Clothing"},     {"Eating", Qt::Key_Right, "Walkthrough-Guide"},
-        {"Gangs", Qt::Key_Right, "Zavev"},         {"Zavev", Qt::Key_Right, "Vehicles"},
-        {"Zavev", Qt::Key_Left, "Gangs"},          {"Zavev", Qt::Key_Down, "Exit"},
-        {"Zavev", Qt::Key_Up, "Zavev"},            {"Exit", Qt::Key_Up, "Zavev"},
-        {"Exit", Qt::Key_Left, "Locations"},       {"Exit", Qt::Key_Right, "Overview"},
-        {"Locations", Qt::Key_Right, "Exit"},      {"Locations", Qt::Key_Up, "Gangs"},
-        {"Overview", Qt::Key_Up, "Vehicles"},      {"Overview", Qt::Key_Down, "Overview"},
-        {"Cheats", Qt::Key_Down, "Weapons"},       {"Walkthrough-Guide", Qt::Key_Left, "Eating"},
+        {"Features", Qt::Key_Right, "Cheats"}, {"Features", Qt::Key_Down, "Clothing"},
+        {"Features", Qt::Key_Up, "Features"},  {"Features", Qt::Key_Left, "Features"},
+        {"Weapons", Qt::Key_Left, "Clothing"}, {"Eating", Qt::Key_Right, "Walkthrough-Guide"},
+        {"Gangs", Qt::Key_Right, "Zavev"},     {"Zavev", Qt::Key_Right, "Vehicles"},
+        {"Zavev", Qt::Key_Left, "Gangs"},      {"Zavev", Qt::Key_Down, "Exit"},
+        {"Zavev", Qt::Key_Up, "Zavev"},        {"Exit", Qt::Key_Up, "Zavev"},
+        {"Exit", Qt::Key_Left, "Locations"},   {"Exit", Qt::Key_Right, "Overview"},
+        {"Locations", Qt::Key_Right, "Exit"},  {"Locations", Qt::Key_Up, "Gangs"},
+        {"Overview", Qt::Key_Up, "Vehicles"},  {"Overview", Qt::Key_Down, "Overview"},
+        {"Cheats", Qt::Key_Down, "Weapons"},   {"Walkthrough-Guide", Qt::Key_Left, "Eating"},
     };
     Form *menu = show(Vostrel);
     for (const auto &move : moves) {
@@ -198,8 +201,8 @@ TEST_F(Guide, TheFocusRingStandsOutAroundEachButtonAndCoversNoWord)
         target->setFocus(Qt::TabFocusReason);
         const QImage focused = grabbed(menu);
         const QRect area = target->geometry();
-        const QRect reach = area.adjusted(-FocusRing::kOutside, -FocusRing::kOutside, FocusRing::kOutside,
-                                          FocusRing::kOutside);
+        const QRect reach
+            = area.adjusted(-FocusRing::kOutside, -FocusRing::kOutside, FocusRing::kOutside, FocusRing::kOutside);
         const QRect inner = area.adjusted(6, 6, -6, -6);
         int contrasting = 0;
         int strays = 0;
@@ -265,7 +268,8 @@ TEST_F(Guide, EscapeAndCtrlWCloseEachPageAndTheAboutWindow)
     ASSERT_EQ(windows.size(), 11u);
     Form *menu = show(Vostrel);
     for (const FormSpec *form : windows) {
-        for (const auto &[k, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_W, Qt::ControlModifier}}) {
+        for (const auto &[k, modifiers] :
+             {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_W, Qt::ControlModifier}}) {
             SCOPED_TRACE(std::string(form->name) + (k == Qt::Key_W ? " Ctrl+W" : " Escape"));
             Form *window = show(*form);
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -328,8 +332,9 @@ TEST_F(Guide, TabOnAPageGoesOnlyFromPanelToPanel)
             QWidget *focus = QApplication::focusWidget();
             visited << (qobject_cast<QPlainTextEdit *>(focus) ? focus->objectName() : QStringLiteral("not a panel"));
         }
-        EXPECT_EQ(visited, form == &Weapons ? QStringList({"Text1", "Weapons", "Text1", "Weapons"})
-                                            : QStringList({"Text1", "Text1", "Text1", "Text1"}));
+        EXPECT_EQ(visited,
+                  form == &Weapons ? QStringList({"Text1", "Weapons", "Text1", "Weapons"})
+                                   : QStringList({"Text1", "Text1", "Text1", "Text1"}));
     }
 }
 
@@ -343,10 +348,11 @@ TEST(KeyboardButtons, ANameThatIsNoImageOrLabelIsReportedWhenTheFormIsShown)
     };
     static constexpr std::string_view missing[] = {"Area", "Nowhere"};
     static constexpr std::string_view timer[] = {"Tick", "Area"};
-    for (const auto &[walk, culprit] : {std::pair{std::span(missing), "Nowhere"}, std::pair{std::span(timer), "Tick"}}) {
+    for (const auto &[walk, culprit] :
+         {std::pair{std::span(missing), "Nowhere"}, std::pair{std::span(timer), "Tick"}}) {
         SCOPED_TRACE(culprit);
-        const FormSpec form{.name = "Walked", .clientWidth = 20, .clientHeight = 20, .controls = controls,
-                            .keyboardButtons = walk};
+        const FormSpec form{
+            .name = "Walked", .clientWidth = 20, .clientHeight = 20, .controls = controls, .keyboardButtons = walk};
         const FormSpec *table[] = {&form};
         FormRegistry registry(table);
         MessageBoxAnswerer answerer;

@@ -14,11 +14,11 @@ using namespace vostrel::forms;
 
 struct Page {
     const FormSpec *form;
-    QPoint menuArea;   // where the menu's button for it is
+    QPoint menuArea; // where the menu's button for it is
     QSize client;
-    QPoint banner;     // a point of the banner; on six pages inside the strip it covers a picture
-    QPoint close;      // a point of the Close picture
-    QPoint picture;    // a point of an illustration
+    QPoint banner;  // a point of the banner; on six pages inside the strip it covers a picture
+    QPoint close;   // a point of the Close picture
+    QPoint picture; // a point of an illustration
 };
 
 const Page kPages[] = {

@@ -5,9 +5,9 @@
 #include "guidetest.h"
 #include "picturefiles.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QBuffer>
 
 #include <set>
 
@@ -39,7 +39,10 @@ QString problemWith(const QString &asset, const Expected &expected)
         const QSize size = QImageReader(assetResourcePath(asset.toStdString())).size();
         if (size != expected.size)
             problem = QStringLiteral("%1 x %2 pixels, expected %3 x %4")
-                          .arg(size.width()).arg(size.height()).arg(expected.size.width()).arg(expected.size.height());
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(expected.size.width())
+                          .arg(expected.size.height());
     }
     return problem.isEmpty() ? QString() : asset + ": " + problem;
 }
@@ -57,7 +60,8 @@ std::map<QString, Expected> picturesOfTheGuide()
         if (!form->icon.empty())
             pictures[toQString(form->icon)] = {"ico256", {32, 32}};
         if (!form->backPicture.empty())
-            pictures[toQString(form->backPicture)] = {form->backPicture.ends_with(".gif") ? "gif89a" : "jpeg", {640, 480}};
+            pictures[toQString(form->backPicture)]
+                = {form->backPicture.ends_with(".gif") ? "gif89a" : "jpeg", {640, 480}};
         for (const ControlSpec &control : form->controls) {
             if (!control.cursor.empty())
                 pictures[toQString(control.cursor)] = {"cur16", {32, 32}};

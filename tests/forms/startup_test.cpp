@@ -64,8 +64,8 @@ TEST_F(Guide, EachMenuAreaShowsItsFormAndTheMenuStays)
         QPoint centre;
         const FormSpec *form;
     } areas[] = {
-        {{112, 236}, &Features}, {{528, 236}, &Cheats},  {{112, 288}, &Clothing}, {{528, 288}, &Weapons},
-        {{112, 340}, &Eating},   {{528, 340}, &Walkthrough}, {{112, 388}, &Gangs}, {{528, 388}, &Vehicles},
+        {{112, 236}, &Features},  {{528, 236}, &Cheats},      {{112, 288}, &Clothing}, {{528, 288}, &Weapons},
+        {{112, 340}, &Eating},    {{528, 340}, &Walkthrough}, {{112, 388}, &Gangs},    {{528, 388}, &Vehicles},
         {{112, 440}, &Locations}, {{528, 436}, &Overview},
     };
     Form *menu = show(Vostrel);
@@ -147,10 +147,12 @@ QString runTheProgramUntil(const QStringList &arguments, QLatin1String until)
     if (!program.waitForStarted())
         return QStringLiteral("did not start");
     QString said;
-    const bool arrived = QTest::qWaitFor([&] {
-        said += QString::fromLocal8Bit(program.readAllStandardError());
-        return said.contains(until) || program.state() != QProcess::Running;
-    }, 20'000);
+    const bool arrived = QTest::qWaitFor(
+        [&] {
+            said += QString::fromLocal8Bit(program.readAllStandardError());
+            return said.contains(until) || program.state() != QProcess::Running;
+        },
+        20'000);
     program.kill();
     program.waitForFinished();
     return arrived ? said : said + QStringLiteral("\n(gave up waiting)");
@@ -166,8 +168,8 @@ TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStartedAndCompletesTheSplash
 
 TEST(TheProgram, OpeningOnAPageDecodesNoSplashAhead)
 {
-    const QString said = runTheProgramUntil({QStringLiteral("--page"), QStringLiteral("cheats")},
-                                            QLatin1String("loaded \"Cheats\""));
+    const QString said
+        = runTheProgramUntil({QStringLiteral("--page"), QStringLiteral("cheats")}, QLatin1String("loaded \"Cheats\""));
     EXPECT_TRUE(said.contains(QLatin1String("loaded \"Cheats\""))) << said.toStdString();
     EXPECT_FALSE(said.contains(QLatin1String("vostrel.headstart"))) << said.toStdString();
 }

@@ -92,7 +92,8 @@ TEST_F(Screen, LayoutsStayInLayoutPixels)
                 continue;
             const auto *widget = window->findChild<QWidget *>(toQString(control.name));
             ASSERT_NE(widget, nullptr) << control.name;
-            EXPECT_EQ(widget->geometry(), QRect(control.rect.x, control.rect.y, control.rect.width, control.rect.height))
+            EXPECT_EQ(widget->geometry(),
+                      QRect(control.rect.x, control.rect.y, control.rect.width, control.rect.height))
                 << control.name;
         }
         EXPECT_EQ(window->grab().size(), (QSizeF(window->size()) * screenRatio()).toSize());
@@ -116,9 +117,9 @@ void expectPicture(const QImage &shot, QPoint layoutAt, std::string_view asset, 
                                       Qt::SmoothTransformation)
                               .copy(QRect(QPoint(0, 0), size));
     const QImage one = loadPicture(asset);
-    const QImage blocky = one.scaled((QSizeF(one.size()) * screenRatio()).toSize(), Qt::IgnoreAspectRatio,
-                                     Qt::FastTransformation)
-                              .copy(QRect(QPoint(0, 0), size));
+    const QImage blocky
+        = one.scaled((QSizeF(one.size()) * screenRatio()).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+              .copy(QRect(QPoint(0, 0), size));
     const double fromTwin = differenceAt(shot, layoutAt, smooth);
     const double fromBlocks = differenceAt(shot, layoutAt, blocky);
     EXPECT_LT(fromTwin, 1.0) << asset;

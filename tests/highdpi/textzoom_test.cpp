@@ -6,6 +6,7 @@
 #include "guidetest.h"
 #include "textzoom.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -77,8 +77,18 @@ TEST_F(Zoom, KeysAndWheelStepBetweenTheLimits)
         {"the other half makes a notch", [&] { turnWheel(panel, 60); }, 100},
         {"plus without Ctrl is no zoom", [&] { press(panel, Qt::Key_Plus, Qt::NoModifier); }, 100},
         {"the wheel without Ctrl scrolls", [&] { turnWheel(panel, -120, Qt::NoModifier); }, 100},
-        {"up to the largest", [&] { for (int i = 0; i < 20; ++i) press(panel, Qt::Key_Plus, Qt::ControlModifier); }, 300},
-        {"down to the smallest", [&] { for (int i = 0; i < 20; ++i) turnWheel(panel, -120); }, 50},
+        {"up to the largest",
+         [&] {
+             for (int i = 0; i < 20; ++i)
+                 press(panel, Qt::Key_Plus, Qt::ControlModifier);
+         },
+         300},
+        {"down to the smallest",
+         [&] {
+             for (int i = 0; i < 20; ++i)
+                 turnWheel(panel, -120);
+         },
+         50},
     };
     for (const auto &step : steps) {
         step.act();

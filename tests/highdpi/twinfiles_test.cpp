@@ -48,8 +48,10 @@ TEST(TwinFiles, ABrokenTwinIsRefusedByItsOwnNameOnlyWhereItIsRead)
     static constexpr ControlSpec kBrokenControls[] = {
         {.name = "Picture", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test-hidpi/broken.gif"},
     };
-    static constexpr FormSpec kHalfSize{.name = "HalfSize", .clientWidth = 40, .clientHeight = 30, .controls = kControls};
-    static constexpr FormSpec kBroken{.name = "Broken", .clientWidth = 40, .clientHeight = 30, .controls = kBrokenControls};
+    static constexpr FormSpec kHalfSize{
+        .name = "HalfSize", .clientWidth = 40, .clientHeight = 30, .controls = kControls};
+    static constexpr FormSpec kBroken{
+        .name = "Broken", .clientWidth = 40, .clientHeight = 30, .controls = kBrokenControls};
     static constexpr const FormSpec *kTable[] = {&kHalfSize, &kBroken};
     FormRegistry registry(kTable);
     const struct {

@@ -93,7 +93,8 @@ TEST(Twins, EachPictureHasATwinOfTwiceItsSizeInTheSameFormat)
     EXPECT_EQ(pictures.twins, expectedTwins) << "every twin belongs to a picture";
 
     // The cursor's hot spot moves with the drawing.
-    EXPECT_EQ(loadCursorImage("shared/HandCursor@2x.cur").hotSpot, loadCursorImage("shared/HandCursor.cur").hotSpot * 2);
+    EXPECT_EQ(loadCursorImage("shared/HandCursor@2x.cur").hotSpot,
+              loadCursorImage("shared/HandCursor.cur").hotSpot * 2);
 }
 
 // The mean difference of two same-sized images, in colour levels per channel.
@@ -121,8 +122,8 @@ TEST(Twins, EachTwinIsItsPictureDrawnAtTwiceTheDetail)
         const QImage file = loadPicture(asset.toStdString());
         const QSize half = file.size() / 2;
         const QImage one = file.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage two = loadPicture(twinOf(asset).toStdString())
-                               .scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage two
+            = loadPicture(twinOf(asset).toStdString()).scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double same = meanDifference(one, two);
         const double moved = meanDifference(one.copy(1, 0, half.width() - 1, half.height()),
                                             two.copy(0, 0, half.width() - 1, half.height()));

@@ -24,7 +24,8 @@ QString readText(const QString &path)
 
 // --- Windows version resource ------------------------------------------------------------------
 
-class WindowsResource : public ::testing::Test {
+class WindowsResource : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -65,14 +66,10 @@ TEST_F(WindowsResource, VersionLanguageFileTypeAndIcon)
 {
     // Statements that must stand on a line of their own, spaces aside.
     const char *const lines[] = {
-        R"(VS_VERSION_INFO\s+VERSIONINFO)",
-        R"(FILEVERSION\s+1,0,0,0)",
-        R"(PRODUCTVERSION\s+1,0,0,0)",
-        R"(FILETYPE\s+VFT_APP)",
-        R"(BLOCK\s+"StringFileInfo")",
-        R"(BLOCK\s+"040904B0")",
-        R"(BLOCK\s+"VarFileInfo")",
-        R"(VALUE\s+"Translation"\s*,\s*0x0409\s*,\s*1200)",
+        R"(VS_VERSION_INFO\s+VERSIONINFO)", R"(FILEVERSION\s+1,0,0,0)",
+        R"(PRODUCTVERSION\s+1,0,0,0)",      R"(FILETYPE\s+VFT_APP)",
+        R"(BLOCK\s+"StringFileInfo")",      R"(BLOCK\s+"040904B0")",
+        R"(BLOCK\s+"VarFileInfo")",         R"(VALUE\s+"Translation"\s*,\s*0x0409\s*,\s*1200)",
     };
     for (const char *line : lines) {
         const QRegularExpression re(QStringLiteral("^\\s*%1\\s*$").arg(QLatin1String(line)),
@@ -113,7 +110,9 @@ TEST(DesktopIcons, SmallestIsTheProgramIcon)
             ASSERT_EQ(icon.pixel(x, y), original.pixel(x, y)) << x << ", " << y;
 }
 
-class LargerIcon : public ::testing::TestWithParam<int> {};
+class LargerIcon : public ::testing::TestWithParam<int>
+{
+};
 
 // Each larger size is the same drawing: shrunk back to 32 x 32 it matches the program icon in
 // shape (transparency) and colour, and it is drawn at its size, not blown up from 32 x 32.
@@ -137,8 +136,9 @@ TEST_P(LargerIcon, IsTheSameDrawingAtItsSize)
             shapeMismatches += solidA != solidB;
             if (qAlpha(a) >= 250 && qAlpha(b) >= 250) {
                 ++opaqueBoth;
-                colourError += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                                std::abs(qBlue(a) - qBlue(b))) / 3.0;
+                colourError
+                    += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)))
+                    / 3.0;
             }
         }
     }

@@ -63,7 +63,8 @@ bool anyTimerActive(const Form *window)
             if (!ended)
                 return ::testing::AssertionFailure() << "an unloaded window of " << nameOf(*spec) << " lingers";
             if (window->isVisible() || anyTimerActive(window))
-                return ::testing::AssertionFailure() << "the window of " << nameOf(*spec) << " still runs after the end";
+                return ::testing::AssertionFailure()
+                    << "the window of " << nameOf(*spec) << " still runs after the end";
             continue;
         }
         live[spec].push_back(window);
@@ -82,8 +83,8 @@ bool anyTimerActive(const Form *window)
         }
         if (registered != (windows.empty() ? nullptr : windows.front()))
             return ::testing::AssertionFailure()
-                << "the registry " << (registered ? "holds a window" : "holds no window") << " for "
-                << nameOf(*spec) << " but " << windows.size() << " live window(s) exist";
+                << "the registry " << (registered ? "holds a window" : "holds no window") << " for " << nameOf(*spec)
+                << " but " << windows.size() << " live window(s) exist";
         if (registered) {
             ++loaded;
             if (!registered->isVisible())
@@ -96,7 +97,8 @@ bool anyTimerActive(const Form *window)
     if (ended && !endRan) {
         for (const FormSpec *spec : registry.forms()) {
             if (registry.window(*spec))
-                return ::testing::AssertionFailure() << "the program ended without End while " << nameOf(*spec) << " is loaded";
+                return ::testing::AssertionFailure()
+                    << "the program ended without End while " << nameOf(*spec) << " is loaded";
         }
     }
     if (endRan && !ended)
@@ -132,8 +134,8 @@ LiveCounts liveCounts()
 
 std::ostream &operator<<(std::ostream &out, const LiveCounts &c)
 {
-    return out << "{windows " << c.windows << ", widgets " << c.widgets << ", timers " << c.timers
-               << ", active timers " << c.activeTimers << ", pictures " << c.pictures << "}";
+    return out << "{windows " << c.windows << ", widgets " << c.widgets << ", timers " << c.timers << ", active timers "
+               << c.activeTimers << ", pictures " << c.pictures << "}";
 }
 
 } // namespace vostrel::test

@@ -30,11 +30,11 @@ const ControlSpec *controlAt(Form *window, QPoint pos);
 
 // What a session keeps alive, counted process-wide.
 struct LiveCounts {
-    int windows = 0;        // top-level widgets
-    int widgets = 0;        // widgets of every kind
-    int timers = 0;         // QTimer objects under the top-level widgets and the application
-    int activeTimers = 0;   // timers of any kind registered with the event loop by those objects
-    int pictures = 0;       // decoded pictures whose pixels are still held somewhere
+    int windows = 0;      // top-level widgets
+    int widgets = 0;      // widgets of every kind
+    int timers = 0;       // QTimer objects under the top-level widgets and the application
+    int activeTimers = 0; // timers of any kind registered with the event loop by those objects
+    int pictures = 0;     // decoded pictures whose pixels are still held somewhere
 
     bool operator==(const LiveCounts &) const = default;
 };

@@ -52,10 +52,10 @@ constexpr std::pair<Step, int> kWeights[] = {
 constexpr int kAboutPercent = 4;
 
 constexpr std::pair<int, Qt::KeyboardModifiers> kKeys[] = {
-    {Qt::Key_Tab, Qt::NoModifier},  {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Down, Qt::NoModifier},
-    {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_End, Qt::ControlModifier},
-    {Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},
-    {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Down, Qt::NoModifier},
+    {Qt::Key_PageDown, Qt::NoModifier},  {Qt::Key_PageUp, Qt::NoModifier},     {Qt::Key_End, Qt::ControlModifier},
+    {Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_Space, Qt::NoModifier},      {Qt::Key_Return, Qt::NoModifier},
+    {Qt::Key_Escape, Qt::NoModifier},    {Qt::Key_A, Qt::ControlModifier},
 };
 
 bool isExitArea(const Form *window, const ControlSpec *control)
@@ -242,7 +242,8 @@ private:
                 return "spared a key on " + where;
             m_handlerBudget = 1;
             QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
-            return "key " + QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString().toStdString() + " on " + where;
+            return "key " + QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString().toStdString() + " on "
+                + where;
         }
         case Step::Wheel: {
             const QPoint pos(draw(window->width()), draw(window->height()));
@@ -324,10 +325,12 @@ private:
             target = window;
         const QPointF local = target->mapFrom(window, QPointF(pos));
         const QPointF global = window->mapToGlobal(QPointF(pos));
-        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                                            Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            target,
+            new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            target,
+            new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     }
 
     void noteLoaded()

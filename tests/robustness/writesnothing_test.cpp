@@ -58,8 +58,8 @@ void expectAWholeSession(const QProcessEnvironment &environment, const QStringLi
     // Every window of the guide took part: the splash, the menu, and the eleven it opens.
     EXPECT_EQ(log.count(QLatin1String("\nopened ")), 11) << log.toStdString();
     EXPECT_EQ(log.count(QLatin1String("\nclosed ")), 11) << log.toStdString();
-    for (const char *step : {"splash\n", "menu\n", "opened Quillon\n", "home page loaded\n", "Exit\n",
-                             "ended with status 0\n"})
+    for (const char *step :
+         {"splash\n", "menu\n", "opened Quillon\n", "home page loaded\n", "Exit\n", "ended with status 0\n"})
         EXPECT_TRUE(log.contains(QLatin1String(step))) << step << "\n" << log.toStdString();
 }
 
@@ -90,7 +90,9 @@ TEST(WholeSession, LeavesAnEmptyHomeEmptyWhenThePageOpensADatabase)
 // A run killed while the about window is open cannot remove the engine's scratch folder; the
 // next run removes it when its own about window opens, and ends leaving nothing behind, in the
 // runtime folder (when there is one) as in the temporary folder.
-class KilledSession : public ::testing::TestWithParam<bool> {};
+class KilledSession : public ::testing::TestWithParam<bool>
+{
+};
 
 TEST_P(KilledSession, LeavesNothingOnceTheNextRunEnds)
 {

@@ -20,8 +20,8 @@ namespace {
 struct BrokenCase {
     const char *label;
     ControlSpec control;
-    const char *asset;  // named in the report
-    const char *reason; // part of the report
+    const char *asset;              // named in the report
+    const char *reason;             // part of the report
     std::string_view icon{};        // the window's icon
     std::string_view backPicture{}; // the window's background picture
 };
@@ -30,21 +30,66 @@ struct BrokenCase {
 constexpr ControlSpec kBare{.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}};
 
 const BrokenCase kBroken[] = {
-    {"truncated JPEG", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.jpg"}, "test/truncated.jpg", "truncated"},
-    {"truncated GIF", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.gif"}, "test/truncated.gif", "truncated"},
-    {"not a picture", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/garbage.jpg"}, "test/garbage.jpg", "not a JPEG"},
-    {"missing picture", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/absent.jpg"}, "test/absent.jpg", "not found"},
-    {"picture of the wrong size", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 41, 30}, .picture = "test/pattern-40x30.jpg"}, "test/pattern-40x30.jpg", "41 x 30"},
-    {"truncated cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/truncated.cur"}, "test/truncated.cur", "truncated"},
-    {"icon given as cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/icon.ico"}, "test/icon.ico", "wrong format (ICO instead of CUR)"},
-    {"text cut short", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-cut.txt"}, "test/text-cut.txt", "truncated"},
-    {"text with a control byte", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-control.txt"}, "test/text-control.txt", "line 2"},
-    {"missing text", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/absent.txt"}, "test/absent.txt", "not found"},
-    {"JPEG with a broken header", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-header.jpg"}, "test/corrupt-header.jpg", "cannot be decoded"},
-    {"GIF with a broken header", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-header.gif"}, "test/corrupt-header.gif", "cannot be decoded"},
-    {"missing GIF", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/absent.gif"}, "test/absent.gif", "not found"},
-    {"broken cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/corrupt.cur"}, "test/corrupt.cur", "cannot be decoded"},
-    {"missing cursor", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/absent.cur"}, "test/absent.cur", "not found"},
+    {"truncated JPEG",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.jpg"},
+     "test/truncated.jpg",
+     "truncated"},
+    {"truncated GIF",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.gif"},
+     "test/truncated.gif",
+     "truncated"},
+    {"not a picture",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/garbage.jpg"},
+     "test/garbage.jpg",
+     "not a JPEG"},
+    {"missing picture",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/absent.jpg"},
+     "test/absent.jpg",
+     "not found"},
+    {"picture of the wrong size",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 41, 30}, .picture = "test/pattern-40x30.jpg"},
+     "test/pattern-40x30.jpg",
+     "41 x 30"},
+    {"truncated cursor",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/truncated.cur"},
+     "test/truncated.cur",
+     "truncated"},
+    {"icon given as cursor",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/icon.ico"},
+     "test/icon.ico",
+     "wrong format (ICO instead of CUR)"},
+    {"text cut short",
+     {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-cut.txt"},
+     "test/text-cut.txt",
+     "truncated"},
+    {"text with a control byte",
+     {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-control.txt"},
+     "test/text-control.txt",
+     "line 2"},
+    {"missing text",
+     {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/absent.txt"},
+     "test/absent.txt",
+     "not found"},
+    {"JPEG with a broken header",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-header.jpg"},
+     "test/corrupt-header.jpg",
+     "cannot be decoded"},
+    {"GIF with a broken header",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-header.gif"},
+     "test/corrupt-header.gif",
+     "cannot be decoded"},
+    {"missing GIF",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/absent.gif"},
+     "test/absent.gif",
+     "not found"},
+    {"broken cursor",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/corrupt.cur"},
+     "test/corrupt.cur",
+     "cannot be decoded"},
+    {"missing cursor",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .cursor = "test/absent.cur"},
+     "test/absent.cur",
+     "not found"},
     {"truncated icon", kBare, "test/truncated.ico", "truncated", "test/truncated.ico"},
     {"broken icon", kBare, "test/corrupt.ico", "cannot be decoded", "test/corrupt.ico"},
     {"missing icon", kBare, "test/absent.ico", "not found", "test/absent.ico"},
@@ -53,17 +98,28 @@ const BrokenCase kBroken[] = {
     {"missing background picture", kBare, "test/absent.gif", "not found", {}, "test/absent.gif"},
     // Damaged inside, their first and last bytes intact: Qt's decoders would make a picture of
     // them all the same.
-    {"JPEG with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.jpg"}, "test/corrupt-data.jpg", "damaged image data"},
-    {"GIF cut short inside its image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/cut-data.gif"}, "test/cut-data.gif", "damaged image data"},
-    {"GIF with broken image data", {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.gif"}, "test/corrupt-data.gif", "damaged image data"},
-    {"text with a byte Windows-1251 leaves undefined", {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-undefined.txt"}, "test/text-undefined.txt", "byte 0x98 in line 2"},
+    {"JPEG with broken image data",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.jpg"},
+     "test/corrupt-data.jpg",
+     "damaged image data"},
+    {"GIF cut short inside its image data",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/cut-data.gif"},
+     "test/cut-data.gif",
+     "damaged image data"},
+    {"GIF with broken image data",
+     {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/corrupt-data.gif"},
+     "test/corrupt-data.gif",
+     "damaged image data"},
+    {"text with a byte Windows-1251 leaves undefined",
+     {.name = "T", .kind = ControlKind::TextBox, .rect = {0, 0, 100, 50}, .text = "test/text-undefined.txt"},
+     "test/text-undefined.txt",
+     "byte 0x98 in line 2"},
 };
-
-
 
 void expectEachReportedThenTheEnd(std::span<const BrokenCase> cases)
 {
-    static constexpr ControlSpec homeControls[] = {{.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}}};
+    static constexpr ControlSpec homeControls[]
+        = {{.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}}};
     static constexpr FormSpec home{.name = "Home", .clientWidth = 20, .clientHeight = 20, .controls = homeControls};
     for (const BrokenCase &c : cases) {
         SCOPED_TRACE(c.label);
@@ -95,7 +151,8 @@ TEST(BrokenAssets, ShowReportsTheFormAndTheFileThenTheProgramEnds)
 
 TEST(BrokenAssets, AStartUpFormThatCannotLoadEndsRunWithAFailure)
 {
-    SingleControlForm broken({.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.jpg"});
+    SingleControlForm broken(
+        {.name = "P", .kind = ControlKind::Image, .rect = {0, 0, 200, 100}, .picture = "test/truncated.jpg"});
     const FormSpec *table[] = {&broken.spec};
     FormRegistry registry(table);
     MessageBoxAnswerer answerer;

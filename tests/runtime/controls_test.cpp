@@ -33,15 +33,37 @@ constexpr char kArea[] = "Area";
 //   First   text panel 0,170 100x30, tab index 0
 constexpr ControlSpec kStackControls[] = {
     {.name = "Top", .kind = ControlKind::Image, .rect = {10, 10, 50, 50}, .onClick = logClick<kTop>},
-    {.name = "Under", .kind = ControlKind::Image, .rect = {30, 30, 40, 30}, .picture = "test/pattern-40x30.jpg", .onClick = logClick<kUnder>},
+    {.name = "Under",
+     .kind = ControlKind::Image,
+     .rect = {30, 30, 40, 30},
+     .picture = "test/pattern-40x30.jpg",
+     .onClick = logClick<kUnder>},
     {.name = "Silent", .kind = ControlKind::Image, .rect = {0, 100, 100, 50}},
     {.name = "Beneath", .kind = ControlKind::Image, .rect = {0, 100, 200, 60}, .onClick = logClick<kBeneath>},
-    {.name = "Area", .kind = ControlKind::Label, .rect = {120, 20, 70, 60}, .transparent = true, .onClick = logClick<kArea>},
-    {.name = "Panel", .kind = ControlKind::TextBox, .rect = {100, 0, 60, 40}, .text = "test/text.txt", .font = &kPanelFont, .tabIndex = 1},
-    {.name = "First", .kind = ControlKind::TextBox, .rect = {0, 170, 100, 30}, .text = "test/text.txt", .font = &kPanelFont, .tabIndex = 0},
+    {.name = "Area",
+     .kind = ControlKind::Label,
+     .rect = {120, 20, 70, 60},
+     .transparent = true,
+     .onClick = logClick<kArea>},
+    {.name = "Panel",
+     .kind = ControlKind::TextBox,
+     .rect = {100, 0, 60, 40},
+     .text = "test/text.txt",
+     .font = &kPanelFont,
+     .tabIndex = 1},
+    {.name = "First",
+     .kind = ControlKind::TextBox,
+     .rect = {0, 170, 100, 30},
+     .text = "test/text.txt",
+     .font = &kPanelFont,
+     .tabIndex = 0},
 };
-constexpr FormSpec kStack{.name = "Stack", .caption = "Stack", .clientWidth = 200, .clientHeight = 200,
-                          .border = Border::None, .controls = kStackControls};
+constexpr FormSpec kStack{.name = "Stack",
+                          .caption = "Stack",
+                          .clientWidth = 200,
+                          .clientHeight = 200,
+                          .border = Border::None,
+                          .controls = kStackControls};
 constexpr const FormSpec *kStackTable[] = {&kStack};
 
 class StackedForm : public ::testing::Test
@@ -78,8 +100,8 @@ TEST_F(StackedForm, AClickGoesToTheTopmostControlAndNeverFallsThrough)
     for (const auto &c : cases) {
         eventLog().clear();
         clickAt(window, c.at);
-        const std::vector<std::string> expected =
-            c.expected ? std::vector<std::string>{std::string("click:") + c.expected} : std::vector<std::string>{};
+        const std::vector<std::string> expected
+            = c.expected ? std::vector<std::string>{std::string("click:") + c.expected} : std::vector<std::string>{};
         EXPECT_EQ(eventLog(), expected) << "click at " << c.at.x() << ", " << c.at.y();
     }
 }
@@ -131,12 +153,22 @@ TEST_F(StackedForm, APictureIsDrawnUnscaledWhereTheLayoutPutsIt)
 // The window around the client area: border, buttons, taskbar, size and place.
 TEST(FormWindow, FrameSizeAndPlaceFollowTheLayout)
 {
-    static constexpr FormSpec splash{.name = "Splash", .clientWidth = 300, .clientHeight = 199, .border = Border::None,
-                              .showInTaskbar = false};
-    static constexpr FormSpec menu{.name = "Menu", .caption = "Menu", .clientWidth = 320, .clientHeight = 233,
-                            .border = Border::None, .maxButton = false, .minButton = false};
-    static constexpr FormSpec page{.name = "Page", .caption = "Vostrel: Page", .clientWidth = 361, .clientHeight = 293,
-                            .border = Border::FixedSingle, .maxButton = false, .minButton = false};
+    static constexpr FormSpec splash{
+        .name = "Splash", .clientWidth = 300, .clientHeight = 199, .border = Border::None, .showInTaskbar = false};
+    static constexpr FormSpec menu{.name = "Menu",
+                                   .caption = "Menu",
+                                   .clientWidth = 320,
+                                   .clientHeight = 233,
+                                   .border = Border::None,
+                                   .maxButton = false,
+                                   .minButton = false};
+    static constexpr FormSpec page{.name = "Page",
+                                   .caption = "Vostrel: Page",
+                                   .clientWidth = 361,
+                                   .clientHeight = 293,
+                                   .border = Border::FixedSingle,
+                                   .maxButton = false,
+                                   .minButton = false};
     static constexpr const FormSpec *table[] = {&splash, &menu, &page};
     FormRegistry registry(table);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -167,13 +199,17 @@ TEST(Label, DrawsItsCaptionAsTheLayoutSays)
 {
     static constexpr FontSpec bold{.face = "Arial", .points = 9.75, .weight = 700};
     static constexpr ControlSpec controls[] = {
-        {.name = "Opaque", .kind = ControlKind::Label, .rect = {8, 8, 120, 60},
+        {.name = "Opaque",
+         .kind = ControlKind::Label,
+         .rect = {8, 8, 120, 60},
          .caption = "A caption long enough to need a second line in a narrow label",
-         .textColour = Rgb{128, 0, 0}, .align = Align::Centre, .font = &bold},
+         .textColour = Rgb{128, 0, 0},
+         .align = Align::Centre,
+         .font = &bold},
         {.name = "Clear", .kind = ControlKind::Label, .rect = {8, 80, 120, 20}, .transparent = true},
     };
-    static constexpr FormSpec form{.name = "Labels", .clientWidth = 200, .clientHeight = 120, .backColour = Rgb{10, 20, 30},
-                            .controls = controls};
+    static constexpr FormSpec form{
+        .name = "Labels", .clientWidth = 200, .clientHeight = 120, .backColour = Rgb{10, 20, 30}, .controls = controls};
     static constexpr const FormSpec *table[] = {&form};
     FormRegistry registry(table);
     registry.Show(form);
@@ -199,7 +235,11 @@ TEST(Label, DrawsItsCaptionAsTheLayoutSays)
 TEST(TextPanel, ShowsTheWholeTextReadOnlyFromTheTop)
 {
     static constexpr ControlSpec controls[] = {
-        {.name = "Short", .kind = ControlKind::TextBox, .rect = {0, 0, 200, 100}, .text = "test/text.txt", .font = &kPanelFont},
+        {.name = "Short",
+         .kind = ControlKind::TextBox,
+         .rect = {0, 0, 200, 100},
+         .text = "test/text.txt",
+         .font = &kPanelFont},
     };
     static constexpr FormSpec form{.name = "Panels", .clientWidth = 200, .clientHeight = 100, .controls = controls};
     static constexpr const FormSpec *table[] = {&form};
@@ -237,7 +277,11 @@ TEST(TextPanel, ShowsTheWholeTextReadOnlyFromTheTop)
 TEST(TextPanel, ALongTextScrollsByWheelAndKeysAndStartsAtTheTop)
 {
     static constexpr ControlSpec controls[] = {
-        {.name = "Long", .kind = ControlKind::TextBox, .rect = {0, 0, 120, 40}, .text = "test/text.txt", .font = &kPanelFont},
+        {.name = "Long",
+         .kind = ControlKind::TextBox,
+         .rect = {0, 0, 120, 40},
+         .text = "test/text.txt",
+         .font = &kPanelFont},
     };
     static constexpr FormSpec form{.name = "Panels", .clientWidth = 120, .clientHeight = 40, .controls = controls};
     static constexpr const FormSpec *table[] = {&form};
@@ -250,8 +294,8 @@ TEST(TextPanel, ALongTextScrollsByWheelAndKeysAndStartsAtTheTop)
     EXPECT_TRUE(bar->isEnabled());
     EXPECT_EQ(bar->value(), 0);
 
-    QWheelEvent wheel(QPointF(30, 20), panel->viewport()->mapToGlobal(QPointF(30, 20)), {}, {0, -120},
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(30, 20), panel->viewport()->mapToGlobal(QPointF(30, 20)), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(panel->viewport(), &wheel);
     EXPECT_GT(bar->value(), 0);
 
@@ -264,10 +308,15 @@ TEST(TextPanel, ALongTextScrollsByWheelAndKeysAndStartsAtTheTop)
 TEST(Pictures, CursorAndIconComeFromTheirFiles)
 {
     static constexpr ControlSpec controls[] = {
-        {.name = "Link", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/pattern-40x30.gif", .cursor = "test/hand.cur"},
+        {.name = "Link",
+         .kind = ControlKind::Image,
+         .rect = {0, 0, 40, 30},
+         .picture = "test/pattern-40x30.gif",
+         .cursor = "test/hand.cur"},
         {.name = "Plain", .kind = ControlKind::Image, .rect = {50, 0, 40, 30}},
     };
-    static constexpr FormSpec form{.name = "Pictures", .clientWidth = 100, .clientHeight = 40, .icon = "test/icon.ico", .controls = controls};
+    static constexpr FormSpec form{
+        .name = "Pictures", .clientWidth = 100, .clientHeight = 40, .icon = "test/icon.ico", .controls = controls};
     static constexpr const FormSpec *table[] = {&form};
     FormRegistry registry(table);
     registry.Show(form);

@@ -24,8 +24,13 @@ constexpr std::string_view kPattern = "test/pattern-40x30.jpg";
 // A start-up form that is its background picture.
 constexpr FormSpec startUpForm(std::string_view backPicture)
 {
-    return {.name = "Start", .caption = "Start", .clientWidth = 40, .clientHeight = 30, .border = Border::None,
-            .showInTaskbar = false, .backPicture = backPicture};
+    return {.name = "Start",
+            .caption = "Start",
+            .clientWidth = 40,
+            .clientHeight = 30,
+            .border = Border::None,
+            .showInTaskbar = false,
+            .backPicture = backPicture};
 }
 
 TEST(HeadStart, HandsItsPictureOverOnceToTheThreadThatBeganIt)
@@ -141,10 +146,10 @@ TEST(HeadStart, TheStartUpWindowGetsItsIconPointerAndActivationJustAfterItsFirst
     EXPECT_EQ(link->cursor().hotSpot(), QPoint(12, 1));
 
     // Only the start-up window waits: the next one is built with them and activated as shown.
-    static constexpr ControlSpec pageControls[] = {
-        {.name = "Link", .kind = ControlKind::Image, .rect = {0, 0, 40, 10}, .cursor = "test/hand.cur"}};
-    static constexpr FormSpec page{.name = "Page", .clientWidth = 40, .clientHeight = 30, .icon = "test/icon.ico",
-                                   .controls = pageControls};
+    static constexpr ControlSpec pageControls[]
+        = {{.name = "Link", .kind = ControlKind::Image, .rect = {0, 0, 40, 10}, .cursor = "test/hand.cur"}};
+    static constexpr FormSpec page{
+        .name = "Page", .clientWidth = 40, .clientHeight = 30, .icon = "test/icon.ico", .controls = pageControls};
     const FormSpec *pages[] = {&page};
     FormRegistry second(pages);
     second.Show(page);

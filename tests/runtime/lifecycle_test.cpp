@@ -4,9 +4,9 @@
 #include "testforms.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -30,26 +30,53 @@ constexpr ControlSpec kHomeControls[] = {
     {.name = "ShowPage", .kind = ControlKind::Image, .rect = {0, 0, 50, 50}, .onClick = showPage},
     {.name = "Exit", .kind = ControlKind::Image, .rect = {50, 0, 50, 50}, .onClick = endProgram},
 };
-constexpr FormSpec kHome{.name = "Home", .caption = "Home", .clientWidth = 100, .clientHeight = 50,
-                         .border = Border::None, .controls = kHomeControls, .onLoad = logLoad};
+constexpr FormSpec kHome{.name = "Home",
+                         .caption = "Home",
+                         .clientWidth = 100,
+                         .clientHeight = 50,
+                         .border = Border::None,
+                         .controls = kHomeControls,
+                         .onLoad = logLoad};
 
 constexpr ControlSpec kPageControls[] = {
-    {.name = "Close", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test/pattern-40x30.jpg", .onClick = unloadSelf},
-    {.name = "Text1", .kind = ControlKind::TextBox, .rect = {0, 40, 120, 40}, .text = "test/text.txt", .font = &kPanelFont},
+    {.name = "Close",
+     .kind = ControlKind::Image,
+     .rect = {0, 0, 40, 30},
+     .picture = "test/pattern-40x30.jpg",
+     .onClick = unloadSelf},
+    {.name = "Text1",
+     .kind = ControlKind::TextBox,
+     .rect = {0, 40, 120, 40},
+     .text = "test/text.txt",
+     .font = &kPanelFont},
 };
-constexpr FormSpec kPage{.name = "Page", .caption = "Page", .clientWidth = 120, .clientHeight = 80,
-                         .maxButton = false, .minButton = false, .controls = kPageControls, .onLoad = logLoad};
+constexpr FormSpec kPage{.name = "Page",
+                         .caption = "Page",
+                         .clientWidth = 120,
+                         .clientHeight = 80,
+                         .maxButton = false,
+                         .minButton = false,
+                         .controls = kPageControls,
+                         .onLoad = logLoad};
 
 // Like the guide's splash: its timer shows Home, then unloads the splash.
 constexpr ControlSpec kSplashControls[] = {
-    {.name = "Timer1", .kind = ControlKind::Timer, .interval = 30, .onTimer = [](Form &me) {
-         eventLog().push_back("timer:Splash");
-         me.registry().Show(kHome);
-         me.registry().Unload(kSplash);
-     }},
+    {.name = "Timer1",
+     .kind = ControlKind::Timer,
+     .interval = 30,
+     .onTimer =
+         [](Form &me) {
+             eventLog().push_back("timer:Splash");
+             me.registry().Show(kHome);
+             me.registry().Unload(kSplash);
+         }},
 };
-constexpr FormSpec kSplash{.name = "Splash", .clientWidth = 60, .clientHeight = 40, .border = Border::None,
-                           .showInTaskbar = false, .controls = kSplashControls};
+constexpr FormSpec kSplash{.name = "Splash",
+                           .clientWidth = 60,
+                           .clientHeight = 40,
+                           .border = Border::None,
+                           .showInTaskbar = false,
+                           .controls = kSplashControls};
 
 constexpr const FormSpec *kTable[] = {&kSplash, &kHome, &kPage};
 
@@ -153,7 +180,8 @@ TEST_F(Lifecycle, TheSplashTimerShowsTheNextFormBeforeItGoesAndTicksOnce)
         {
             if (object->isWidgetType() && static_cast<QWidget *>(object)->isWindow()
                 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-                seen.push_back((event->type() == QEvent::Show ? "show:" : "hide:") + object->objectName().toStdString());
+                seen.push_back((event->type() == QEvent::Show ? "show:" : "hide:")
+                               + object->objectName().toStdString());
             return false;
         }
     } watcher;

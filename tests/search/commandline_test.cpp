@@ -15,8 +15,8 @@ namespace {
 using namespace vostrel::forms;
 using app::CommandLine;
 
-const QStringList kPageNames = {"features", "clothing", "eating", "gangs", "locations",
-                                "cheats", "weapons", "walkthrough", "vehicles", "overview"};
+const QStringList kPageNames = {"features", "clothing", "eating",      "gangs",    "locations",
+                                "cheats",   "weapons",  "walkthrough", "vehicles", "overview"};
 
 TEST(CommandLine, ReadsWhatEachCommandLineAsksFor)
 {
@@ -36,7 +36,10 @@ TEST(CommandLine, ReadsWhatEachCommandLineAsksFor)
         {{"vostrel", "--find", ""}, Action::Start, nullptr, ""},
         {{"vostrel", "--page", "gangs", "--find", "Alvarenza"}, Action::Start, &Gangs, "Alvarenza"},
         // Qt's own options are left for Qt.
-        {{"vostrel", "-platform", "offscreen", "-style=fusion", "-reverse", "--page", "cheats"}, Action::Start, &Cheats, std::nullopt},
+        {{"vostrel", "-platform", "offscreen", "-style=fusion", "-reverse", "--page", "cheats"},
+         Action::Start,
+         &Cheats,
+         std::nullopt},
         {{"vostrel", "--help"}, Action::Help, nullptr, std::nullopt},
         {{"vostrel", "-h"}, Action::Help, nullptr, std::nullopt},
         {{"vostrel", "--version"}, Action::Version, nullptr, std::nullopt},

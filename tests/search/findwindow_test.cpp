@@ -31,8 +31,8 @@ struct Expected {
 };
 
 // The menu's topic buttons as they read: the left column top to bottom, then the right column.
-const FormSpec *const kMenuOrder[] = {&Features, &Clothing, &Eating, &Gangs, &Locations,
-                                      &Cheats, &Weapons, &Walkthrough, &Vehicles, &Overview};
+const FormSpec *const kMenuOrder[]
+    = {&Features, &Clothing, &Eating, &Gangs, &Locations, &Cheats, &Weapons, &Walkthrough, &Vehicles, &Overview};
 
 std::vector<Expected> expectedMatches(const QString &word)
 {
@@ -64,13 +64,14 @@ int pagesOf(const std::vector<Expected> &matches)
 
 // Stable names of the guide (assets/WORLD.md), by kind. The texts may be reworded at any time,
 // so each test takes the first name that has what it needs.
-const QStringList kRightPanelWeapons = {"Pepperpot", "Weeper", "Firewater", "Dunmarr", "Skyhound",
+const QStringList kRightPanelWeapons = {"Pepperpot",    "Weeper",  "Firewater", "Dunmarr",  "Skyhound",
                                         "Dragonbreath", "Buzzsaw", "Mortarman", "Snapjack", "Owl-Eye"};
-const QStringList kWeapons = QStringList{"Drumline", "Thunderlance", "Tessaro", "Hailstorm", "Vireo", "Longreach"}
-                             + kRightPanelWeapons;
+const QStringList kWeapons
+    = QStringList{"Drumline", "Thunderlance", "Tessaro", "Hailstorm", "Vireo", "Longreach"} + kRightPanelWeapons;
 const QStringList kCities = {"Alvarenza", "Port Varenne", "Bellcaster"};
-const QStringList kOtherNames = {"Rafe", "Os Telhados", "Sorrel", "Laneway Kings", "Cinder Jackals", "Big Bolo",
-                                 "Cluckhouse", "Pizza Pirata", "Kickback", "Dockside Denim", "Glint"};
+const QStringList kOtherNames
+    = {"Rafe",       "Os Telhados",  "Sorrel",   "Laneway Kings",  "Cinder Jackals", "Big Bolo",
+       "Cluckhouse", "Pizza Pirata", "Kickback", "Dockside Denim", "Glint"};
 
 QString pickWord(const QStringList &candidates, const std::function<bool(const std::vector<Expected> &)> &fits)
 {
@@ -199,11 +200,12 @@ TEST_F(FindInGuide, AWordOnOnePageOnSeveralAndOnNone)
             EXPECT_GT(base.red(), base.green() + 20) << "the field turns reddish";
             EXPECT_FALSE(list(window)->currentIndex().isValid());
         } else {
-            EXPECT_EQ(status(window), QStringLiteral("%1 match%2 on %3 page%4")
-                                          .arg(expected.size())
-                                          .arg(expected.size() == 1 ? "" : "es")
-                                          .arg(pagesOf(expected))
-                                          .arg(pagesOf(expected) == 1 ? "" : "s"));
+            EXPECT_EQ(status(window),
+                      QStringLiteral("%1 match%2 on %3 page%4")
+                          .arg(expected.size())
+                          .arg(expected.size() == 1 ? "" : "es")
+                          .arg(pagesOf(expected))
+                          .arg(pagesOf(expected) == 1 ? "" : "s"));
             EXPECT_EQ(list(window)->currentIndex().row(), 0) << "the first row is selected at once";
             EXPECT_TRUE(list(window)->selectionModel()->isRowSelected(0, {}));
             // The row shows the page and the line around the match.
@@ -278,9 +280,8 @@ TEST_F(FindInGuide, EnterOpensTheChosenMatchSelectedExactlyInThePanelThatHoldsIt
     // A weapon of the right-hand panel of the Weapons page, which does not take the focus by
     // itself, and not its first match, so that Down has to choose it.
     const auto inRightPanel = [](const std::vector<Expected> &matches) {
-        return std::find_if(matches.begin() + (matches.empty() ? 0 : 1), matches.end(), [](const Expected &m) {
-            return m.page == &Weapons && m.panel == "Text1";
-        });
+        return std::find_if(matches.begin() + (matches.empty() ? 0 : 1), matches.end(),
+                            [](const Expected &m) { return m.page == &Weapons && m.panel == "Text1"; });
     };
     const QString word = pickWord(kRightPanelWeapons, [&](const auto &m) { return inRightPanel(m) != m.end(); });
     const std::vector<Expected> expected = expectedMatches(word);
@@ -340,7 +341,8 @@ TEST_F(FindInGuide, AnOpenPageComesToTheFrontWithItsSelectionMoved)
     QListView *view = list(window);
     view->scrollTo(view->model()->index(int(a), 0));
     const QRect row = view->visualRect(view->model()->index(int(a), 0));
-    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, view->viewport()->mapTo(window, row.center()));
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       view->viewport()->mapTo(window, row.center()));
     expectOpened(expected[a], word);
     EXPECT_EQ(registry.window(form), page);
 }
@@ -377,8 +379,8 @@ TEST_F(FindInGuide, TheMenusTwelveAreasStillDoWhatTheyDid)
         QPoint centre;
         const FormSpec *form; // null: Exit
     } areas[] = {
-        {{112, 236}, &Features}, {{528, 236}, &Cheats},      {{112, 288}, &Clothing}, {{528, 288}, &Weapons},
-        {{112, 340}, &Eating},   {{528, 340}, &Walkthrough}, {{112, 388}, &Gangs},    {{528, 388}, &Vehicles},
+        {{112, 236}, &Features},  {{528, 236}, &Cheats},      {{112, 288}, &Clothing}, {{528, 288}, &Weapons},
+        {{112, 340}, &Eating},    {{528, 340}, &Walkthrough}, {{112, 388}, &Gangs},    {{528, 388}, &Vehicles},
         {{112, 440}, &Locations}, {{528, 436}, &Overview},    {{320, 388}, &Quillon},  {{324, 440}, nullptr},
     };
     std::set<const FormSpec *> open{&Vostrel};
@@ -423,7 +425,8 @@ TEST_F(FindInGuide, OnTheWeaponsPageCtrlFSearchesThePanelWithTheFocus)
     EXPECT_EQ(FindBar::of(left), nullptr);
     QTest::keyClicks(QApplication::focusWidget(), word.toLower());
     EXPECT_EQ(bar->status(), QStringLiteral("1 of %1").arg(inRight));
-    EXPECT_EQ(right->textCursor().selectedText(), right->toPlainText().mid(right->toPlainText().indexOf(word, 0, Qt::CaseInsensitive), word.size()));
+    EXPECT_EQ(right->textCursor().selectedText(),
+              right->toPlainText().mid(right->toPlainText().indexOf(word, 0, Qt::CaseInsensitive), word.size()));
     EXPECT_FALSE(left->textCursor().hasSelection());
 
     press(page, Qt::Key_Escape);

@@ -19,12 +19,12 @@ TEST(TextMatcher, FindsWhatWasTypedIgnoringCaseAndKindOfBlank)
     } cases[] = {
         {u"The Drumline .45 and the DRUMLINE", u"drumline", {4, 25}},
         {u"The Drumline .45 and the DRUMLINE", u"DrUmLiNe .45", {4}},
-        {u"Price\t$5\u00A0each", u"price $5 each", {0}},  // a tab and a no-break space as typed spaces
-        {u"aaaa", u"aa", {0, 2}},                           // matches do not overlap
-        {u"Brask 9", u"", {}},                              // nothing typed, nothing found
+        {u"Price\t$5\u00A0each", u"price $5 each", {0}}, // a tab and a no-break space as typed spaces
+        {u"aaaa", u"aa", {0, 2}},                        // matches do not overlap
+        {u"Brask 9", u"", {}},                           // nothing typed, nothing found
         {u"Brask 9", u"Brask 99", {}},
         {u"first line\nsecond", u"line\nsecond", {6}},
-        {u"first line\u2029second", u"line\nsecond", {6}},  // the document's paragraph separator
+        {u"first line\u2029second", u"line\nsecond", {6}}, // the document's paragraph separator
     };
     for (const auto &c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -34,7 +34,8 @@ TEST(TextMatcher, FindsWhatWasTypedIgnoringCaseAndKindOfBlank)
         ASSERT_EQ(folded.size(), text.size());
         EXPECT_EQ(matcher.all(folded), c.starts);
         for (qsizetype start : c.starts) // the match is the same stretch of the text itself
-            EXPECT_EQ(foldForSearch(QStringView(text).mid(start, matcher.length())), foldForSearch(QString::fromUtf16(c.typed)));
+            EXPECT_EQ(foldForSearch(QStringView(text).mid(start, matcher.length())),
+                      foldForSearch(QString::fromUtf16(c.typed)));
     }
     const TextMatcher matcher(u"line");
     EXPECT_EQ(matcher.next(u"line", 5), -1) << "from beyond the end";

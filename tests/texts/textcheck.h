@@ -15,13 +15,13 @@ struct Problem {
     std::string message;
 };
 
-std::string describe(const Problem& p);  // "file:line: message"
-std::string describe(const std::vector<Problem>& problems);
+std::string describe(const Problem &p); // "file:line: message"
+std::string describe(const std::vector<Problem> &problems);
 
 // A whole file's bytes, or an empty string when it cannot be read.
-std::string readFile(const std::string& path);
+std::string readFile(const std::string &path);
 // A file under assets/, by its path relative to that folder.
-std::string readAsset(const std::string& relative);
+std::string readAsset(const std::string &relative);
 
 enum class Kind {
     Overview,
@@ -50,8 +50,7 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // Characters (CR LF counted as two) and lines within 5 % of the target;
 // for lines at least 2 either way.
-std::vector<Problem> checkSize(std::string_view file, std::string_view text,
-                               int targetChars, int targetLines);
+std::vector<Problem> checkSize(std::string_view file, std::string_view text, int targetChars, int targetLines);
 
 // Width in pixels of a line drawn in Arial 9 pt at 96 dpi, with the panel's
 // tab stops `tabWidth` pixels apart. `hinted` rounds every advance to whole
@@ -64,19 +63,16 @@ std::vector<double> cellStarts(std::string_view line, double tabWidth, bool hint
 // Tab-separated rows must have the same number of cells, their cells must
 // start at the same x on every row for tab stops 40 to 45 pixels apart (both
 // font models), and every row must fit `usableWidth`.
-std::vector<Problem> checkTable(std::string_view file,
-                                const std::vector<std::string>& lines,
-                                const std::vector<int>& rowIndexes,
-                                double usableWidth);
+std::vector<Problem> checkTable(std::string_view file, const std::vector<std::string> &lines,
+                                const std::vector<int> &rowIndexes, double usableWidth);
 
 // The layout rules of one kind of page. `panelWidth` is the text panel's
 // width in pixels; `catalogue` lists the weapon names the two weapons texts
 // must present in order (ignored by other kinds).
-std::vector<Problem> checkLayout(Kind kind, std::string_view file, std::string_view text,
-                                 int panelWidth,
-                                 const std::vector<std::string>& catalogue = {});
+std::vector<Problem> checkLayout(Kind kind, std::string_view file, std::string_view text, int panelWidth,
+                                 const std::vector<std::string> &catalogue = {});
 
 // Numbered "N. Name - what it is" lines of the world notes' weapons section.
 std::vector<std::string> weaponCatalogue(std::string_view worldNotes);
 
-}  // namespace textcheck
+} // namespace textcheck

@@ -15,10 +15,10 @@ using textcheck::readAsset;
 
 namespace {
 
-const char* const kPages[] = {
-    "overview/Text1.txt", "features/Text1.txt", "cheats/Text1.txt", "gangs/Text1.txt",
-    "locations/Text1.txt", "eating/Text1.txt", "walkthrough/Text1.txt", "vehicles/Text1.txt",
-    "clothing/Text1.txt", "weapons/Weapons.txt", "weapons/Text1.txt",
+const char *const kPages[] = {
+    "overview/Text1.txt",  "features/Text1.txt",  "cheats/Text1.txt",      "gangs/Text1.txt",
+    "locations/Text1.txt", "eating/Text1.txt",    "walkthrough/Text1.txt", "vehicles/Text1.txt",
+    "clothing/Text1.txt",  "weapons/Weapons.txt", "weapons/Text1.txt",
 };
 
 // The register and the page texts, read once for all tests.
@@ -28,41 +28,50 @@ struct World {
     worldnotes::Register reg = worldnotes::readRegister(notes, registerProblems);
     std::vector<std::string> texts = [] {
         std::vector<std::string> t;
-        for (const char* page : kPages) t.push_back(readAsset(page));
+        for (const char *page : kPages)
+            t.push_back(readAsset(page));
         return t;
     }();
     std::set<std::string> ordinary = worldnotes::ordinaryWords(texts);
 
-    const std::string& text(std::string_view page) const {
+    const std::string &text(std::string_view page) const
+    {
         for (size_t i = 0; i < std::size(kPages); ++i)
-            if (page == kPages[i]) return texts[i];
+            if (page == kPages[i])
+                return texts[i];
         static const std::string none;
         return none;
     }
 };
 
-const World& world() {
+const World &world()
+{
     static const World w;
     return w;
 }
 
-std::string replaced(std::string text, const std::string& find, const std::string& replace) {
+std::string replaced(std::string text, const std::string &find, const std::string &replace)
+{
     const size_t at = text.find(find);
     EXPECT_NE(at, std::string::npos) << "the text no longer holds: " << find;
-    if (at != std::string::npos) text.replace(at, find.size(), replace);
+    if (at != std::string::npos)
+        text.replace(at, find.size(), replace);
     return text;
 }
 
-bool mentions(const std::vector<worldnotes::Problem>& problems, const std::string& part) {
-    for (const auto& p : problems)
-        if (p.message.find(part) != std::string::npos) return true;
+bool mentions(const std::vector<worldnotes::Problem> &problems, const std::string &part)
+{
+    for (const auto &p : problems)
+        if (p.message.find(part) != std::string::npos)
+            return true;
     return false;
 }
 
 // ---- The register itself ----
 
-TEST(WorldRegister, ReadsWithoutProblems) {
-    const World& w = world();
+TEST(WorldRegister, ReadsWithoutProblems)
+{
+    const World &w = world();
     ASSERT_FALSE(w.notes.empty());
     EXPECT_TRUE(w.registerProblems.empty()) << textcheck::describe(w.registerProblems);
     EXPECT_EQ(w.reg.ofKind("weapon").size(), 46u);
@@ -71,20 +80,20 @@ TEST(WorldRegister, ReadsWithoutProblems) {
     EXPECT_EQ(w.reg.ofKind("gang").size(), 8u);
     EXPECT_EQ(w.reg.ofKind("city").size(), 3u);
     // Each short form stands for a registered name of its own kind.
-    for (const auto& e : w.reg.entries) {
-        const auto* full = w.reg.find(e.of);
+    for (const auto &e : w.reg.entries) {
+        const auto *full = w.reg.find(e.of);
         ASSERT_NE(full, nullptr) << e.name << " stands for the unregistered " << e.of;
         EXPECT_EQ(full->kind, e.kind) << e.name;
     }
 }
 
-TEST(WorldRegister, ReportsUnknownKindsTwiceListedNamesAndBrokenRows) {
-    const std::string notes =
-        "| Name | Kind | Also called |\n|---|---|---|\n"
-        "| Zorbo | person | Zob |\n"
-        "| Quayside | wharf | |\n"
-        "| Zob | person | |\n"
-        "| Short row | person |\n";
+TEST(WorldRegister, ReportsUnknownKindsTwiceListedNamesAndBrokenRows)
+{
+    const std::string notes = "| Name | Kind | Also called |\n|---|---|---|\n"
+                              "| Zorbo | person | Zob |\n"
+                              "| Quayside | wharf | |\n"
+                              "| Zob | person | |\n"
+                              "| Short row | person |\n";
     std::vector<worldnotes::Problem> problems;
     const auto reg = worldnotes::readRegister(notes, problems);
     EXPECT_TRUE(mentions(problems, "\"Quayside\" has the unknown kind \"wharf\"")) << textcheck::describe(problems);
@@ -96,36 +105,42 @@ TEST(WorldRegister, ReportsUnknownKindsTwiceListedNamesAndBrokenRows) {
 
 // ---- Test 1: every capitalised name on a page is registered ----
 
-class PageNames : public testing::TestWithParam<const char*> {};
+class PageNames : public testing::TestWithParam<const char *>
+{
+};
 
-TEST_P(PageNames, AreAllRegistered) {
-    const World& w = world();
-    const std::string& text = w.text(GetParam());
+TEST_P(PageNames, AreAllRegistered)
+{
+    const World &w = world();
+    const std::string &text = w.text(GetParam());
     ASSERT_FALSE(text.empty()) << GetParam();
     const auto problems = worldnotes::unregisteredNames(GetParam(), text, w.reg, w.ordinary);
     EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guide, PageNames, testing::ValuesIn(kPages), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Guide, PageNames, testing::ValuesIn(kPages), [](const auto &info) {
     std::string name;
-    for (const char* c = info.param; *c && *c != '.'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char *c = info.param; *c && *c != '.'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
 
 // A small register and sample lines: what passes as a registered or ordinary word, and what is
 // reported as a name the register lacks.
-TEST(UnregisteredNames, TellNamesFromOrdinaryWords) {
-    const std::string notes =
-        "| Name | Kind | Also called |\n|---|---|---|\n"
-        "| Tito Barraca | person | Tito |\n| Cazador GT | vehicle | |\n| Pedravelha | district | |\n"
-        "| Lowmarrow Coast | region | |\n| Dockside Denim | clothing chain | |\n| PRACAGT | cheat code | |\n";
+TEST(UnregisteredNames, TellNamesFromOrdinaryWords)
+{
+    const std::string notes
+        = "| Name | Kind | Also called |\n|---|---|---|\n"
+          "| Tito Barraca | person | Tito |\n| Cazador GT | vehicle | |\n| Pedravelha | district | |\n"
+          "| Lowmarrow Coast | region | |\n| Dockside Denim | clothing chain | |\n| PRACAGT | cheat code | |\n";
     std::vector<worldnotes::Problem> ignored;
     const auto reg = worldnotes::readRegister(notes + "## Weapons\n1. Brask 9 - a pistol\n", ignored);
-    const std::set<std::string> ordinary = worldnotes::ordinaryWords({"first line: buy, keep the docks, run on a rooftop, eat a salad\r\n"});
+    const std::set<std::string> ordinary
+        = worldnotes::ordinaryWords({"first line: buy, keep the docks, run on a rooftop, eat a salad\r\n"});
     struct Case {
-        const char* what;
+        const char *what;
         std::string line;
-        const char* reported;  // the word reported, "" when the line is clean
+        const char *reported; // the word reported, "" when the line is clean
     };
     const Case cases[] = {
         {"registered names, plural and possessive", "Tito's car holds two Brask 9s in Pedravelha.", ""},
@@ -155,22 +170,25 @@ TEST(UnregisteredNames, TellNamesFromOrdinaryWords) {
          "Tito keeps the docks quiet, run after run, and on the rooftop he says \"Zorbo sent me\" to anyone who asks.",
          "Zorbo"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const auto problems = worldnotes::unregisteredNames("t.txt", "First line.\r\n" + c.line + "\r\n", reg, ordinary);
+        const auto problems
+            = worldnotes::unregisteredNames("t.txt", "First line.\r\n" + c.line + "\r\n", reg, ordinary);
         if (*c.reported == '\0') {
             EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
             continue;
         }
         EXPECT_FALSE(problems.empty()) << c.line;
-        if (problems.empty()) continue;
+        if (problems.empty())
+            continue;
         EXPECT_EQ(textcheck::describe(problems.front()),
                   std::string("t.txt:2: \"") + c.reported + "\" is not in the register of names");
     }
 }
 
-TEST(UnregisteredNames, CatchANameSlippedIntoARealPage) {
-    const World& w = world();
+TEST(UnregisteredNames, CatchANameSlippedIntoARealPage)
+{
+    const World &w = world();
     const std::string text = replaced(w.text("gangs/Text1.txt"), "Their leader, the foreman Bento Cravo,",
                                       "Their leader, the foreman Bento Cravo, with his cousin Vasco Querida,");
     const auto problems = worldnotes::unregisteredNames("gangs/Text1.txt", text, w.reg, w.ordinary);
@@ -180,89 +198,101 @@ TEST(UnregisteredNames, CatchANameSlippedIntoARealPage) {
 }
 
 // A cheat's effect is a phrase of its own: a name that opens it must be registered like any other.
-TEST(UnregisteredNames, CatchANameOpeningACheatsEffectOnTheRealPage) {
-    const World& w = world();
+TEST(UnregisteredNames, CatchANameOpeningACheatsEffectOnTheRealPage)
+{
+    const World &w = world();
     struct Case {
-        const char* replace;
-        const char* message;
+        const char *replace;
+        const char *message;
     };
     const Case cases[] = {
         {"GANNETGALE = Lowmarrow storm", "cheats/Text1.txt:96: \"Lowmarrow\" is not in the register of names"},
         {"GANNETGALE = Skerrow Bay storm", "cheats/Text1.txt:96: \"Skerrow\" is not in the register of names"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.replace);
         const std::string text = replaced(w.text("cheats/Text1.txt"), "GANNETGALE = Lowmarrow Coast storm", c.replace);
         const auto problems = worldnotes::unregisteredNames("cheats/Text1.txt", text, w.reg, w.ordinary);
         EXPECT_FALSE(problems.empty()) << c.replace;
-        if (problems.empty()) continue;
+        if (problems.empty())
+            continue;
         EXPECT_EQ(textcheck::describe(problems.front()), c.message);
     }
 }
 
 // ---- Test 2: facts that several pages share ----
 
-TEST(SharedFacts, MealsOnTheEatingPageAreTheRegistersMeals) {
-    const World& w = world();
+TEST(SharedFacts, MealsOnTheEatingPageAreTheRegistersMeals)
+{
+    const World &w = world();
     const auto problems = worldnotes::checkMeals("eating/Text1.txt", w.text("eating/Text1.txt"), w.reg);
     EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
 }
 
-TEST(SharedFacts, TurfOnTheGangsAndLocationsPagesIsTheRegistersTurf) {
-    const World& w = world();
+TEST(SharedFacts, TurfOnTheGangsAndLocationsPagesIsTheRegistersTurf)
+{
+    const World &w = world();
     const auto problems = worldnotes::checkTurf("gangs/Text1.txt", w.text("gangs/Text1.txt"), "locations/Text1.txt",
                                                 w.text("locations/Text1.txt"), w.reg);
     EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
     // The gangs table's Turf column says the same as the districts' Held by column.
-    for (const auto* gang : w.reg.ofKind("gang")) {
+    for (const auto *gang : w.reg.ofKind("gang")) {
         std::set<std::string> listed, held;
         std::stringstream turf(gang->field("Turf"));
         for (std::string place; std::getline(turf, place, ',');)
             listed.insert(place.substr(place.find_first_not_of(' ')));
-        for (const char* kind : {"district", "region"})
-            for (const auto* place : w.reg.ofKind(kind))
-                if (place->field("Held by") == gang->name) held.insert(place->name);
+        for (const char *kind : {"district", "region"})
+            for (const auto *place : w.reg.ofKind(kind))
+                if (place->field("Held by") == gang->name)
+                    held.insert(place->name);
         EXPECT_EQ(listed, held) << gang->name;
     }
 }
 
-TEST(SharedFacts, CheatsPageListsTheRegistersCodes) {
-    const World& w = world();
+TEST(SharedFacts, CheatsPageListsTheRegistersCodes)
+{
+    const World &w = world();
     const auto problems = worldnotes::checkCheatsPage("cheats/Text1.txt", w.text("cheats/Text1.txt"), w.reg);
     EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
 }
 
-TEST(SharedFacts, CheatCodesNamedOnOtherPagesFitTheirEntries) {
-    const World& w = world();
-    for (const char* page : kPages) {
-        if (std::string_view(page) == "cheats/Text1.txt") continue;
-        const auto problems = worldnotes::checkCheatMentions(page, w.text(page), w.reg,
-                                                             std::string_view(page) == "vehicles/Text1.txt");
+TEST(SharedFacts, CheatCodesNamedOnOtherPagesFitTheirEntries)
+{
+    const World &w = world();
+    for (const char *page : kPages) {
+        if (std::string_view(page) == "cheats/Text1.txt")
+            continue;
+        const auto problems
+            = worldnotes::checkCheatMentions(page, w.text(page), w.reg, std::string_view(page) == "vehicles/Text1.txt");
         EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
     }
 }
 
 // The grid table of the notes, the Weapons page's layout and the pictures the art generator draws.
-TEST(SharedFacts, PictogramGridMatchesCatalogueLayoutAndArt) {
-    const World& w = world();
+TEST(SharedFacts, PictogramGridMatchesCatalogueLayoutAndArt)
+{
+    const World &w = world();
     const auto catalogue = textcheck::weaponCatalogue(w.notes);
     const auto grid = worldnotes::pictogramGrid(w.notes);
     const auto problems = worldnotes::checkGrid(grid, worldnotes::itemsWithoutPictogram(w.notes), catalogue);
     EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
 
-    const std::string pictograms = textcheck::readFile(std::string(VOSTREL_SOURCE_DIR) + "/tools/artgen/pictograms.cpp");
+    const std::string pictograms
+        = textcheck::readFile(std::string(VOSTREL_SOURCE_DIR) + "/tools/artgen/pictograms.cpp");
     ASSERT_FALSE(pictograms.empty());
     const std::regex drawing(R"re(\{"(Image\d+)", render<(\w+))re");
-    std::map<std::string, std::string> drawn;  // control -> drawing function
-    for (auto it = std::sregex_iterator(pictograms.begin(), pictograms.end(), drawing); it != std::sregex_iterator(); ++it)
+    std::map<std::string, std::string> drawn; // control -> drawing function
+    for (auto it = std::sregex_iterator(pictograms.begin(), pictograms.end(), drawing); it != std::sregex_iterator();
+         ++it)
         drawn[(*it)[1].str()] = (*it)[2].str();
     EXPECT_EQ(drawn.size(), 40u);
 
-    for (const auto& cell : grid) {
+    for (const auto &cell : grid) {
         SCOPED_TRACE(cell.control + " " + cell.name);
-        const vostrel::ControlSpec* control = nullptr;
-        for (const auto& c : vostrel::forms::Weapons.controls)
-            if (c.name == cell.control) control = &c;
+        const vostrel::ControlSpec *control = nullptr;
+        for (const auto &c : vostrel::forms::Weapons.controls)
+            if (c.name == cell.control)
+                control = &c;
         ASSERT_NE(control, nullptr) << "no such control on the Weapons page";
         EXPECT_EQ(control->rect.x, 8 + 72 * cell.column);
         EXPECT_EQ(control->rect.y, 264 + 72 * cell.row);
@@ -273,71 +303,85 @@ TEST(SharedFacts, PictogramGridMatchesCatalogueLayoutAndArt) {
 
 // ---- The shared-fact checks on real pages with one fault put in ----
 
-TEST(SharedFacts, FaultsPutIntoThePagesAreFound) {
-    const World& w = world();
+TEST(SharedFacts, FaultsPutIntoThePagesAreFound)
+{
+    const World &w = world();
     struct Case {
-        const char* page;
+        const char *page;
         std::string find;
         std::string replace;
-        const char* message;
+        const char *message;
     };
     const Case cases[] = {
-        {"eating/Text1.txt", "Roost Burger\t\t$4\t3\t30", "Roost Burger\t\t$5\t3\t30", "Roost Burger: price $5, the register has $4"},
+        {"eating/Text1.txt", "Roost Burger\t\t$4\t3\t30", "Roost Burger\t\t$5\t3\t30",
+         "Roost Burger: price $5, the register has $4"},
         {"eating/Text1.txt", "Cabin Boy\t\t$2", "Cabin Lad\t\t$2", "Pizza Pirata's meal 1 is \"Cabin Boy\""},
-        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Fennick", "the towers of Collier Flats and the pubs of Ashgrove",
+        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Fennick",
+         "the towers of Collier Flats and the pubs of Ashgrove",
          "the paragraph on Laneway Kings names Ashgrove, Collier Flats, Lantern Lanes"},
         {"locations/Text1.txt", "Its roads twist through the trees", "Les Corbeaux race its roads through the trees",
          "the paragraph on Mont Aubel names the gangs Les Corbeaux, the register has it held by none"},
-        {"locations/Text1.txt", "Les Corbeaux have their workshops along the canal", "Fleur Noire have their workshops along the canal",
+        {"locations/Text1.txt", "Les Corbeaux have their workshops along the canal",
+         "Fleur Noire have their workshops along the canal",
          "the paragraph on Les Tanneries names the gangs Fleur Noire"},
         {"cheats/Text1.txt", "PRACAGT = Cazador GT", "PRACAGT = Cirrello", "PRACAGT does \"Cirrello\""},
-        {"cheats/Text1.txt", "AUBELWHEELIE = Tavrino 600\r\n", "", "cheat 43 is FENGLIDE, the register has AUBELWHEELIE"},
+        {"cheats/Text1.txt", "AUBELWHEELIE = Tavrino 600\r\n", "",
+         "cheat 43 is FENGLIDE, the register has AUBELWHEELIE"},
         {"weapons/Text1.txt", "the SNAPDARIO cheat gives you another", "the PRACAROSES cheat gives you another",
          "PRACAROSES gives Sweetheart Bouquet, but this entry is not about it"},
-        {"weapons/Text1.txt", "The CISTERNOCAN cheat", "The CISTERNACAN cheat", "CISTERNACAN looks like a cheat code but is not registered"},
-        {"vehicles/Text1.txt", "or type PRACAGT", "or type PIPKART", "PIPKART gives Pipsqueak, but this entry is not about it"},
+        {"weapons/Text1.txt", "The CISTERNOCAN cheat", "The CISTERNACAN cheat",
+         "CISTERNACAN looks like a cheat code but is not registered"},
+        {"vehicles/Text1.txt", "or type PRACAGT", "or type PIPKART",
+         "PIPKART gives Pipsqueak, but this entry is not about it"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.page) + ": " + c.message);
         const std::string text = replaced(w.text(c.page), c.find, c.replace);
         const std::string page = c.page;
         std::vector<worldnotes::Problem> problems;
-        if (page == "eating/Text1.txt") problems = worldnotes::checkMeals(page, text, w.reg);
+        if (page == "eating/Text1.txt")
+            problems = worldnotes::checkMeals(page, text, w.reg);
         else if (page == "gangs/Text1.txt")
             problems = worldnotes::checkTurf(page, text, "locations/Text1.txt", w.text("locations/Text1.txt"), w.reg);
         else if (page == "locations/Text1.txt")
             problems = worldnotes::checkTurf("gangs/Text1.txt", w.text("gangs/Text1.txt"), page, text, w.reg);
-        else if (page == "cheats/Text1.txt") problems = worldnotes::checkCheatsPage(page, text, w.reg);
-        else problems = worldnotes::checkCheatMentions(page, text, w.reg, page == "vehicles/Text1.txt");
+        else if (page == "cheats/Text1.txt")
+            problems = worldnotes::checkCheatsPage(page, text, w.reg);
+        else
+            problems = worldnotes::checkCheatMentions(page, text, w.reg, page == "vehicles/Text1.txt");
         EXPECT_TRUE(mentions(problems, c.message)) << textcheck::describe(problems);
     }
 }
 
-TEST(SharedFacts, GridFaultsAreFound) {
+TEST(SharedFacts, GridFaultsAreFound)
+{
     // A catalogue of 46 items: the first 40 in the grid in reading order, the last 6 without.
     std::vector<std::string> catalogue;
     std::vector<worldnotes::GridCell> cells;
-    for (int i = 1; i <= 46; ++i) catalogue.push_back("Item " + std::to_string(i));
+    for (int i = 1; i <= 46; ++i)
+        catalogue.push_back("Item " + std::to_string(i));
     for (int i = 0; i < 40; ++i)
         cells.push_back({i / 10, i % 10, "Image" + std::to_string(i + 1), i + 1, catalogue[i], i + 10});
     const std::vector<int> without = {41, 42, 43, 44, 45, 46};
     ASSERT_TRUE(worldnotes::checkGrid(cells, without, catalogue).empty());
 
     struct Case {
-        const char* what;
-        void (*fault)(std::vector<worldnotes::GridCell>&, std::vector<int>&);
-        const char* message;
+        const char *what;
+        void (*fault)(std::vector<worldnotes::GridCell> &, std::vector<int> &);
+        const char *message;
     };
     const Case cases[] = {
-        {"another name", [](auto& g, auto&) { g[1].name = "Club"; }, "item 2 is \"Item 2\" in the catalogue, \"Club\" in the grid"},
-        {"a cell twice", [](auto& g, auto&) { g[1].column = 0; }, "the cell is taken twice"},
-        {"outside", [](auto& g, auto&) { g[1].column = 10; }, "outside the 10 x 4 grid"},
-        {"a control twice", [](auto& g, auto&) { g[1].control = "Image1"; }, "Image1 stands in two cells"},
-        {"an item twice", [](auto&, auto& w) { w.push_back(2); }, "Item 2 is placed twice"},
-        {"an item nowhere", [](auto&, auto& w) { w.pop_back(); }, "Item 46 is neither in the grid nor without a pictogram"},
-        {"a cell missing", [](auto& g, auto&) { g.pop_back(); }, "the pictogram table has 39 cells"},
+        {"another name", [](auto &g, auto &) { g[1].name = "Club"; },
+         "item 2 is \"Item 2\" in the catalogue, \"Club\" in the grid"},
+        {"a cell twice", [](auto &g, auto &) { g[1].column = 0; }, "the cell is taken twice"},
+        {"outside", [](auto &g, auto &) { g[1].column = 10; }, "outside the 10 x 4 grid"},
+        {"a control twice", [](auto &g, auto &) { g[1].control = "Image1"; }, "Image1 stands in two cells"},
+        {"an item twice", [](auto &, auto &w) { w.push_back(2); }, "Item 2 is placed twice"},
+        {"an item nowhere", [](auto &, auto &w) { w.pop_back(); },
+         "Item 46 is neither in the grid nor without a pictogram"},
+        {"a cell missing", [](auto &g, auto &) { g.pop_back(); }, "the pictogram table has 39 cells"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         auto g = cells;
         auto w = without;
@@ -347,4 +391,4 @@ TEST(SharedFacts, GridFaultsAreFound) {
     }
 }
 
-}  // namespace
+} // namespace

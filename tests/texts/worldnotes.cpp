@@ -11,76 +11,108 @@ namespace {
 // Windows-1251 right single quote, used as an apostrophe in a few texts.
 constexpr char kCurlyApostrophe = '\x92';
 
-bool isAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-bool isApostrophe(char c) { return c == '\'' || c == kCurlyApostrophe; }
+bool isAlnum(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+bool isUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+bool isLower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool isApostrophe(char c)
+{
+    return c == '\'' || c == kCurlyApostrophe;
+}
 
-std::string lower(std::string_view s) {
+std::string lower(std::string_view s)
+{
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char &c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::string upper(std::string_view s) {
+std::string upper(std::string_view s)
+{
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char &c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::string trim(std::string_view s) {
+std::string trim(std::string_view s)
+{
     const size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
+    if (b == std::string_view::npos)
+        return {};
     const size_t e = s.find_last_not_of(" \t");
     return std::string(s.substr(b, e - b + 1));
 }
 
-std::vector<std::string> splitList(std::string_view s, char separator) {
+std::vector<std::string> splitList(std::string_view s, char separator)
+{
     std::vector<std::string> out;
     size_t start = 0;
     while (start <= s.size()) {
         size_t end = s.find(separator, start);
-        if (end == std::string_view::npos) end = s.size();
+        if (end == std::string_view::npos)
+            end = s.size();
         std::string item = trim(s.substr(start, end - start));
-        if (!item.empty()) out.push_back(item);
+        if (!item.empty())
+            out.push_back(item);
         start = end + 1;
     }
     return out;
 }
 
 // Lines of the notes, which may end in LF or CR LF.
-std::vector<std::string> noteLines(std::string_view notes) {
+std::vector<std::string> noteLines(std::string_view notes)
+{
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < notes.size()) {
         size_t end = notes.find('\n', start);
-        if (end == std::string_view::npos) end = notes.size();
+        if (end == std::string_view::npos)
+            end = notes.size();
         std::string line(notes.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         lines.push_back(line);
         start = end + 1;
     }
     return lines;
 }
 
-bool isTableLine(const std::string& l) { return !l.empty() && l.front() == '|'; }
+bool isTableLine(const std::string &l)
+{
+    return !l.empty() && l.front() == '|';
+}
 
-std::vector<std::string> tableCells(const std::string& l) {
+std::vector<std::string> tableCells(const std::string &l)
+{
     std::vector<std::string> cells;
     size_t start = 1;
     while (start < l.size()) {
         size_t end = l.find('|', start);
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         cells.push_back(trim(std::string_view(l).substr(start, end - start)));
         start = end + 1;
     }
     return cells;
 }
 
-bool isSeparatorRow(const std::vector<std::string>& cells) {
-    if (cells.empty()) return false;
-    for (const auto& c : cells)
-        if (c.empty() || c.find_first_not_of("-: ") != std::string::npos) return false;
+bool isSeparatorRow(const std::vector<std::string> &cells)
+{
+    if (cells.empty())
+        return false;
+    for (const auto &c : cells)
+        if (c.empty() || c.find_first_not_of("-: ") != std::string::npos)
+            return false;
     return true;
 }
 
@@ -88,19 +120,23 @@ bool isSeparatorRow(const std::vector<std::string>& cells) {
 struct Table {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;
-    std::vector<int> lines;  // 1-based
-    int column(const std::string& heading) const {
+    std::vector<int> lines; // 1-based
+    int column(const std::string &heading) const
+    {
         const auto it = std::find(headings.begin(), headings.end(), heading);
         return it == headings.end() ? -1 : static_cast<int>(it - headings.begin());
     }
 };
 
-std::vector<Table> tables(std::string_view notes) {
+std::vector<Table> tables(std::string_view notes)
+{
     const auto lines = noteLines(notes);
     std::vector<Table> out;
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (!isTableLine(lines[i]) || (i > 0 && isTableLine(lines[i - 1]))) continue;
-        if (!isSeparatorRow(tableCells(lines[i + 1]))) continue;
+        if (!isTableLine(lines[i]) || (i > 0 && isTableLine(lines[i - 1])))
+            continue;
+        if (!isSeparatorRow(tableCells(lines[i + 1])))
+            continue;
         Table t;
         t.headings = tableCells(lines[i]);
         for (size_t k = i + 2; k < lines.size() && isTableLine(lines[k]); ++k) {
@@ -115,26 +151,32 @@ std::vector<Table> tables(std::string_view notes) {
 // Ordinary words that open a sentence, heading, label, cheat's effect or vehicle note of the texts
 // but never appear there in lower case.
 const std::set<std::string> kOpeningWords = {
-    "age", "assault", "bikers", "bulletproof", "collect", "crushes", "developer", "emergency", "endless",
-    "equipment", "flower", "fry", "gameplay", "handguns", "harvest", "helipad", "hydraulics", "infinite",
-    "match-day", "military", "night-vision", "none", "note", "objects", "off-road", "official", "patron",
-    "publisher", "reviewers", "riot", "seventeen", "slowest", "snow", "somebody", "spawning", "sunny",
-    "survive", "switch", "taggers", "thermal", "think", "thrown", "thunderstorm", "torso", "truck-heavy",
-    "typical", "unmarked", "waist", "weave", "wheelies", "young",
+    "age",        "assault",   "bikers",       "bulletproof", "collect",      "crushes",  "developer", "emergency",
+    "endless",    "equipment", "flower",       "fry",         "gameplay",     "handguns", "harvest",   "helipad",
+    "hydraulics", "infinite",  "match-day",    "military",    "night-vision", "none",     "note",      "objects",
+    "off-road",   "official",  "patron",       "publisher",   "reviewers",    "riot",     "seventeen", "slowest",
+    "snow",       "somebody",  "spawning",     "sunny",       "survive",      "switch",   "taggers",   "thermal",
+    "think",      "thrown",    "thunderstorm", "torso",       "truck-heavy",  "typical",  "unmarked",  "waist",
+    "weave",      "wheelies",  "young",
 };
 
 // Endings a name may carry in running text, longest first.
-const char* const kEndings[] = {"s'", "s\x92", "'s", "\x92s", "es", "s", "'", "\x92", ""};
+const char *const kEndings[] = {"s'", "s\x92", "'s", "\x92s", "es", "s", "'", "\x92", ""};
 
 // After a name and its ending: the end of the line or a character that cannot continue a word.
-bool endsWord(std::string_view line, size_t at) {
-    if (at >= line.size()) return true;
-    if (isAlnum(line[at])) return false;
-    if (line[at] == '-' && at + 1 < line.size() && isAlnum(line[at + 1])) return false;
+bool endsWord(std::string_view line, size_t at)
+{
+    if (at >= line.size())
+        return true;
+    if (isAlnum(line[at]))
+        return false;
+    if (line[at] == '-' && at + 1 < line.size() && isAlnum(line[at + 1]))
+        return false;
     return true;
 }
 
-bool hasLowerCase(std::string_view line) {
+bool hasLowerCase(std::string_view line)
+{
     return std::any_of(line.begin(), line.end(), [](char c) { return isLower(c); });
 }
 
@@ -146,22 +188,27 @@ struct Token {
 
 // Words: a letter not glued to what comes before it, then letters, digits, inner hyphens and
 // inner apostrophes ("Rafe's", "Sky-blue", "SM-5s").
-std::vector<Token> words(std::string_view line) {
+std::vector<Token> words(std::string_view line)
+{
     std::vector<Token> out;
     size_t i = 0;
     while (i < line.size()) {
         const char c = line[i];
-        const bool glued = i > 0 && (isAlnum(line[i - 1]) || isApostrophe(line[i - 1]) || line[i - 1] == '-' ||
-                                     line[i - 1] == '.' || line[i - 1] == '\xB0');
+        const bool glued = i > 0
+            && (isAlnum(line[i - 1]) || isApostrophe(line[i - 1]) || line[i - 1] == '-' || line[i - 1] == '.'
+                || line[i - 1] == '\xB0');
         if (!std::isalpha(static_cast<unsigned char>(c)) || glued) {
             ++i;
             continue;
         }
         size_t j = i + 1;
         while (j < line.size()) {
-            if (isAlnum(line[j])) ++j;
-            else if ((line[j] == '-' || isApostrophe(line[j])) && j + 1 < line.size() && isAlnum(line[j + 1])) j += 2;
-            else break;
+            if (isAlnum(line[j]))
+                ++j;
+            else if ((line[j] == '-' || isApostrophe(line[j])) && j + 1 < line.size() && isAlnum(line[j + 1]))
+                j += 2;
+            else
+                break;
         }
         out.push_back({i, j, std::string(line.substr(i, j - i))});
         i = j;
@@ -170,41 +217,51 @@ std::vector<Token> words(std::string_view line) {
 }
 
 // The word without a possessive ending.
-std::string withoutPossessive(std::string_view word) {
+std::string withoutPossessive(std::string_view word)
+{
     std::string w(word);
-    for (const char* ending : {"'s", "\x92s"})
-        if (w.size() > 2 && w.compare(w.size() - 2, 2, ending) == 0) w.resize(w.size() - 2);
+    for (const char *ending : {"'s", "\x92s"})
+        if (w.size() > 2 && w.compare(w.size() - 2, 2, ending) == 0)
+            w.resize(w.size() - 2);
     return w;
 }
 
 // The word without a possessive ending, lower-cased.
-std::string bare(std::string_view word) { return lower(withoutPossessive(word)); }
+std::string bare(std::string_view word)
+{
+    return lower(withoutPossessive(word));
+}
 
 // A word the texts use in lower case, or a plain inflection of one ("Salads", "Dieting").
-bool isOrdinary(std::string_view word, const std::set<std::string>& ordinary) {
+bool isOrdinary(std::string_view word, const std::set<std::string> &ordinary)
+{
     const std::string w = bare(word);
-    if (ordinary.count(w) || kOpeningWords.count(w)) return true;
+    if (ordinary.count(w) || kOpeningWords.count(w))
+        return true;
     for (std::string_view ending : {"s", "es", "ing", "ed", "er", "ers"}) {
-        if (w.size() <= ending.size() + 2 || w.compare(w.size() - ending.size(), ending.size(), ending) != 0) continue;
+        if (w.size() <= ending.size() + 2 || w.compare(w.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
         const std::string stem = w.substr(0, w.size() - ending.size());
-        if (ordinary.count(stem) || ordinary.count(stem + "e")) return true;
+        if (ordinary.count(stem) || ordinary.count(stem + "e"))
+            return true;
     }
     return false;
 }
 
 // Words that are written with a capital wherever they stand.
 const std::set<std::string> kAlwaysCapital = {
-    "January", "February", "March", "April", "May", "June", "July", "August", "September",
-    "October", "November", "December", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-    "Saturday", "Sunday",
-    "PC", "CD-ROM", "GHz", "MB", "SWAT", "RPG",          // hardware, units and abbreviations
+    "January", "February", "March",    "April",  "May",     "June",      "July",     "August", "September",
+    "October", "November", "December", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+    "Sunday",  "PC",       "CD-ROM",   "GHz",    "MB",      "SWAT",      "RPG", // hardware, units and abbreviations
 };
 
 // A short line of its own that is not a sentence: every word in it may be capitalised.
-bool isHeadingLine(std::string_view l) {
-    if (l.empty() || l.size() > 60 || l.find('\t') != std::string_view::npos || l.front() == '*') return false;
-    if (l.find(": ") != std::string_view::npos || l.find(" = ") != std::string_view::npos ||
-        l.find(" ~ ") != std::string_view::npos)
+bool isHeadingLine(std::string_view l)
+{
+    if (l.empty() || l.size() > 60 || l.find('\t') != std::string_view::npos || l.front() == '*')
+        return false;
+    if (l.find(": ") != std::string_view::npos || l.find(" = ") != std::string_view::npos
+        || l.find(" ~ ") != std::string_view::npos)
         return false;
     const char last = l.back();
     return last != '.' && last != ',' && last != ';' && last != '!' && last != '?';
@@ -219,120 +276,147 @@ enum class Place {
                // the long lists of clothes and drivers, capitalised whatever the word
 };
 
-Place placeOf(std::string_view line, size_t at, bool heading) {
-    if (heading) return Place::Opening;
-    const bool prose = line.size() >= 100;  // a paragraph: one long line the panel wraps
+Place placeOf(std::string_view line, size_t at, bool heading)
+{
+    if (heading)
+        return Place::Opening;
+    const bool prose = line.size() >= 100; // a paragraph: one long line the panel wraps
     // the label of a "Label: value" or "Label ~ value" line is no sentence
     const size_t label = std::min(line.find(": "), line.find(" ~ "));
-    if (!prose && label != std::string_view::npos && at < label) return Place::Opening;
+    if (!prose && label != std::string_view::npos && at < label)
+        return Place::Opening;
     size_t j = at;
-    while (j > 0 && line[j - 1] == ' ') --j;
+    while (j > 0 && line[j - 1] == ' ')
+        --j;
     if (j == 0 || (j == 1 && line[0] == '\t')) {
-        const bool row = line.find('\t', at) != std::string_view::npos;  // a table row's first cell
+        const bool row = line.find('\t', at) != std::string_view::npos; // a table row's first cell
         return !prose && row ? Place::ListEntry : Place::Opening;
     }
     const char c = line[j - 1];
-    const bool spacedHyphen = c == '-' && j >= 2 && line[j - 2] == ' ' && j < at;  // " - " of an entry
+    const bool spacedHyphen = c == '-' && j >= 2 && line[j - 2] == ' ' && j < at; // " - " of an entry
     const bool opens = c == '.' || c == '!' || c == '?' || c == '\x85';
-    const bool item = spacedHyphen || c == ':' || c == '\t' || c == '"' || c == '(' || c == '=' || c == '~' ||
-                      c == '*' || c == '\x97';
-    if (!opens && !item) return Place::Middle;
+    const bool item = spacedHyphen || c == ':' || c == '\t' || c == '"' || c == '(' || c == '=' || c == '~' || c == '*'
+        || c == '\x97';
+    if (!opens && !item)
+        return Place::Middle;
     return !prose && (c == '\t' || c == ':') ? Place::ListEntry : Place::Opening;
 }
 
 // Words of the registered names of places, people and gangs that are no ordinary word on their own
 // ("Lowmarrow" of "Lowmarrow Coast"): standing alone they are a name the register lacks, even where
 // a list may capitalise any word.
-std::set<std::string> nameParts(const Register& reg, const std::set<std::string>& ordinary) {
+std::set<std::string> nameParts(const Register &reg, const std::set<std::string> &ordinary)
+{
     static const std::set<std::string> properKinds = {
         "country", "city", "river", "district", "region", "street", "landmark", "person", "gang",
     };
     std::set<std::string> parts;
-    for (const Entry& e : reg.entries) {
-        if (!properKinds.count(e.kind)) continue;
-        for (const auto& part : splitList(e.name, ' '))
-            if (part != e.name && isUpper(part.front()) && !isOrdinary(part, ordinary)) parts.insert(part);
+    for (const Entry &e : reg.entries) {
+        if (!properKinds.count(e.kind))
+            continue;
+        for (const auto &part : splitList(e.name, ' '))
+            if (part != e.name && isUpper(part.front()) && !isOrdinary(part, ordinary))
+                parts.insert(part);
     }
     return parts;
 }
 
-Problem at(std::string_view file, int line, std::string message) {
+Problem at(std::string_view file, int line, std::string message)
+{
     return {std::string(file), line, std::move(message)};
 }
 
-int parseMoney(const std::string& s) {
+int parseMoney(const std::string &s)
+{
     std::string digits;
     for (char c : s)
-        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
 // Paragraph lines of a page and, for each, the heading line just above it (empty if none).
 struct Paragraph {
-    int line;  // 0-based
+    int line; // 0-based
     std::string heading;
     std::string text;
 };
 
-std::vector<Paragraph> paragraphsWithHeadings(const std::vector<std::string>& lines) {
+std::vector<Paragraph> paragraphsWithHeadings(const std::vector<std::string> &lines)
+{
     std::vector<Paragraph> out;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() < 100) continue;
+        if (lines[i].size() < 100)
+            continue;
         const std::string above = i > 0 && lines[i - 1].size() < 100 ? lines[i - 1] : std::string();
         out.push_back({static_cast<int>(i), above, lines[i]});
     }
     return out;
 }
 
-std::set<std::string> namedOfKind(const std::string& text, const Register& reg, std::initializer_list<const char*> kinds) {
+std::set<std::string> namedOfKind(const std::string &text, const Register &reg,
+                                  std::initializer_list<const char *> kinds)
+{
     std::set<std::string> out;
-    for (const Match& m : findNames(text, reg))
-        for (const char* k : kinds)
-            if (m.entry->kind == k) out.insert(m.entry->of);
+    for (const Match &m : findNames(text, reg))
+        for (const char *k : kinds)
+            if (m.entry->kind == k)
+                out.insert(m.entry->of);
     return out;
 }
 
-std::string joined(const std::set<std::string>& names) {
-    if (names.empty()) return "none";
+std::string joined(const std::set<std::string> &names)
+{
+    if (names.empty())
+        return "none";
     std::string out;
-    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    for (const auto &n : names)
+        out += (out.empty() ? "" : ", ") + n;
     return out;
 }
 
-}  // namespace
+} // namespace
 
-std::string Entry::field(const std::string& heading) const {
+std::string Entry::field(const std::string &heading) const
+{
     const auto it = fields.find(heading);
     return it == fields.end() ? std::string() : it->second;
 }
 
-const Entry* Register::find(std::string_view name) const {
-    for (const Entry& e : entries)
-        if (e.name == name) return &e;
+const Entry *Register::find(std::string_view name) const
+{
+    for (const Entry &e : entries)
+        if (e.name == name)
+            return &e;
     return nullptr;
 }
 
-std::vector<const Entry*> Register::ofKind(std::string_view kind) const {
-    std::vector<const Entry*> out;
-    for (const Entry& e : entries)
-        if (e.kind == kind && e.of == e.name) out.push_back(&e);
+std::vector<const Entry *> Register::ofKind(std::string_view kind) const
+{
+    std::vector<const Entry *> out;
+    for (const Entry &e : entries)
+        if (e.kind == kind && e.of == e.name)
+            out.push_back(&e);
     return out;
 }
 
-const std::set<std::string>& kinds() {
+const std::set<std::string> &kinds()
+{
     static const std::set<std::string> k = {
-        "country", "city", "real city", "river", "district", "region", "street", "landmark",
-        "person", "gang", "restaurant chain", "clothing chain", "shop", "meal", "vehicle", "weapon",
-        "mission", "radio station", "festival", "brand", "company", "console", "game mode", "cheat code",
-        "guide page",
+        "country",          "city",           "real city",     "river",      "district",
+        "region",           "street",         "landmark",      "person",     "gang",
+        "restaurant chain", "clothing chain", "shop",          "meal",       "vehicle",
+        "weapon",           "mission",        "radio station", "festival",   "brand",
+        "company",          "console",        "game mode",     "cheat code", "guide page",
     };
     return k;
 }
 
-Register readRegister(std::string_view worldNotes, std::vector<Problem>& problems) {
+Register readRegister(std::string_view worldNotes, std::vector<Problem> &problems)
+{
     Register reg;
     const std::string file = "WORLD.md";
-    std::map<std::string, int> seen;  // name -> line
+    std::map<std::string, int> seen; // name -> line
     auto add = [&](Entry e, int line) {
         if (e.name.empty()) {
             problems.push_back(at(file, line, "a register row without a name"));
@@ -341,39 +425,44 @@ Register readRegister(std::string_view worldNotes, std::vector<Problem>& problem
         if (!kinds().count(e.kind))
             problems.push_back(at(file, line, "\"" + e.name + "\" has the unknown kind \"" + e.kind + "\""));
         if (const auto it = seen.find(e.name); it != seen.end()) {
-            problems.push_back(at(file, line, "\"" + e.name + "\" is registered twice (also line " +
-                                                  std::to_string(it->second) + ")"));
+            problems.push_back(at(
+                file, line, "\"" + e.name + "\" is registered twice (also line " + std::to_string(it->second) + ")"));
             return;
         }
         seen[e.name] = line;
         reg.entries.push_back(std::move(e));
     };
-    for (const Table& t : tables(worldNotes)) {
+    for (const Table &t : tables(worldNotes)) {
         const int name = t.column("Name"), kind = t.column("Kind"), also = t.column("Also called");
-        if (name < 0 || kind < 0) continue;
+        if (name < 0 || kind < 0)
+            continue;
         for (size_t r = 0; r < t.rows.size(); ++r) {
-            const auto& row = t.rows[r];
+            const auto &row = t.rows[r];
             if (row.size() != t.headings.size()) {
-                problems.push_back(at(file, t.lines[r], "the row has " + std::to_string(row.size()) +
-                                                            " cells, its table " + std::to_string(t.headings.size())));
+                problems.push_back(at(file, t.lines[r],
+                                      "the row has " + std::to_string(row.size()) + " cells, its table "
+                                          + std::to_string(t.headings.size())));
                 continue;
             }
             const int shortFor = t.column("Short for");
             Entry e{row[name], row[kind], shortFor >= 0 ? row[shortFor] : row[name], {}};
             for (size_t c = 0; c < row.size(); ++c)
-                if (static_cast<int>(c) != name && static_cast<int>(c) != kind) e.fields[t.headings[c]] = row[c];
+                if (static_cast<int>(c) != name && static_cast<int>(c) != kind)
+                    e.fields[t.headings[c]] = row[c];
             const std::string full = e.name, kindOf = e.kind;
             add(std::move(e), t.lines[r]);
             if (also >= 0)
-                for (const auto& alias : splitList(row[also], ','))
+                for (const auto &alias : splitList(row[also], ','))
                     add(Entry{alias, kindOf, full, {}}, t.lines[r]);
         }
     }
-    for (const auto& weapon : textcheck::weaponCatalogue(worldNotes)) add(Entry{weapon, "weapon", weapon, {}}, 0);
+    for (const auto &weapon : textcheck::weaponCatalogue(worldNotes))
+        add(Entry{weapon, "weapon", weapon, {}}, 0);
     return reg;
 }
 
-std::vector<Match> findNames(std::string_view line, const Register& reg) {
+std::vector<Match> findNames(std::string_view line, const Register &reg)
+{
     const bool capitals = !hasLowerCase(line);
     const std::string upperLine = capitals ? upper(line) : std::string();
     std::vector<Match> out;
@@ -384,13 +473,15 @@ std::vector<Match> findNames(std::string_view line, const Register& reg) {
             continue;
         }
         Match best;
-        for (const Entry& e : reg.entries) {
+        for (const Entry &e : reg.entries) {
             const size_t n = e.name.size();
-            if (n <= best.end - best.begin || i + n > line.size()) continue;
-            const bool same = line.compare(i, n, e.name) == 0 ||
-                              (capitals && std::string_view(upperLine).substr(i, n) == upper(e.name));
-            if (!same) continue;
-            for (const char* ending : kEndings) {
+            if (n <= best.end - best.begin || i + n > line.size())
+                continue;
+            const bool same = line.compare(i, n, e.name) == 0
+                || (capitals && std::string_view(upperLine).substr(i, n) == upper(e.name));
+            if (!same)
+                continue;
+            for (const char *ending : kEndings) {
                 const std::string_view end(ending);
                 if (line.substr(i + n, end.size()) == end && endsWord(line, i + n + end.size())) {
                     best = {i, i + n + end.size(), &e};
@@ -408,139 +499,162 @@ std::vector<Match> findNames(std::string_view line, const Register& reg) {
     return out;
 }
 
-std::set<std::string> ordinaryWords(const std::vector<std::string>& texts) {
+std::set<std::string> ordinaryWords(const std::vector<std::string> &texts)
+{
     std::set<std::string> out;
-    for (const auto& text : texts)
-        for (const auto& line : textcheck::splitLines(text))
-            for (const Token& t : words(line))
-                if (isLower(t.text.front())) out.insert(bare(t.text));
+    for (const auto &text : texts)
+        for (const auto &line : textcheck::splitLines(text))
+            for (const Token &t : words(line))
+                if (isLower(t.text.front()))
+                    out.insert(bare(t.text));
     return out;
 }
 
-std::vector<Problem> unregisteredNames(std::string_view file, std::string_view text, const Register& reg,
-                                       const std::set<std::string>& ordinary) {
+std::vector<Problem> unregisteredNames(std::string_view file, std::string_view text, const Register &reg,
+                                       const std::set<std::string> &ordinary)
+{
     std::vector<Problem> problems;
     const auto parts = nameParts(reg, ordinary);
     const auto lines = textcheck::splitLines(text);
     for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
+        const std::string &line = lines[n];
         const auto names = findNames(line, reg);
         const bool heading = isHeadingLine(line);
-        for (const Token& t : words(line)) {
-            if (!isUpper(t.text.front())) continue;
+        for (const Token &t : words(line)) {
+            if (!isUpper(t.text.front()))
+                continue;
             const bool named = std::any_of(names.begin(), names.end(),
-                                           [&](const Match& m) { return t.begin >= m.begin && t.begin < m.end; });
-            if (named || kAlwaysCapital.count(t.text)) continue;
+                                           [&](const Match &m) { return t.begin >= m.begin && t.begin < m.end; });
+            if (named || kAlwaysCapital.count(t.text))
+                continue;
             const Place place = placeOf(line, t.begin, heading);
-            if (place == Place::ListEntry && !parts.count(withoutPossessive(t.text))) continue;
-            if (place == Place::Opening && isOrdinary(t.text, ordinary)) continue;
-            problems.push_back(at(file, static_cast<int>(n) + 1,
-                                  "\"" + t.text + "\" is not in the register of names"));
+            if (place == Place::ListEntry && !parts.count(withoutPossessive(t.text)))
+                continue;
+            if (place == Place::Opening && isOrdinary(t.text, ordinary))
+                continue;
+            problems.push_back(at(file, static_cast<int>(n) + 1, "\"" + t.text + "\" is not in the register of names"));
         }
     }
     return problems;
 }
 
-std::vector<Problem> checkMeals(std::string_view file, std::string_view text, const Register& reg) {
+std::vector<Problem> checkMeals(std::string_view file, std::string_view text, const Register &reg)
+{
     std::vector<Problem> problems;
     const auto lines = textcheck::splitLines(text);
-    std::map<std::string, std::vector<const Entry*>> wanted;  // chain -> meals in order
-    for (const Entry* meal : reg.ofKind("meal")) wanted[meal->field("Chain")].push_back(meal);
+    std::map<std::string, std::vector<const Entry *>> wanted; // chain -> meals in order
+    for (const Entry *meal : reg.ofKind("meal"))
+        wanted[meal->field("Chain")].push_back(meal);
     std::map<std::string, size_t> found;
     std::string chain;
     int chainLine = 0;
     for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
+        const std::string &line = lines[n];
         const int lineNo = static_cast<int>(n) + 1;
         const auto names = findNames(line, reg);
-        if (!names.empty() && names.front().begin == 0 && names.front().entry->kind == "restaurant chain" &&
-            line.find('\t') == std::string::npos) {
+        if (!names.empty() && names.front().begin == 0 && names.front().entry->kind == "restaurant chain"
+            && line.find('\t') == std::string::npos) {
             chain = names.front().entry->of;
             chainLine = lineNo;
             found[chain] = 0;
             continue;
         }
-        if (chain.empty() || line.find('\t') == std::string::npos) continue;
+        if (chain.empty() || line.find('\t') == std::string::npos)
+            continue;
         std::vector<std::string> cells;
-        for (const auto& c : splitList(line, '\t')) cells.push_back(c);
-        const auto& meals = wanted[chain];
-        size_t& k = found[chain];
+        for (const auto &c : splitList(line, '\t'))
+            cells.push_back(c);
+        const auto &meals = wanted[chain];
+        size_t &k = found[chain];
         if (k >= meals.size()) {
             problems.push_back(at(file, lineNo, "\"" + cells.front() + "\" is not one of " + chain + "'s meals"));
             continue;
         }
-        const Entry& m = *meals[k++];
+        const Entry &m = *meals[k++];
         if (cells.size() != 4 || cells[0] != m.name) {
-            problems.push_back(at(file, lineNo, chain + "'s meal " + std::to_string(k) + " is \"" + m.name +
-                                                    "\", the table has \"" + cells.front() + "\""));
+            problems.push_back(at(file, lineNo,
+                                  chain + "'s meal " + std::to_string(k) + " is \"" + m.name + "\", the table has \""
+                                      + cells.front() + "\""));
             continue;
         }
         const std::string what[] = {"Price", "Fat", "Health"};
         for (int c = 0; c < 3; ++c)
             if (parseMoney(cells[c + 1]) != parseMoney(m.field(what[c])) || m.field(what[c]).empty())
-                problems.push_back(at(file, lineNo, m.name + ": " + lower(what[c]) + " " + cells[c + 1] +
-                                                        ", the register has " + m.field(what[c])));
+                problems.push_back(
+                    at(file, lineNo,
+                       m.name + ": " + lower(what[c]) + " " + cells[c + 1] + ", the register has " + m.field(what[c])));
     }
-    for (const auto& [name, meals] : wanted) {
+    for (const auto &[name, meals] : wanted) {
         if (!found.count(name))
             problems.push_back(at(file, 0, "the table has no line for the chain " + name));
         else if (found[name] < meals.size())
-            problems.push_back(at(file, chainLine, name + " lists " + std::to_string(found[name]) + " meals, the register " +
-                                                       std::to_string(meals.size())));
+            problems.push_back(at(file, chainLine,
+                                  name + " lists " + std::to_string(found[name]) + " meals, the register "
+                                      + std::to_string(meals.size())));
     }
     return problems;
 }
 
 std::vector<Problem> checkTurf(std::string_view gangsFile, std::string_view gangsText, std::string_view locationsFile,
-                               std::string_view locationsText, const Register& reg) {
+                               std::string_view locationsText, const Register &reg)
+{
     std::vector<Problem> problems;
-    std::map<std::string, std::string> holder;               // place -> gang ("" for nobody)
-    std::map<std::string, std::set<std::string>> turf;       // gang -> places
-    for (const char* kind : {"district", "region"})
-        for (const Entry* place : reg.ofKind(kind)) {
+    std::map<std::string, std::string> holder;         // place -> gang ("" for nobody)
+    std::map<std::string, std::set<std::string>> turf; // gang -> places
+    for (const char *kind : {"district", "region"})
+        for (const Entry *place : reg.ofKind(kind)) {
             std::string gang = place->field("Held by");
-            if (gang == "-" || gang == "nobody") gang.clear();
+            if (gang == "-" || gang == "nobody")
+                gang.clear();
             if (!gang.empty() && (!reg.find(gang) || reg.find(gang)->kind != "gang"))
-                problems.push_back(at("WORLD.md", 0, place->name + " is held by \"" + gang + "\", which is no registered gang"));
+                problems.push_back(
+                    at("WORLD.md", 0, place->name + " is held by \"" + gang + "\", which is no registered gang"));
             holder[place->name] = gang;
-            if (!gang.empty()) turf[reg.find(gang) ? reg.find(gang)->of : gang].insert(place->name);
+            if (!gang.empty())
+                turf[reg.find(gang) ? reg.find(gang)->of : gang].insert(place->name);
         }
 
     std::set<std::string> gangsSeen;
-    for (const Paragraph& p : paragraphsWithHeadings(textcheck::splitLines(gangsText))) {
-        const Entry* gang = reg.find(p.heading);
-        if (!gang || gang->kind != "gang") continue;
+    for (const Paragraph &p : paragraphsWithHeadings(textcheck::splitLines(gangsText))) {
+        const Entry *gang = reg.find(p.heading);
+        if (!gang || gang->kind != "gang")
+            continue;
         gangsSeen.insert(gang->of);
         const auto named = namedOfKind(p.text, reg, {"district", "region"});
         if (named != turf[gang->of])
-            problems.push_back(at(gangsFile, p.line + 1, "the paragraph on " + gang->of + " names " + joined(named) +
-                                                             ", the register gives its turf as " + joined(turf[gang->of])));
+            problems.push_back(at(gangsFile, p.line + 1,
+                                  "the paragraph on " + gang->of + " names " + joined(named)
+                                      + ", the register gives its turf as " + joined(turf[gang->of])));
     }
-    for (const Entry* gang : reg.ofKind("gang"))
+    for (const Entry *gang : reg.ofKind("gang"))
         if (!gangsSeen.count(gang->name))
             problems.push_back(at(gangsFile, 0, "no heading and paragraph for the gang " + gang->name));
 
     std::set<std::string> placesSeen;
-    for (const Paragraph& p : paragraphsWithHeadings(textcheck::splitLines(locationsText))) {
+    for (const Paragraph &p : paragraphsWithHeadings(textcheck::splitLines(locationsText))) {
         const auto names = findNames(p.text, reg);
-        if (names.empty() || names.front().begin != 0) continue;
-        const Entry* place = names.front().entry;
-        if (place->kind != "district" && place->kind != "region") continue;
+        if (names.empty() || names.front().begin != 0)
+            continue;
+        const Entry *place = names.front().entry;
+        if (place->kind != "district" && place->kind != "region")
+            continue;
         placesSeen.insert(place->of);
         const auto gangs = namedOfKind(p.text, reg, {"gang"});
-        const std::string& h = holder[place->of];
+        const std::string &h = holder[place->of];
         const std::set<std::string> want = h.empty() ? std::set<std::string>{} : std::set<std::string>{reg.find(h)->of};
         if (gangs != want)
-            problems.push_back(at(locationsFile, p.line + 1, "the paragraph on " + place->of + " names the gangs " + joined(gangs) +
-                                                                 ", the register has it held by " + joined(want)));
+            problems.push_back(at(locationsFile, p.line + 1,
+                                  "the paragraph on " + place->of + " names the gangs " + joined(gangs)
+                                      + ", the register has it held by " + joined(want)));
     }
-    for (const auto& [place, gang] : holder)
+    for (const auto &[place, gang] : holder)
         if (!placesSeen.count(place))
             problems.push_back(at(locationsFile, 0, "no paragraph opens with " + place));
     return problems;
 }
 
-std::vector<Problem> checkCheatsPage(std::string_view file, std::string_view text, const Register& reg) {
+std::vector<Problem> checkCheatsPage(std::string_view file, std::string_view text, const Register &reg)
+{
     std::vector<Problem> problems;
     static const std::regex cheat(R"(^([A-Z0-9]+) = (.+)$)");
     const auto lines = textcheck::splitLines(text);
@@ -548,76 +662,91 @@ std::vector<Problem> checkCheatsPage(std::string_view file, std::string_view tex
     size_t k = 0;
     std::string group;
     for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
+        const std::string &line = lines[n];
         const int lineNo = static_cast<int>(n) + 1;
         std::smatch m;
         if (!std::regex_match(line, m, cheat)) {
-            if (!line.empty() && line.find_first_not_of('-') != std::string::npos) group = line;
+            if (!line.empty() && line.find_first_not_of('-') != std::string::npos)
+                group = line;
             continue;
         }
         if (k >= codes.size()) {
             problems.push_back(at(file, lineNo, m[1].str() + " is not in the register's cheat codes"));
             continue;
         }
-        const Entry& c = *codes[k++];
+        const Entry &c = *codes[k++];
         if (m[1].str() != c.name)
-            problems.push_back(at(file, lineNo, "cheat " + std::to_string(k) + " is " + m[1].str() + ", the register has " + c.name));
+            problems.push_back(
+                at(file, lineNo, "cheat " + std::to_string(k) + " is " + m[1].str() + ", the register has " + c.name));
         else if (m[2].str() != c.field("Effect"))
-            problems.push_back(at(file, lineNo, c.name + " does \"" + m[2].str() + "\", the register says \"" + c.field("Effect") + "\""));
+            problems.push_back(
+                at(file, lineNo,
+                   c.name + " does \"" + m[2].str() + "\", the register says \"" + c.field("Effect") + "\""));
         else if (group != c.field("Group"))
-            problems.push_back(at(file, lineNo, c.name + " stands under \"" + group + "\", the register puts it under \"" + c.field("Group") + "\""));
+            problems.push_back(at(file, lineNo,
+                                  c.name + " stands under \"" + group + "\", the register puts it under \""
+                                      + c.field("Group") + "\""));
     }
     if (k < codes.size())
-        problems.push_back(at(file, 0, "the page lists " + std::to_string(k) + " cheats, the register " + std::to_string(codes.size())));
+        problems.push_back(at(
+            file, 0, "the page lists " + std::to_string(k) + " cheats, the register " + std::to_string(codes.size())));
     return problems;
 }
 
-std::vector<Problem> checkCheatMentions(std::string_view file, std::string_view text, const Register& reg,
-                                        bool vehicleEntries) {
+std::vector<Problem> checkCheatMentions(std::string_view file, std::string_view text, const Register &reg,
+                                        bool vehicleEntries)
+{
     std::vector<Problem> problems;
     static const std::regex codeLike(R"((^|[^A-Za-z0-9])([A-Z]{6,})(?![A-Za-z0-9]))");
     const auto lines = textcheck::splitLines(text);
-    std::string entryName;  // the Vehicles page's current vehicle, in capitals
+    std::string entryName; // the Vehicles page's current vehicle, in capitals
     for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
+        const std::string &line = lines[n];
         const int lineNo = static_cast<int>(n) + 1;
         if (vehicleEntries && !line.empty() && !hasLowerCase(line) && line.back() != ':' && line.front() != '*') {
             entryName = line;
             continue;
         }
-        if (!hasLowerCase(line)) continue;  // a line in capitals is a name or a heading, not a mention
+        if (!hasLowerCase(line))
+            continue; // a line in capitals is a name or a heading, not a mention
         for (auto it = std::sregex_iterator(line.begin(), line.end(), codeLike); it != std::sregex_iterator(); ++it) {
             const std::string code = (*it)[2].str();
-            const Entry* c = reg.find(code);
+            const Entry *c = reg.find(code);
             if (!c || c->kind != "cheat code") {
-                if (!c) problems.push_back(at(file, lineNo, code + " looks like a cheat code but is not registered as one"));
+                if (!c)
+                    problems.push_back(
+                        at(file, lineNo, code + " looks like a cheat code but is not registered as one"));
                 continue;
             }
-            for (const Match& m : findNames(c->field("Effect"), reg)) {
-                if (m.entry->kind != "weapon" && m.entry->kind != "vehicle") continue;
-                const bool about = vehicleEntries ? upper(m.entry->of) == entryName
-                                                  : [&] {
-                                                        for (const Match& here : findNames(line, reg))
-                                                            if (here.entry->of == m.entry->of) return true;
-                                                        return false;
-                                                    }();
+            for (const Match &m : findNames(c->field("Effect"), reg)) {
+                if (m.entry->kind != "weapon" && m.entry->kind != "vehicle")
+                    continue;
+                const bool about = vehicleEntries ? upper(m.entry->of) == entryName : [&] {
+                    for (const Match &here : findNames(line, reg))
+                        if (here.entry->of == m.entry->of)
+                            return true;
+                    return false;
+                }();
                 if (!about)
-                    problems.push_back(at(file, lineNo, code + " gives " + m.entry->of + ", but this entry is not about it"));
+                    problems.push_back(
+                        at(file, lineNo, code + " gives " + m.entry->of + ", but this entry is not about it"));
             }
         }
     }
     return problems;
 }
 
-std::vector<GridCell> pictogramGrid(std::string_view worldNotes) {
+std::vector<GridCell> pictogramGrid(std::string_view worldNotes)
+{
     static const std::regex cell(R"(^r(\d+) c(\d+)$)");
     static const std::regex item(R"(^(\d+) (.+)$)");
     std::vector<GridCell> grid;
-    for (const Table& t : tables(worldNotes)) {
+    for (const Table &t : tables(worldNotes)) {
         const int c = t.column("Cell"), ctl = t.column("Control"), it = t.column("Item");
-        if (c < 0 || ctl < 0 || it < 0) continue;
+        if (c < 0 || ctl < 0 || it < 0)
+            continue;
         for (size_t r = 0; r < t.rows.size(); ++r) {
-            const auto& row = t.rows[r];
+            const auto &row = t.rows[r];
             GridCell g;
             g.line = t.lines[r];
             std::smatch m;
@@ -638,30 +767,35 @@ std::vector<GridCell> pictogramGrid(std::string_view worldNotes) {
     return grid;
 }
 
-std::vector<int> itemsWithoutPictogram(std::string_view worldNotes) {
+std::vector<int> itemsWithoutPictogram(std::string_view worldNotes)
+{
     static const std::regex number(R"((\d+) [A-Z])");
     std::vector<int> out;
     const auto lines = noteLines(worldNotes);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].rfind("No pictogram:", 0) != 0) continue;
+        if (lines[i].rfind("No pictogram:", 0) != 0)
+            continue;
         std::string list = lines[i];
-        for (size_t k = i + 1; k < lines.size() && !lines[k].empty() && !isTableLine(lines[k]); ++k) list += " " + lines[k];
+        for (size_t k = i + 1; k < lines.size() && !lines[k].empty() && !isTableLine(lines[k]); ++k)
+            list += " " + lines[k];
         for (auto it = std::sregex_iterator(list.begin(), list.end(), number); it != std::sregex_iterator(); ++it)
             out.push_back(std::stoi((*it)[1].str()));
     }
     return out;
 }
 
-std::vector<Problem> checkGrid(const std::vector<GridCell>& grid, const std::vector<int>& without,
-                               const std::vector<std::string>& catalogue) {
+std::vector<Problem> checkGrid(const std::vector<GridCell> &grid, const std::vector<int> &without,
+                               const std::vector<std::string> &catalogue)
+{
     std::vector<Problem> problems;
     const std::string file = "WORLD.md";
     if (grid.size() != 40)
-        problems.push_back(at(file, 0, "the pictogram table has " + std::to_string(grid.size()) + " cells, the grid 40"));
+        problems.push_back(
+            at(file, 0, "the pictogram table has " + std::to_string(grid.size()) + " cells, the grid 40"));
     std::set<std::pair<int, int>> cells;
     std::set<std::string> controls;
-    std::map<int, int> placed;  // item -> times
-    for (const GridCell& g : grid) {
+    std::map<int, int> placed; // item -> times
+    for (const GridCell &g : grid) {
         if (g.row < 0 || g.row > 3 || g.column < 0 || g.column > 9)
             problems.push_back(at(file, g.line, "the cell lies outside the 10 x 4 grid"));
         else if (!cells.insert({g.row, g.column}).second)
@@ -671,22 +805,28 @@ std::vector<Problem> checkGrid(const std::vector<GridCell>& grid, const std::vec
         if (g.item < 1 || g.item > static_cast<int>(catalogue.size()))
             problems.push_back(at(file, g.line, "item " + std::to_string(g.item) + " is not in the catalogue"));
         else if (catalogue[g.item - 1] != g.name)
-            problems.push_back(at(file, g.line, "item " + std::to_string(g.item) + " is \"" + catalogue[g.item - 1] +
-                                                    "\" in the catalogue, \"" + g.name + "\" in the grid"));
+            problems.push_back(at(file, g.line,
+                                  "item " + std::to_string(g.item) + " is \"" + catalogue[g.item - 1]
+                                      + "\" in the catalogue, \"" + g.name + "\" in the grid"));
         ++placed[g.item];
     }
-    for (int w : without) ++placed[w];
+    for (int w : without)
+        ++placed[w];
     for (int i = 1; i <= static_cast<int>(catalogue.size()); ++i)
         if (placed[i] != 1)
-            problems.push_back(at(file, 0, catalogue[i - 1] + " is " + (placed[i] ? "placed twice" : "neither in the grid nor without a pictogram")));
+            problems.push_back(at(file, 0,
+                                  catalogue[i - 1] + " is "
+                                      + (placed[i] ? "placed twice" : "neither in the grid nor without a pictogram")));
     return problems;
 }
 
-std::string squeezed(std::string_view name) {
+std::string squeezed(std::string_view name)
+{
     std::string out;
     for (char c : name)
-        if (isAlnum(c)) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (isAlnum(c))
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-}  // namespace worldnotes
+} // namespace worldnotes

@@ -19,86 +19,85 @@ using textcheck::Problem;
 struct Entry {
     std::string name;
     std::string kind;
-    std::string of;  // the name a short form stands for; the name itself otherwise
-    std::map<std::string, std::string> fields;  // the row's other columns, by their heading
-    std::string field(const std::string& heading) const;
+    std::string of;                            // the name a short form stands for; the name itself otherwise
+    std::map<std::string, std::string> fields; // the row's other columns, by their heading
+    std::string field(const std::string &heading) const;
 };
 
 struct Register {
-    std::vector<Entry> entries;  // in the order of the notes
-    const Entry* find(std::string_view name) const;
-    std::vector<const Entry*> ofKind(std::string_view kind) const;  // full names only
+    std::vector<Entry> entries; // in the order of the notes
+    const Entry *find(std::string_view name) const;
+    std::vector<const Entry *> ofKind(std::string_view kind) const; // full names only
 };
 
 // The kinds a registered name may have.
-const std::set<std::string>& kinds();
+const std::set<std::string> &kinds();
 
 // Every row of every Markdown table with a "Name" and a "Kind" column, each short form of its
 // "Also called" column (comma-separated) as an entry of the same kind, and the numbered weapons
 // catalogue as entries of kind "weapon". Reports unknown kinds, empty names and names listed twice.
-Register readRegister(std::string_view worldNotes, std::vector<Problem>& problems);
+Register readRegister(std::string_view worldNotes, std::vector<Problem> &problems);
 
 struct Match {
     size_t begin = 0;
     size_t end = 0;
-    const Entry* entry = nullptr;
+    const Entry *entry = nullptr;
 };
 
 // Registered names in a line, longest first, never overlapping, each bounded by non-word
 // characters; a name may carry a plural or possessive ending ("Brask 9s", "Tito's"). In a
 // line without lower-case letters names also match in capitals ("CAZADOR GT").
-std::vector<Match> findNames(std::string_view line, const Register& reg);
+std::vector<Match> findNames(std::string_view line, const Register &reg);
 
 // Words that the page texts use in lower case somewhere (lower-cased, possessive dropped):
 // such a word, capitalised at the start of a sentence, heading or table cell, is no name.
-std::set<std::string> ordinaryWords(const std::vector<std::string>& texts);
+std::set<std::string> ordinaryWords(const std::vector<std::string> &texts);
 
 // Capitalised words that are neither part of a registered name, nor an ordinary word at the
 // start of a sentence, heading, label, quotation, parenthesis, cheat's effect or note, nor on the
 // short list of words that are always written with a capital (months, days, units). The first word
 // of a table cell or of a label's value (the clothes and drivers lists) may be any capitalised
 // word except a lone part of a registered place's, person's or gang's name ("Lowmarrow").
-std::vector<Problem> unregisteredNames(std::string_view file, std::string_view text, const Register& reg,
-                                       const std::set<std::string>& ordinary);
+std::vector<Problem> unregisteredNames(std::string_view file, std::string_view text, const Register &reg,
+                                       const std::set<std::string> &ordinary);
 
 // The Eating table: under each chain's line, the chain's meals with price, fat and health,
 // exactly as the register's meals of that chain, in the same order.
-std::vector<Problem> checkMeals(std::string_view file, std::string_view text, const Register& reg);
+std::vector<Problem> checkMeals(std::string_view file, std::string_view text, const Register &reg);
 
 // Turf: each gang's paragraph on the Gangs page names exactly the districts and regions the
 // register says it holds; each district's paragraph on the Locations page names its holder and
 // no other gang (a district nobody holds names no gang).
-std::vector<Problem> checkTurf(std::string_view gangsFile, std::string_view gangsText,
-                               std::string_view locationsFile, std::string_view locationsText,
-                               const Register& reg);
+std::vector<Problem> checkTurf(std::string_view gangsFile, std::string_view gangsText, std::string_view locationsFile,
+                               std::string_view locationsText, const Register &reg);
 
 // The Cheats page lists the register's cheat codes, group by group, with the same effects.
-std::vector<Problem> checkCheatsPage(std::string_view file, std::string_view text, const Register& reg);
+std::vector<Problem> checkCheatsPage(std::string_view file, std::string_view text, const Register &reg);
 
 // A cheat code named on another page must be registered, and where its effect names a weapon or
 // a vehicle, the entry that mentions the code must be about that weapon or vehicle. An entry is
 // the line itself, or on the Vehicles page the vehicle whose name line comes last before it.
-std::vector<Problem> checkCheatMentions(std::string_view file, std::string_view text, const Register& reg,
+std::vector<Problem> checkCheatMentions(std::string_view file, std::string_view text, const Register &reg,
                                         bool vehicleEntries);
 
 // One cell of the Weapons page's pictogram grid, as the world notes' table gives it.
 struct GridCell {
     int row = -1;
     int column = -1;
-    std::string control;  // "Image4"
-    int item = 0;         // catalogue number
-    std::string name;     // catalogue name
-    int line = 0;         // in the notes
+    std::string control; // "Image4"
+    int item = 0;        // catalogue number
+    std::string name;    // catalogue name
+    int line = 0;        // in the notes
 };
 std::vector<GridCell> pictogramGrid(std::string_view worldNotes);
-std::vector<int> itemsWithoutPictogram(std::string_view worldNotes);  // the "No pictogram:" list
+std::vector<int> itemsWithoutPictogram(std::string_view worldNotes); // the "No pictogram:" list
 
 // Forty distinct cells of a 10 x 4 grid, each item named as in the catalogue, and every
 // catalogue item either in the grid or in the list without a pictogram, never both.
-std::vector<Problem> checkGrid(const std::vector<GridCell>& grid, const std::vector<int>& without,
-                               const std::vector<std::string>& catalogue);
+std::vector<Problem> checkGrid(const std::vector<GridCell> &grid, const std::vector<int> &without,
+                               const std::vector<std::string> &catalogue);
 
 // Letters and digits only, lower-cased: "Brask 9 Hush" and "brask9Hush" both give "brask9hush".
 std::string squeezed(std::string_view name);
 
-}  // namespace worldnotes
+} // namespace worldnotes

@@ -4,12 +4,12 @@
 // home-page address can be served without any change to the program: the engine is pointed at
 // it with --proxy-server and sends it the absolute request line for http://www.quillonsoft.example/.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
-#include <QHash>
 
 #include <functional>
 #include <optional>

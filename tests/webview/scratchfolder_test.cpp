@@ -62,8 +62,7 @@ public:
         m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold")});
         m_process.waitForStarted();
         pid = m_process.processId();
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {
-        }
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) { }
         path = QString::fromLocal8Bit(m_process.readLine()).trimmed();
     }
     ~Holder() { end(); }
@@ -103,7 +102,7 @@ TEST(ScratchFolder, LivesInTheRuntimeFolderOrElseTheTemporaryFolderAndGoesWithIt
     const QString mine = nameOf(QCoreApplication::applicationPid());
     struct Case {
         const char *what;
-        QString runtime;  // null: not set
+        QString runtime; // null: not set
         QString expected;
     };
     const Case cases[] = {
@@ -152,8 +151,8 @@ TEST(ScratchFolder, RemovesTheFoldersOfKilledRunsAndNothingElse)
     QTemporaryDir elsewhere;
     const qint64 ended = pidOfAProcessThatHasEnded();
     const QStringList keptFolders = {
-        nameOf(1),                        // no lock, and its process runs
-        QStringLiteral("vostrel-web-Ab3xYz"),  // a random name, as earlier versions made
+        nameOf(1),                            // no lock, and its process runs
+        QStringLiteral("vostrel-web-Ab3xYz"), // a random name, as earlier versions made
         QStringLiteral("vostrel-web-0"),
         nameOf(ended) + QStringLiteral("-x"),
         QStringLiteral("other-web-%1").arg(ended),
@@ -195,8 +194,7 @@ int main(int argc, char *argv[])
         const ScratchFolder scratch;
         std::printf("%s\n", qPrintable(scratch.path()));
         std::fflush(stdout);
-        while (std::getchar() != EOF) {
-        }
+        while (std::getchar() != EOF) { }
         return 0;
     }
     ::testing::InitGoogleTest(&argc, argv);

@@ -178,8 +178,9 @@ TEST_F(AboutWindow, ShowsTheAboutLineAndTheCloseButtonAroundAFocusedView)
     }
 
     const auto *label = window->findChild<QLabel *>(QStringLiteral("Label1"));
-    EXPECT_EQ(label->text(), QStringLiteral("Quillon Soft (http://www.quillonsoft.example/) 2005 - "
-                                            "\"Zivizerozo about Vostrel\". guide@quillonsoft.example"));
+    EXPECT_EQ(label->text(),
+              QStringLiteral("Quillon Soft (http://www.quillonsoft.example/) 2005 - "
+                             "\"Zivizerozo about Vostrel\". guide@quillonsoft.example"));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     EXPECT_EQ(label->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(label->font().pixelSize(), 13); // 9.75 points at 96 dots per inch
@@ -211,7 +212,10 @@ TEST_F(AboutWindow, NavigatesToTheHomePageOncePerLoad)
     // Closed by its Close picture: the window and its view are gone.
     QPointer<QObject> page = pageOf(first);
     clickClose(first);
-    ASSERT_TRUE(waitFor([&] { settle(); return !m_registry.window(forms::Quillon) && !page; }));
+    ASSERT_TRUE(waitFor([&] {
+        settle();
+        return !m_registry.window(forms::Quillon) && !page;
+    }));
     EXPECT_FALSE(m_registry.hasEnded());
 
     // Shown again: a fresh window loads the home page again.
@@ -223,10 +227,11 @@ TEST_F(AboutWindow, NavigatesToTheHomePageOncePerLoad)
 TEST_F(AboutWindow, RefusesEveryPermissionAndKeepsNothing)
 {
     showAndWaitForPage();
-    ASSERT_TRUE(waitFor([] { return !g_site->reported(QStringLiteral("geolocation")).isEmpty()
-                                    && !g_site->reported(QStringLiteral("notifications")).isEmpty()
-                                    && !g_site->reported(QStringLiteral("qrc")).isEmpty(); }))
-        << "a permission request was left unanswered";
+    ASSERT_TRUE(waitFor([] {
+        return !g_site->reported(QStringLiteral("geolocation")).isEmpty()
+            && !g_site->reported(QStringLiteral("notifications")).isEmpty()
+            && !g_site->reported(QStringLiteral("qrc")).isEmpty();
+    })) << "a permission request was left unanswered";
     EXPECT_EQ(g_site->reported(QStringLiteral("geolocation")), QStringLiteral("denied"));
     EXPECT_EQ(g_site->reported(QStringLiteral("notifications")), QStringLiteral("denied"));
     EXPECT_EQ(g_site->reported(QStringLiteral("storage")), QStringLiteral("refused"));

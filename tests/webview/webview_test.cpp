@@ -27,8 +27,8 @@ QString inBin(const QString &name)
 QProcessEnvironment homedIn(const QString &folder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                             "XDG_RUNTIME_DIR"})
+    for (const char *name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         environment.insert(QString::fromLatin1(name), folder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
@@ -73,13 +73,14 @@ TEST(TheProgram, LeavesTheWebEngineToItsModule)
         QString file;
         bool needsEngine;
     };
-    for (const Case &binary : {Case{inBin(QStringLiteral("vostrel")), false},
-                               Case{QStringLiteral(VOSTREL_WEBVIEW_MODULE_FILE), true}}) {
+    for (const Case &binary :
+         {Case{inBin(QStringLiteral("vostrel")), false}, Case{QStringLiteral(VOSTREL_WEBVIEW_MODULE_FILE), true}}) {
         const QString needed = dependenciesOf(binary.file);
         EXPECT_TRUE(needed.contains(QLatin1String("libQt6Widgets"))) << binary.file.toStdString() << "\n"
-                                                                    << needed.toStdString();
+                                                                     << needed.toStdString();
         EXPECT_EQ(needed.contains(QLatin1String("libQt6WebEngine")), binary.needsEngine)
-            << binary.file.toStdString() << "\n" << needed.toStdString();
+            << binary.file.toStdString() << "\n"
+            << needed.toStdString();
     }
 }
 
@@ -116,8 +117,8 @@ TEST(AboutWindowSession, PassesAndLeavesTheHomeFolderEmpty)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const auto [status, output] = runSession(inBin(QStringLiteral("webview_session")), QStringLiteral("AboutWindow.*"),
-                                             home.path());
+    const auto [status, output]
+        = runSession(inBin(QStringLiteral("webview_session")), QStringLiteral("AboutWindow.*"), home.path());
     EXPECT_EQ(status, 0) << output.toStdString();
     EXPECT_GE(passedTests(output), 1) << output.toStdString();
     const QStringList written = contentsOf(home.path());
@@ -132,8 +133,8 @@ TEST(AboutWindowSession, ReportsAMissingModule)
     ASSERT_TRUE(QDir(place.path()).mkpath(QStringLiteral("bin/home")));
     const QString copy = place.filePath(QStringLiteral("bin/webview_session"));
     ASSERT_TRUE(QFile::copy(inBin(QStringLiteral("webview_session")), copy));
-    const auto [status, output] = runSession(copy, QStringLiteral("WithoutTheModule.*"),
-                                             place.filePath(QStringLiteral("bin/home")));
+    const auto [status, output]
+        = runSession(copy, QStringLiteral("WithoutTheModule.*"), place.filePath(QStringLiteral("bin/home")));
     EXPECT_EQ(status, 0) << output.toStdString();
     EXPECT_EQ(passedTests(output), 1) << output.toStdString();
 }
@@ -144,8 +145,8 @@ TEST(AboutWindowSession, AsRootReportsTheSandboxInsteadOfCrashing)
         GTEST_SKIP() << "only the root user is refused by the engine's sandbox";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const auto [status, output] = runSession(inBin(QStringLiteral("webview_session")), QStringLiteral("AsRoot.*"),
-                                             home.path());
+    const auto [status, output]
+        = runSession(inBin(QStringLiteral("webview_session")), QStringLiteral("AsRoot.*"), home.path());
     EXPECT_EQ(status, 0) << output.toStdString();
     EXPECT_EQ(passedTests(output), 1) << output.toStdString();
 }

@@ -8,11 +8,11 @@
 namespace artgen {
 
 enum class Format {
-    Jpeg,    // baseline JFIF
-    Gif87a,  // one frame, no extensions
-    Gif89a,  // one frame, a graphic control extension declaring a transparent index no pixel uses
-    Ico256,  // one 32 x 32 BMP image, 8 bits per pixel
-    Cur16,   // one 32 x 32 BMP image, 4 bits per pixel, with a hot spot
+    Jpeg,   // baseline JFIF
+    Gif87a, // one frame, no extensions
+    Gif89a, // one frame, a graphic control extension declaring a transparent index no pixel uses
+    Ico256, // one 32 x 32 BMP image, 8 bits per pixel
+    Cur16,  // one 32 x 32 BMP image, 4 bits per pixel, with a hot spot
 };
 
 // The scale the picture in hand is drawn at: 1 for the guide's pictures, 2 for their @2x twins.
@@ -35,7 +35,7 @@ private:
 };
 
 struct Asset {
-    QString path;         // relative to the assets folder, e.g. "overview/Image2.jpg"
+    QString path; // relative to the assets folder, e.g. "overview/Image2.jpg"
     Format format;
     int width;
     int height;
@@ -43,8 +43,8 @@ struct Asset {
     int jpegQuality = 85; // Jpeg only: tune so the file carries the intended detail
     int hotX = 0;         // Cur16 only
     int hotY = 0;
-    bool dither = false;  // Gif87a / Gif89a / Ico256 / Cur16: Floyd-Steinberg error diffusion when
-                          // the picture has more colours than the palette holds (smooth gradients)
+    bool dither = false; // Gif87a / Gif89a / Ico256 / Cur16: Floyd-Steinberg error diffusion when
+                         // the picture has more colours than the palette holds (smooth gradients)
 };
 
 // The asset's @2x twin: the same picture at twice the width and height in the same format, under

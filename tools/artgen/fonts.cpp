@@ -23,10 +23,10 @@ namespace {
 // Debian 12's font packages (tools/artgen/fonts/README.md names each package and licence).
 struct Face {
     const char *file;
-    const char *family;  // the family fontconfig reads from the file
-    const char *style;   // and its style name there
-    bool bold;           // weight 600 or more
-    bool italic;         // italic or oblique
+    const char *family; // the family fontconfig reads from the file
+    const char *style;  // and its style name there
+    bool bold;          // weight 600 or more
+    bool italic;        // italic or oblique
     bool condensed;
 };
 constexpr Face kFaces[] = {
@@ -88,9 +88,10 @@ void pinEnvironment(const QString &folder)
     for (const std::string &name : names)
         unsetenv(name.c_str());
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // a batch tool: no display, 96 dots per inch, scale 1
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // a batch tool: no display, 96 dots per inch, scale 1
     qputenv("LC_ALL", "C.UTF-8");
-    qputenv("FONTCONFIG_FILE", QFileInfo(QDir(folder).filePath(QStringLiteral("fonts.conf"))).absoluteFilePath().toLocal8Bit());
+    qputenv("FONTCONFIG_FILE",
+            QFileInfo(QDir(folder).filePath(QStringLiteral("fonts.conf"))).absoluteFilePath().toLocal8Bit());
     QGuiApplication::setDesktopSettingsAware(false);
 }
 
@@ -100,7 +101,8 @@ QStringList loadFaces(const QString &folder)
     const QDir dir(folder);
     // Without its own configuration fontconfig would fall back to the system's, fonts and all.
     if (!QFileInfo(dir.filePath(QStringLiteral("fonts.conf"))).isFile())
-        return {QStringLiteral("%1 is missing").arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("fonts.conf"))))};
+        return {
+            QStringLiteral("%1 is missing").arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("fonts.conf"))))};
 
     QSet<QString> ours;
     for (const Face &face : kFaces) {
@@ -128,7 +130,8 @@ QStringList loadFaces(const QString &folder)
     for (const QString &family : QFontDatabase::families()) {
         const QString resolved = QFontInfo(QFont(family)).family();
         if (!ours.contains(family) && !ours.contains(resolved))
-            errors << QStringLiteral("the font family %1 does not come from %2").arg(family, QDir::toNativeSeparators(folder));
+            errors << QStringLiteral("the font family %1 does not come from %2")
+                          .arg(family, QDir::toNativeSeparators(folder));
     }
     return errors;
 }
@@ -142,8 +145,9 @@ QFont checked(const QFont &font)
     const bool wanted = face && info.family() == font.family() && face->italic == font.italic()
         && face->bold == (font.weight() >= QFont::DemiBold) && face->condensed == narrow(font);
     if (!wanted) {
-        const QString problem = QStringLiteral("no face for %1 among the generator's fonts (it would be drawn in %2 %3)")
-                                    .arg(describe(font), info.family(), info.styleName());
+        const QString problem
+            = QStringLiteral("no face for %1 among the generator's fonts (it would be drawn in %2 %3)")
+                  .arg(describe(font), info.family(), info.styleName());
         if (!problems.contains(problem))
             problems << problem;
     }

@@ -14,10 +14,10 @@ namespace {
 TEST(ArtgenFonts, OnlyTheBundledFacesExist)
 {
     // Every family Qt lists resolves to one of the folder's, however many fonts the machine has.
-    const QStringList ours = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed"),
+    const QStringList ours = {QStringLiteral("DejaVu Sans"),      QStringLiteral("DejaVu Sans Condensed"),
                               QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif"),
-                              QStringLiteral("Liberation Sans"), QStringLiteral("P052"),
-                              QStringLiteral("URW Bookman"), QStringLiteral("URW Gothic")};
+                              QStringLiteral("Liberation Sans"),  QStringLiteral("P052"),
+                              QStringLiteral("URW Bookman"),      QStringLiteral("URW Gothic")};
     for (const QString &family : QFontDatabase::families())
         EXPECT_TRUE(ours.contains(QFontInfo(QFont(family)).family())) << family.toStdString();
     for (const char *elsewhere : {"Arial", "Noto Sans", "Liberation Serif", "DejaVu Sans Light"})
@@ -30,21 +30,21 @@ TEST(ArtgenFonts, ReportsAFaceThatIsNotThere)
         const char *family;
         int weight;
         bool italic;
-        int stretch;  // 0: any
+        int stretch; // 0: any
         bool there;
     };
     const Case cases[] = {
         // faces the pictures use, with the weight and width they ask for
         {"DejaVu Sans", QFont::Normal, true, 0, true},
-        {"DejaVu Sans", QFont::Black, false, QFont::Condensed, true},  // the condensed bold face
+        {"DejaVu Sans", QFont::Black, false, QFont::Condensed, true}, // the condensed bold face
         {"DejaVu Sans Condensed", QFont::Bold, false, 0, true},
         {"URW Bookman", QFont::DemiBold, false, 0, true},
         {"P052", QFont::Bold, true, 0, true},
         // faces that are not in the folder: each would come out in a neighbour
-        {"DejaVu Serif", QFont::Normal, false, 0, false},        // only its bold faces are there
-        {"Liberation Sans", QFont::Normal, true, 0, false},      // would be bold italic
+        {"DejaVu Serif", QFont::Normal, false, 0, false},   // only its bold faces are there
+        {"Liberation Sans", QFont::Normal, true, 0, false}, // would be bold italic
         {"DejaVu Serif", QFont::Normal, true, 0, false},
-        {"DejaVu Sans Mono", QFont::Bold, true, 0, false},       // would be upright
+        {"DejaVu Sans Mono", QFont::Bold, true, 0, false}, // would be upright
         {"Liberation Sans", QFont::Bold, false, QFont::Condensed, false},
         {"Liberation Sans Narrow", QFont::Bold, false, 0, false},
         {"Arial", QFont::Bold, false, 0, false},
@@ -58,7 +58,7 @@ TEST(ArtgenFonts, ReportsAFaceThatIsNotThere)
         if (c.stretch)
             font.setStretch(c.stretch);
         fonts::checked(font);
-        fonts::checked(font);  // asked twice, told once
+        fonts::checked(font); // asked twice, told once
         const QStringList problems = fonts::takeProblems();
         const std::string what = std::string(c.family) + " " + std::to_string(c.weight) + (c.italic ? " italic" : "");
         if (c.there) {

@@ -21,7 +21,10 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Drawing kit
 
-QColor rgb(unsigned hex) { return QColor((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff); }
+QColor rgb(unsigned hex)
+{
+    return QColor((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff);
+}
 
 // Runs body on an antialiased painter over a w x h canvas filled with base; returns it opaque,
 // drawScale() times that size.
@@ -114,7 +117,10 @@ QPainterPath fitInk(const QPainterPath &path, const QRectF &box, Qt::Alignment a
     return t.map(path);
 }
 
-QPainterPath moved(const QPainterPath &path, qreal dx, qreal dy) { return path.translated(dx, dy); }
+QPainterPath moved(const QPainterPath &path, qreal dx, qreal dy)
+{
+    return path.translated(dx, dy);
+}
 
 // Lettering or a shape with an outline of the given width drawn outside the fill.
 void outlined(QPainter &p, const QPainterPath &path, const QBrush &fill, const QColor &line, qreal width)
@@ -153,7 +159,10 @@ QPainterPath ellipse(const QRectF &r)
     return path;
 }
 
-QPainterPath ellipse(QPointF c, qreal rx, qreal ry) { return ellipse(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry)); }
+QPainterPath ellipse(QPointF c, qreal rx, qreal ry)
+{
+    return ellipse(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry));
+}
 
 QPainterPath polygon(std::initializer_list<QPointF> points)
 {
@@ -200,8 +209,8 @@ void gloss(QPainter &p, const QPainterPath &shape, int strength = 110)
     const QRectF r = shape.boundingRect();
     p.save();
     p.setClipPath(shape);
-    QPainterPath hi = ellipse(QRectF(r.left() - r.width() * 0.2, r.top() - r.height() * 0.9, r.width() * 1.4,
-                                     r.height() * 1.45));
+    QPainterPath hi
+        = ellipse(QRectF(r.left() - r.width() * 0.2, r.top() - r.height() * 0.9, r.width() * 1.4, r.height() * 1.45));
     QLinearGradient g(r.topLeft(), QPointF(r.left(), r.top() + r.height() * 0.55));
     g.setColorAt(0, QColor(255, 255, 255, strength));
     g.setColorAt(1, QColor(255, 255, 255, strength / 5));
@@ -269,8 +278,14 @@ QPainterPath sheared(const QPainterPath &path, qreal sx)
 
 // The page colours around the plates: the Eating page shows the system button face, the
 // Clothing page its own light grey.
-QColor buttonFace() { return QColor(240, 240, 240); }
-QColor clothingGrey() { return QColor(224, 224, 224); }
+QColor buttonFace()
+{
+    return QColor(240, 240, 240);
+}
+QColor clothingGrey()
+{
+    return QColor(224, 224, 224);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Fast-food chains
@@ -280,9 +295,10 @@ void burgerMascot(QPainter &p)
 {
     const QColor ink = rgb(0x3d1e06);
     outlined(p, rounded(QRectF(10, 45, 42, 8), 4), vertical(QRectF(0, 45, 1, 8), rgb(0xf0a444), rgb(0xc67a22)), ink, 1);
-    outlined(p, rounded(QRectF(7.5, 39.5, 47, 7), 3.5), vertical(QRectF(0, 39, 1, 8), rgb(0x8a4a1e), rgb(0x5a2c0c)), ink, 1);
-    QPainterPath cheese = polygon({{8, 37.5}, {54, 37.5}, {54, 40}, {47, 40}, {44, 44.5}, {41, 40}, {26, 40},
-                                   {22.5, 45}, {19, 40}, {8, 40}});
+    outlined(p, rounded(QRectF(7.5, 39.5, 47, 7), 3.5), vertical(QRectF(0, 39, 1, 8), rgb(0x8a4a1e), rgb(0x5a2c0c)),
+             ink, 1);
+    QPainterPath cheese = polygon(
+        {{8, 37.5}, {54, 37.5}, {54, 40}, {47, 40}, {44, 44.5}, {41, 40}, {26, 40}, {22.5, 45}, {19, 40}, {8, 40}});
     outlined(p, cheese, rgb(0xffc21a), ink, 0.8);
     QPainterPath lettuce;
     for (int i = 0; i < 10; ++i)
@@ -328,12 +344,16 @@ void burgerMascot(QPainter &p)
     p.setClipPath(crown);
     p.fillPath(rotated(rounded(QRectF(14, 16, 34, 4.5), 1), pivot, -7), rgb(0x4a260b));
     p.restore();
-    stroke(p, rotated([] {
-               QPainterPath crease;
-               crease.moveTo(31, 9);
-               crease.lineTo(31, 14);
-               return crease;
-           }(), pivot, -7), rgb(0x5a2f10), 1);
+    stroke(p,
+           rotated(
+               [] {
+                   QPainterPath crease;
+                   crease.moveTo(31, 9);
+                   crease.lineTo(31, 14);
+                   return crease;
+               }(),
+               pivot, -7),
+           rgb(0x5a2f10), 1);
     outlined(p, brim, felt, ink, 1);
 }
 
@@ -366,8 +386,8 @@ QImage bigBoloBurgers()
         p.fillPath(polygon({{186, 51}, {180, 51}, {180, 54}}), fold);
         const QPainterPath band = rounded(QRectF(66, 35, 120, 16), 1.5);
         outlined(p, band, vertical(band.boundingRect(), rgb(0xe8402f), red), ink, 0.8);
-        QPainterPath burgers =
-            fitInk(textPath("BURGERS", face("DejaVu Sans", QFont::Bold, false, 0.16)), QRectF(82, 38.5, 88, 9));
+        QPainterPath burgers
+            = fitInk(textPath("BURGERS", face("DejaVu Sans", QFont::Bold, false, 0.16)), QRectF(82, 38.5, 88, 9));
         p.fillPath(moved(burgers, 0.8, 0.8), fold);
         p.fillPath(burgers, Qt::white);
     });
@@ -392,8 +412,8 @@ void pirateSlice(QPainter &p)
     crust.quadTo(-25.5, 3, -24, -1);
     outlined(p, map(crust), vertical(map(crust).boundingRect(), rgb(0xe9a55a), rgb(0xa8611f)), ink, 1);
     const QColor pepperoni = rgb(0xc22d1c);
-    for (const auto &[c, r] : {std::pair{QPointF(-11, 24.5), 3.2}, std::pair{QPointF(1.5, 33), 3.0},
-                               std::pair{QPointF(-13.5, 5.5), 2.3}}) {
+    for (const auto &[c, r] :
+         {std::pair{QPointF(-11, 24.5), 3.2}, std::pair{QPointF(1.5, 33), 3.0}, std::pair{QPointF(-13.5, 5.5), 2.3}}) {
         outlined(p, map(ellipse(c, r, r)), pepperoni, rgb(0x7a1409), 0.6);
         p.fillPath(map(ellipse(c + QPointF(-0.8, -0.8), r * 0.35, r * 0.3)), rgb(0xe0604a));
     }
@@ -429,8 +449,10 @@ QImage pizzaPirata()
         pirateSlice(p);
 
         const QFont italic = face("DejaVu Sans", QFont::Bold, true);
-        const QPainterPath pizza = sheared(fitInk(textPath("PIZZA", italic), QRectF(68, 5, 118, 18), Qt::AlignHCenter, 1.6), 0.12);
-        const QPainterPath pirata = sheared(fitInk(textPath("PIRATA", italic), QRectF(62, 25.5, 126, 20), Qt::AlignHCenter, 1.6), 0.12);
+        const QPainterPath pizza
+            = sheared(fitInk(textPath("PIZZA", italic), QRectF(68, 5, 118, 18), Qt::AlignHCenter, 1.6), 0.12);
+        const QPainterPath pirata
+            = sheared(fitInk(textPath("PIRATA", italic), QRectF(62, 25.5, 126, 20), Qt::AlignHCenter, 1.6), 0.12);
         for (const QPainterPath &word : {pizza, pirata}) {
             outlined(p, moved(word, 2, 2), rgb(0x06180b), rgb(0x06180b), 2);
             outlined(p, word, Qt::white, rgb(0x0b0b0b), 2);
@@ -480,12 +502,15 @@ void roosterDisc(QPainter &p)
     outlined(p, wattle, rgb(0xb3140c), ink, 0.9);
     const QPainterPath beak = polygon({{40, 19.5}, {50, 23.5}, {40, 27}});
     outlined(p, beak, vertical(beak.boundingRect(), rgb(0xffb42e), rgb(0xf07e00)), ink, 0.9);
-    stroke(p, [] {
-        QPainterPath line;
-        line.moveTo(41, 23.5);
-        line.lineTo(47, 23.5);
-        return line;
-    }(), ink, 0.6);
+    stroke(
+        p,
+        [] {
+            QPainterPath line;
+            line.moveTo(41, 23.5);
+            line.lineTo(47, 23.5);
+            return line;
+        }(),
+        ink, 0.6);
     outlined(p, ellipse(QPointF(33, 21), 3.2, 3.2), Qt::white, ink, 0.8);
     p.fillPath(ellipse(QPointF(34, 21), 1.6, 1.8), rgb(0x111111));
 }
@@ -499,16 +524,16 @@ QImage cluckhouse()
         stroke(p, rounded(QRectF(4.5, 4.5, 191, 50), 6), rgb(0xd8261c), 1);
         roosterDisc(p);
 
-        const QPainterPath word =
-            fitInk(textPath("CLUCKHOUSE", face("URW Gothic", QFont::DemiBold, false, 0.12)), QRectF(63, 11, 127, 25), Qt::AlignHCenter, 1.2);
+        const QPainterPath word = fitInk(textPath("CLUCKHOUSE", face("URW Gothic", QFont::DemiBold, false, 0.12)),
+                                         QRectF(63, 11, 127, 25), Qt::AlignHCenter, 1.2);
         outlined(p, moved(word, 0, 2.2), navy, navy, 1.4);
         outlined(p, word, vertical(word.boundingRect(), rgb(0x3a6af0), blue), blue, 1.4);
         p.save();
         p.setClipPath(word);
         p.fillRect(QRectF(60, 11, 135, 6), QColor(255, 255, 255, 50));
         p.restore();
-        const QPainterPath tag =
-            fitInk(textPath("FRIED CHICKEN", face("DejaVu Sans", QFont::Bold, false, 0.22)), QRectF(80, 42, 93, 7.5));
+        const QPainterPath tag
+            = fitInk(textPath("FRIED CHICKEN", face("DejaVu Sans", QFont::Bold, false, 0.22)), QRectF(80, 42, 93, 7.5));
         p.fillPath(tag, rgb(0xd8261c));
         for (const qreal x : {71.0, 182.0})
             p.fillPath(star(QPointF(x, 45.5), 4, 1.7, 5), rgb(0xf5b400));
@@ -576,13 +601,13 @@ QImage kickback()
         outlined(p, plate, vertical(plate.boundingRect(), rgb(0xee3a40), rgb(0xb0121c)), rgb(0x5c080d), 0.6);
         gloss(p, plate, 70);
         const QFont italic = face("DejaVu Sans", QFont::Bold, true);
-        const QPainterPath word =
-            sheared(fitInk(textPath("Kickback", italic), QRectF(35, 7, 84, 22), Qt::AlignHCenter, 1.3), 0.1);
+        const QPainterPath word
+            = sheared(fitInk(textPath("Kickback", italic), QRectF(35, 7, 84, 22), Qt::AlignHCenter, 1.3), 0.1);
         // three speed streaks running out of the word, slanted like it
         for (const auto &[y, x0] : {std::pair{12.0, 14.0}, std::pair{18.5, 7.0}, std::pair{25.0, 12.0}}) {
             const qreal slant = (18.5 - y) * 0.3;
-            const QPainterPath streak = polygon({{x0 + slant, y}, {34 + slant, y - 1.8}, {35.5 + slant, y},
-                                                 {34 + slant, y + 1.8}});
+            const QPainterPath streak
+                = polygon({{x0 + slant, y}, {34 + slant, y - 1.8}, {35.5 + slant, y}, {34 + slant, y + 1.8}});
             p.fillPath(moved(streak, 1, 1), rgb(0x6e0a10));
             p.fillPath(streak, Qt::white);
         }
@@ -693,8 +718,8 @@ QImage oxbow()
         brow.quadTo(34, 33.5, 39.5, 31.5);
         stroke(p, brow, brown, 0.9);
         p.fillPath(polygon({{31, 12}, {34, 16}, {37, 12}}), brown);
-        const QPainterPath name =
-            fitInk(textPath("OXBOW", face("DejaVu Sans", QFont::Bold, false, 0.18)), QRectF(16, 47, 36, 7));
+        const QPainterPath name
+            = fitInk(textPath("OXBOW", face("DejaVu Sans", QFont::Bold, false, 0.18)), QRectF(16, 47, 36, 7));
         p.fillPath(name, cream);
     });
 }
@@ -706,16 +731,15 @@ QImage glint()
         outlined(p, plate, rgb(0x0d0d10), rgb(0x000000), 0.6);
         stroke(p, rounded(QRectF(3, 3, 50, 55), 4), rgb(0x4a4f57), 1);
         const QPointF culet(28, 41);
-        struct Facet { std::initializer_list<QPointF> corners; unsigned tone; };
+        struct Facet {
+            std::initializer_list<QPointF> corners;
+            unsigned tone;
+        };
         const Facet facets[] = {
-            {{{7, 20}, {18.5, 10}, {16, 20}}, 0xcdd3db},
-            {{{16, 20}, {18.5, 10}, {28, 20}}, 0xf4f6f9},
-            {{{18.5, 10}, {37.5, 10}, {28, 20}}, 0xffffff},
-            {{{28, 20}, {37.5, 10}, {40, 20}}, 0xdde2e8},
-            {{{40, 20}, {37.5, 10}, {49, 20}}, 0x9aa3ae},
-            {{{7, 20}, {16, 20}, culet}, 0xaab2bd},
-            {{{16, 20}, {28, 20}, culet}, 0xe6eaef},
-            {{{28, 20}, {40, 20}, culet}, 0x838c98},
+            {{{7, 20}, {18.5, 10}, {16, 20}}, 0xcdd3db},    {{{16, 20}, {18.5, 10}, {28, 20}}, 0xf4f6f9},
+            {{{18.5, 10}, {37.5, 10}, {28, 20}}, 0xffffff}, {{{28, 20}, {37.5, 10}, {40, 20}}, 0xdde2e8},
+            {{{40, 20}, {37.5, 10}, {49, 20}}, 0x9aa3ae},   {{{7, 20}, {16, 20}, culet}, 0xaab2bd},
+            {{{16, 20}, {28, 20}, culet}, 0xe6eaef},        {{{28, 20}, {40, 20}, culet}, 0x838c98},
             {{{40, 20}, {49, 20}, culet}, 0x5b636e},
         };
         for (const Facet &f : facets) {
@@ -727,8 +751,8 @@ QImage glint()
         }
         p.fillPath(star(QPointF(43, 9), 5.5, 1.1, 4, -90), Qt::white);
         p.fillPath(star(QPointF(11.5, 30), 3.2, 0.8, 4, -90), rgb(0xd8dde4));
-        const QPainterPath name =
-            fitInk(textPath("GLINT", face("DejaVu Sans", QFont::Bold, false, 0.22)), QRectF(13, 47, 30, 7));
+        const QPainterPath name
+            = fitInk(textPath("GLINT", face("DejaVu Sans", QFont::Bold, false, 0.22)), QRectF(13, 47, 30, 7));
         p.fillPath(name, vertical(name.boundingRect(), rgb(0xffffff), rgb(0x9aa2ad)));
     });
 }

@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
         const QString target = out.filePath(asset.path);
         QString error;
         if (const QStringList faces = artgen::fonts::takeProblems(); !faces.isEmpty())
-            error = faces.join(QStringLiteral("; "));  // never written in a stand-in face
+            error = faces.join(QStringLiteral("; ")); // never written in a stand-in face
         else if (image.size() != QSize(asset.width, asset.height))
             error = QStringLiteral("drawn %1 x %2").arg(image.width()).arg(image.height());
         else {

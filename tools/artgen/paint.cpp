@@ -64,7 +64,7 @@ QFont font(const QString &family, qreal pixelSize, int weight, bool italic)
     QFont f(family);
     f.setPixelSize(std::max(1, int(pixelSize + 0.5)));
     if (pixelSize != qreal(int(pixelSize)))
-        f.setPointSizeF(pixelSize * 0.75);  // fractional sizes: 96 dots per inch
+        f.setPointSizeF(pixelSize * 0.75); // fractional sizes: 96 dots per inch
     f.setWeight(QFont::Weight(weight));
     f.setItalic(italic);
     f.setKerning(true);
@@ -193,8 +193,12 @@ void drawGlossyButton(QPainter &painter, const QRectF &rect, const ButtonStyle &
 
     // Body: a deep vertical gradient with light coming back up from below.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(vertical(body, {{0.0, style.top}, {0.48, style.middle}, {0.52, style.bottom},
-                                     {0.82, mix(style.bottom, style.glow, 0.35)}, {1.0, style.glow}}));
+    painter.setBrush(vertical(body,
+                              {{0.0, style.top},
+                               {0.48, style.middle},
+                               {0.52, style.bottom},
+                               {0.82, mix(style.bottom, style.glow, 0.35)},
+                               {1.0, style.glow}}));
     painter.drawPath(shape);
 
     // Gloss: a bright band over the top half, fading downwards.
@@ -219,8 +223,7 @@ void drawGlossyButton(QPainter &painter, const QRectF &rect, const ButtonStyle &
     painter.restore();
 }
 
-void drawButtonLabel(QPainter &painter, const QRectF &rect, const QString &text, qreal pixelSize,
-                     const QString &family)
+void drawButtonLabel(QPainter &painter, const QRectF &rect, const QString &text, qreal pixelSize, const QString &family)
 {
     QFont f = font(family, pixelSize, QFont::Bold);
     QPainterPath path = smallCapsPath(text, f, 0.78, pixelSize * 0.06);

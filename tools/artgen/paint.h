@@ -46,8 +46,7 @@ QPainterPath textPath(const QString &text, const QFont &font, qreal tracking = 0
 
 // Small capitals: capitals stay at full size, every other letter becomes a capital at
 // smallRatio of the size.
-QPainterPath smallCapsPath(const QString &text, const QFont &font, qreal smallRatio = 0.78,
-                           qreal tracking = 0);
+QPainterPath smallCapsPath(const QString &text, const QFont &font, qreal smallRatio = 0.78, qreal tracking = 0);
 
 // Moves a path so that its outline's bounding box sits in box as aligned (Qt::AlignLeft,
 // AlignHCenter, AlignRight, AlignTop, AlignVCenter, AlignBottom), measured on its ink.
@@ -58,9 +57,9 @@ QPainterPath slanted(const QPainterPath &path, qreal shear);
 
 struct TextStyle {
     QBrush fill = Qt::white;
-    QColor outline = Qt::transparent;  // drawn under the fill, outlineWidth wide
+    QColor outline = Qt::transparent; // drawn under the fill, outlineWidth wide
     qreal outlineWidth = 0;
-    QColor shadow = Qt::transparent;   // a copy drawn at shadowOffset beneath everything
+    QColor shadow = Qt::transparent; // a copy drawn at shadowOffset beneath everything
     QPointF shadowOffset = {1, 1};
 };
 
@@ -81,26 +80,26 @@ QColor mix(const QColor &a, const QColor &b, qreal t);
 
 // The guide's glossy rounded button, filling rect (outline included).
 struct ButtonStyle {
-    QColor top = QColor(96, 160, 255);     // body gradient from top ...
-    QColor middle = QColor(30, 92, 214);   // ... through the middle ...
-    QColor bottom = QColor(12, 48, 150);   // ... to the bottom
-    QColor glow = QColor(70, 150, 255);    // light reflected up from below
+    QColor top = QColor(96, 160, 255);   // body gradient from top ...
+    QColor middle = QColor(30, 92, 214); // ... through the middle ...
+    QColor bottom = QColor(12, 48, 150); // ... to the bottom
+    QColor glow = QColor(70, 150, 255);  // light reflected up from below
     QColor outline = QColor(8, 26, 76);
-    qreal radius = 12;                     // corner radius; capped at half the height
+    qreal radius = 12; // corner radius; capped at half the height
     qreal outlineWidth = 1.5;
 };
 void drawGlossyButton(QPainter &painter, const QRectF &rect, const ButtonStyle &style = {});
 
 // White small-capital lettering with a dark blue shadow, centred in rect; the size is shrunk
 // if needed so the word fits with some margin.
-void drawButtonLabel(QPainter &painter, const QRectF &rect, const QString &text,
-                     qreal pixelSize = 17, const QString &family = QStringLiteral("DejaVu Sans"));
+void drawButtonLabel(QPainter &painter, const QRectF &rect, const QString &text, qreal pixelSize = 17,
+                     const QString &family = QStringLiteral("DejaVu Sans"));
 
 // Comic halftone: dots on a grid rotated by angleDegrees, clipped to area; each dot's radius
 // comes from radiusAt(point) in pixels (0 draws nothing).
 template <typename RadiusFn>
-void drawHalftone(QPainter &painter, const QPainterPath &area, const QColor &colour, qreal spacing,
-                  qreal angleDegrees, RadiusFn &&radiusAt);
+void drawHalftone(QPainter &painter, const QPainterPath &area, const QColor &colour, qreal spacing, qreal angleDegrees,
+                  RadiusFn &&radiusAt);
 
 // ---------------------------------------------------------------------------------------------
 
@@ -120,8 +119,8 @@ QImage supersampled(int width, int height, int scale, QColor fill, Body &&body)
 }
 
 template <typename RadiusFn>
-void drawHalftone(QPainter &painter, const QPainterPath &area, const QColor &colour, qreal spacing,
-                  qreal angleDegrees, RadiusFn &&radiusAt)
+void drawHalftone(QPainter &painter, const QPainterPath &area, const QColor &colour, qreal spacing, qreal angleDegrees,
+                  RadiusFn &&radiusAt)
 {
     const QRectF bounds = area.boundingRect();
     const QPointF centre = bounds.center();

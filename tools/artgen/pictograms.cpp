@@ -44,7 +44,8 @@ class Kit
 public:
     // Draws moved by shift and scaled about the tile's middle, on a layer outScale times the
     // tile's size.
-    Kit(QImage &layer, QPoint shift, qreal scale, int outScale = 1) : p(&layer)
+    Kit(QImage &layer, QPoint shift, qreal scale, int outScale = 1)
+        : p(&layer)
     {
         p.setRenderHint(QPainter::Antialiasing);
         if (outScale != 1)
@@ -91,8 +92,7 @@ public:
         path.addEllipse(P(cx, cy), rx, ry);
         fill(path, tone);
     }
-    void stroke(const QPainterPath &path, qreal width, const QColor &tone = White,
-                Qt::PenCapStyle cap = Qt::RoundCap)
+    void stroke(const QPainterPath &path, qreal width, const QColor &tone = White, Qt::PenCapStyle cap = Qt::RoundCap)
     {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.strokePath(path, QPen(tone, width, Qt::SolidLine, cap, Qt::RoundJoin));
@@ -178,9 +178,17 @@ std::vector<QRgb> tilePalette()
     constexpr int Bands = 4;
     const QColor middle = mix(TileTop, TileBottom, 0.5);
     const QColor shadow = mix(middle, ShadowTint, ShadowTint.alphaF());
-    std::vector<QColor> colours = {PageGrey, TileRim, mix(PageGrey, TileRim, 0.5), mix(TileRim, middle, 0.5),
-                                   shadow, White, Light, Mid,
-                                   mix(White, Light, 0.5), mix(Light, Mid, 0.5), mix(White, shadow, 0.5)};
+    std::vector<QColor> colours = {PageGrey,
+                                   TileRim,
+                                   mix(PageGrey, TileRim, 0.5),
+                                   mix(TileRim, middle, 0.5),
+                                   shadow,
+                                   White,
+                                   Light,
+                                   Mid,
+                                   mix(White, Light, 0.5),
+                                   mix(Light, Mid, 0.5),
+                                   mix(White, shadow, 0.5)};
     for (int i = 0; i < Bands; ++i)
         colours.push_back(mix(TileTop, TileBottom, (i + 0.5) / Bands));
     for (const QColor &tone : {White, Light, Mid})
@@ -266,8 +274,8 @@ QImage pictogram(Drawing drawing, qreal scale)
     // twin's pictogram sits exactly where the 1x one does.
     const int outScale = drawScale();
     const QPoint margin(Side / 2, Side / 2);
-    const QRect bounds =
-        paintedBounds(drawLayer(drawing, 2 * Side, margin, scale)).translated(-margin).adjusted(0, 0, 1, 1);
+    const QRect bounds
+        = paintedBounds(drawLayer(drawing, 2 * Side, margin, scale)).translated(-margin).adjusted(0, 0, 1, 1);
     if (bounds.width() > Side - 4 || bounds.height() > Side - 4)
         return {};
     const QPoint shift((Side - bounds.width()) / 2 - bounds.left(), (Side - bounds.height()) / 2 - bounds.top());
@@ -728,8 +736,7 @@ void longreachSniper(Kit &k)
     // long thin barrel, a large scope on two rings, bolt knob, slim stock with a sling
     k.box(28, 27, 32, 2.2);
     k.box(18, 26, 16, 5, White, 1);
-    k.poly({P(3, 33), P(20, 27), P(36, 28), P(44, 29), P(44, 31.5), P(28, 31.5), P(20, 33), P(8, 39), P(3, 39)},
-           Light);
+    k.poly({P(3, 33), P(20, 27), P(36, 28), P(44, 29), P(44, 31.5), P(28, 31.5), P(20, 33), P(8, 39), P(3, 39)}, Light);
     k.box(18, 17, 24, 4, White, 2);
     k.poly({P(38, 16), P(45, 15), P(45, 23), P(38, 22)});
     k.poly({P(20, 16.5), P(15, 16), P(15, 22), P(20, 21.5)});
@@ -1029,8 +1036,8 @@ void tagmasterSprayCan(Kit &k)
     k.box(23, 32, 18, 12, Light);
     k.box(26, 17, 12, 6, Light, 2);
     k.box(29, 13, 5, 5, White, 1);
-    const P dots[] = {P(38, 12), P(41, 9), P(41, 14), P(44, 11), P(45, 6), P(46, 15), P(48, 9), P(50, 13),
-                      P(51, 5), P(52, 17), P(54, 10)};
+    const P dots[] = {P(38, 12), P(41, 9),  P(41, 14), P(44, 11), P(45, 6), P(46, 15),
+                      P(48, 9),  P(50, 13), P(51, 5),  P(52, 17), P(54, 10)};
     for (int i = 0; i < int(std::size(dots)); ++i)
         k.disc(dots[i].x(), dots[i].y(), i % 3 == 0 ? 1.3 : 1.0);
 }
@@ -1182,34 +1189,54 @@ std::vector<Asset> pictogramAssets()
 {
     // The grid in reading order: ten columns, four rows.
     static const Cell cells[] = {
-        {"Image4", render<knuckleIron>},          {"Image1", render<jackflickKnife>},
-        {"Image34", render<longballBat>},         {"Image35", render<sidePocketCue>},
-        {"Image36", render<canefieldMachete>},    {"Image37", render<timberjawChainsaw>},
-        {"Image38", render<brask9, 116>},              {"Image39", render<brask9Hush, 112>},
-        {"Image40", render<harrow44, 110>},            {"Image41", render<pocketDerring, 104>},
+        {"Image4", render<knuckleIron>},
+        {"Image1", render<jackflickKnife>},
+        {"Image34", render<longballBat>},
+        {"Image35", render<sidePocketCue>},
+        {"Image36", render<canefieldMachete>},
+        {"Image37", render<timberjawChainsaw>},
+        {"Image38", render<brask9, 116>},
+        {"Image39", render<brask9Hush, 112>},
+        {"Image40", render<harrow44, 110>},
+        {"Image41", render<pocketDerring, 104>},
 
-        {"Image2", render<waspMP, 112>},               {"Image7", render<tessaroSM5>},
-        {"Image8", render<drumline45>},           {"Image9", render<farrierSawnOff, 110>},
-        {"Image10", render<ridgebackPump>},       {"Image28", render<hailstormAuto12>},
-        {"Image17", render<kovacKR9>},            {"Image18", render<lanzaM9Carbine>},
-        {"Image19", render<vireoBullpup>},        {"Image31", render<huntsmanLeverRifle>},
+        {"Image2", render<waspMP, 112>},
+        {"Image7", render<tessaroSM5>},
+        {"Image8", render<drumline45>},
+        {"Image9", render<farrierSawnOff, 110>},
+        {"Image10", render<ridgebackPump>},
+        {"Image28", render<hailstormAuto12>},
+        {"Image17", render<kovacKR9>},
+        {"Image18", render<lanzaM9Carbine>},
+        {"Image19", render<vireoBullpup>},
+        {"Image31", render<huntsmanLeverRifle>},
 
-        {"Image6", render<longreachSniper>},      {"Image26", render<thunderlance50>},
-        {"Image11", render<pepperpotGrenade>},    {"Image12", render<weeperCanister>},
-        {"Image13", render<firewaterBottle>},     {"Image29", render<quarryCharge>},
-        {"Image20", render<whistlerKnives>},      {"Image21", render<dunmarrRPG>},
-        {"Image22", render<skyhoundLauncher>},    {"Image32", render<dragonbreathFlamer>},
+        {"Image6", render<longreachSniper>},
+        {"Image26", render<thunderlance50>},
+        {"Image11", render<pepperpotGrenade>},
+        {"Image12", render<weeperCanister>},
+        {"Image13", render<firewaterBottle>},
+        {"Image29", render<quarryCharge>},
+        {"Image20", render<whistlerKnives>},
+        {"Image21", render<dunmarrRPG>},
+        {"Image22", render<skyhoundLauncher>},
+        {"Image32", render<dragonbreathFlamer>},
 
-        {"Image3", render<buzzsawRotary>},        {"Image27", render<mortarman40>},
-        {"Image14", render<snapjackCamera>},      {"Image15", render<tagmasterSprayCan>},
-        {"Image16", render<firebreakExtinguisher>}, {"Image30", render<owlEyeGoggles>},
-        {"Image23", render<skylarkParachute>},    {"Image24", render<sweetheartBouquet>},
-        {"Image25", render<silverheadCane>},      {"Image33", render<roadsideJerrycan>},
+        {"Image3", render<buzzsawRotary>},
+        {"Image27", render<mortarman40>},
+        {"Image14", render<snapjackCamera>},
+        {"Image15", render<tagmasterSprayCan>},
+        {"Image16", render<firebreakExtinguisher>},
+        {"Image30", render<owlEyeGoggles>},
+        {"Image23", render<skylarkParachute>},
+        {"Image24", render<sweetheartBouquet>},
+        {"Image25", render<silverheadCane>},
+        {"Image33", render<roadsideJerrycan>},
     };
     std::vector<Asset> assets;
     for (const Cell &cell : cells)
-        assets.push_back({QStringLiteral("weapons/%1.gif").arg(QLatin1String(cell.control)), Format::Gif89a,
-                          Side, Side, cell.draw});
+        assets.push_back(
+            {QStringLiteral("weapons/%1.gif").arg(QLatin1String(cell.control)), Format::Gif89a, Side, Side, cell.draw});
     return assets;
 }
 

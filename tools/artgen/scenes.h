@@ -20,13 +20,17 @@ namespace artgen::scene {
 // ---------------------------------------------------------------- numbers
 
 // A fixed-seed generator of our own (splitmix64), so every run draws the same picture.
-class Rng {
+class Rng
+{
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
     std::uint64_t next();
-    double uniform();                      // [0, 1)
-    double range(double lo, double hi);    // [lo, hi)
-    int pick(int n);                       // 0 .. n-1
+    double uniform();                   // [0, 1)
+    double range(double lo, double hi); // [lo, hi)
+    int pick(int n);                    // 0 .. n-1
     bool chance(double p);
     QColor vary(const QColor &c, int amount); // each channel moved by up to +-amount
 private:
@@ -36,9 +40,18 @@ private:
 struct V3 {
     double x = 0, y = 0, z = 0;
 };
-inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline V3 operator*(V3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+inline V3 operator+(V3 a, V3 b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline V3 operator-(V3 a, V3 b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline V3 operator*(V3 a, double s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
 double dot(V3 a, V3 b);
 V3 cross(V3 a, V3 b);
 V3 normalized(V3 a);
@@ -50,7 +63,8 @@ QColor shade(const QColor &c, double factor);           // multiplies the channe
 // ---------------------------------------------------------------- camera and canvas
 
 // x to the right, y up, z away from the viewer of a default camera.
-class Camera {
+class Camera
+{
 public:
     Camera(V3 eye, V3 target, double fovDegrees, QSizeF viewport);
     V3 toCamera(V3 world) const; // x right, y up, z forward
@@ -74,7 +88,8 @@ private:
 
 // A supersampled drawing surface whose painter works in the final picture's pixels. The picture
 // comes out drawScale() times width x height; width() and height() stay the 1x picture's.
-class Canvas {
+class Canvas
+{
 public:
     Canvas(int width, int height, int supersample = 3);
     ~Canvas();
@@ -120,7 +135,8 @@ struct Footprint {
     int layer = 0; // where footprints overlap, the lower layer is drawn first (a figure on a roof)
 };
 
-class Scene {
+class Scene
+{
 public:
     Scene(int width, int height, const Camera &camera, const Light &light, int supersample = 3);
 
@@ -215,19 +231,19 @@ struct Facade {
     QColor glass = QColor(70, 95, 125);
     double floorH = 3.2;
     double windowW = 1.3, windowH = 1.7, pitch = 3.0;
-    double litChance = 0.0;     // share of windows glowing
+    double litChance = 0.0; // share of windows glowing
     bool brick = false;
-    bool shop = false;          // a shop front on the ground floor
-    QString sign;               // the shop's sign
+    bool shop = false; // a shop front on the ground floor
+    QString sign;      // the shop's sign
     QColor signColour = QColor(180, 30, 30);
     QColor signText = QColor(255, 240, 200);
     QColor awning = QColor(0, 0, 0, 0);
-    bool glassTower = false;    // curtain wall instead of punched windows
-    bool stripes = false;       // horizontal window bands
+    bool glassTower = false; // curtain wall instead of punched windows
+    bool stripes = false;    // horizontal window bands
     bool fireEscape = false;
-    bool neon = false;          // the sign glows
-    bool graffiti = false;      // murals and tags over the lower floors
-    bool arcade = false;        // arches on pillars along the ground floor
+    bool neon = false;     // the sign glows
+    bool graffiti = false; // murals and tags over the lower floors
+    bool arcade = false;   // arches on pillars along the ground floor
     double arcadePitch = 4.0, arcadeH = 4.6;
     std::uint64_t seed = 1;
 };
@@ -241,8 +257,8 @@ struct Building {
 void addBuilding(Scene &s, const Building &b);
 // A row of buildings with varied fronts along a street side, from z0 to z1, fronts at x = front
 // facing the street (side: -1 left of the street, +1 right).
-void addBlockRow(Scene &s, Rng &rng, int side, double front, double depth, double z0, double z1,
-                 double minH, double maxH, const std::vector<Facade> &styles, const QStringList &signs);
+void addBlockRow(Scene &s, Rng &rng, int side, double front, double depth, double z0, double z1, double minH,
+                 double maxH, const std::vector<Facade> &styles, const QStringList &signs);
 
 // ---------------------------------------------------------------- vehicles
 
@@ -253,8 +269,8 @@ struct CarStyle {
     QColor paint2 = QColor(0, 0, 0, 0); // second colour (stripes, police doors, cargo box)
     bool lightsOn = false;
     bool brakeLights = false;
-    QString boxText;                    // writing on a truck's box
-    double wreck = 0;                   // 0 clean, 1 burnt out
+    QString boxText;  // writing on a truck's box
+    double wreck = 0; // 0 clean, 1 burnt out
 };
 // A vehicle standing at (x, z) on the ground, heading in radians (0 = driving towards +z).
 void addCar(Scene &s, double x, double z, double heading, const CarStyle &style);
@@ -268,7 +284,7 @@ struct Extrusion {
     double halfWidth = 1;
     double offsetX = 0;
     QColor colour = QColor(128, 128, 128);
-    std::function<void(QPainter &, bool rightSide)> sideArt;                  // profile coordinates
+    std::function<void(QPainter &, bool rightSide)> sideArt;                 // profile coordinates
     std::function<void(QPainter &, int edge, double w, double len)> edgeArt; // edge i: vertex i to i+1
 };
 void drawExtrusion(Scene &s, double x, double z, double heading, double lift, const Extrusion &e);
@@ -285,7 +301,7 @@ struct Outfit {
     QColor jacket = QColor(0, 0, 0, 0); // open jacket over the top; alpha 0: none
     QColor legs = QColor(60, 70, 110);
     QColor shoes = QColor(30, 30, 30);
-    QColor hat = QColor(0, 0, 0, 0);    // cap; alpha 0: none
+    QColor hat = QColor(0, 0, 0, 0); // cap; alpha 0: none
     QColor bandana = QColor(0, 0, 0, 0);
     QColor beard = QColor(0, 0, 0, 0);
     QColor tie = QColor(0, 0, 0, 0);
@@ -315,14 +331,13 @@ void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight
 
 enum class TreeKind { Leafy, Palm, Pine, Bare, Cypress };
 void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind kind, const QColor &leaf);
-void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double hPx, TreeKind kind, const QColor &leaf,
-                const QColor &haze, double hazeAmount, bool lightFromLeft = true);
+void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double hPx, TreeKind kind, const QColor &leaf, const QColor &haze,
+                double hazeAmount, bool lightFromLeft = true);
 void addLamp(Scene &s, double x, double z, int side, bool lit = false);
 void addBox(Scene &s, double x0, double z0, double x1, double z1, double y0, double y1, const QColor &c,
             bool shadow = true);
 void drawBoxNow(Scene &s, double x0, double z0, double x1, double z1, double y0, double y1, const QColor &c);
-void addBillboard(Scene &s, double x, double z, double w, double h, double up, int facing,
-                  const Painting &art);
+void addBillboard(Scene &s, double x, double z, double w, double h, double up, int facing, const Painting &art);
 void addHydrant(Scene &s, double x, double z);
 void addBin(Scene &s, double x, double z, const QColor &c);
 void addTrafficLight(Scene &s, double x, double z, int side, int state);
@@ -345,14 +360,14 @@ struct House {
     QColor roof = QColor(190, 92, 56);
     QColor trim = QColor(245, 242, 232);
     QColor shutters = QColor(60, 110, 80);
-    bool azulejo = false;  // blue and white wall tiles
+    bool azulejo = false; // blue and white wall tiles
     bool balconies = false;
     bool shopFront = false;
     QString sign;
     bool chimney = true;
     bool flatRoof = false; // a terrace with a parapet instead of tiles
     bool parapet = true;
-    double y0 = 0;         // where the walls stand (houses up a hillside)
+    double y0 = 0; // where the walls stand (houses up a hillside)
     bool shadow = true;
     std::uint64_t seed = 1;
 };
@@ -411,18 +426,18 @@ struct Hud {
     int weapon = 0; // 0 fist, 1 pistol, 2 smg, 3 shotgun, 4 rifle, 5 bat, 6 rocket
     int ammo = 0;
     QString clock = QStringLiteral("12:40");
-    double radarTurn = 0;     // radians
+    double radarTurn = 0; // radians
     std::uint64_t radarSeed = 7;
-    QString message;          // a line of game text near the bottom
+    QString message; // a line of game text near the bottom
     QColor messageColour = QColor(255, 255, 255);
-    QString bigText;          // big centred caption
+    QString bigText; // big centred caption
     QColor bigColour = QColor(240, 200, 60);
 };
 void drawHud(QPainter &p, QSizeF size, const Hud &hud);
 
 // Text with a dark outline (for captions on pictures).
-void outlinedText(QPainter &p, const QPointF &baselineLeft, const QString &text, const QFont &font,
-                  const QColor &fill, const QColor &outline, double outlineWidth);
+void outlinedText(QPainter &p, const QPointF &baselineLeft, const QString &text, const QFont &font, const QColor &fill,
+                  const QColor &outline, double outlineWidth);
 QFont sansFont(double pixelSize, bool bold = true, bool italic = false, bool condensed = false);
 QFont monoFont(double pixelSize, bool bold = true);
 

@@ -60,19 +60,19 @@ Model modelFor(Body b)
     case Body::Taxi:
     case Body::Police:
         m.body = {{-2.3, 0.30, Tag::Bottom}, {2.3, 0.30, Tag::FrontLow}, {2.36, 0.55, Tag::Front},
-                  {2.2, 0.82, Tag::Hood},    {0.95, 0.93, Tag::Deck},   {-1.8, 0.96, Tag::Trunk},
+                  {2.2, 0.82, Tag::Hood},    {0.95, 0.93, Tag::Deck},    {-1.8, 0.96, Tag::Trunk},
                   {-2.25, 0.93, Tag::Rear},  {-2.36, 0.55, Tag::RearLow}};
-        m.cabin = {{-1.75, 0.93, Tag::Bottom}, {0.9, 0.93, Tag::Glass}, {0.02, 1.42, Tag::Roof},
-                   {-1.1, 1.42, Tag::Glass}};
+        m.cabin
+            = {{-1.75, 0.93, Tag::Bottom}, {0.9, 0.93, Tag::Glass}, {0.02, 1.42, Tag::Roof}, {-1.1, 1.42, Tag::Glass}};
         m.wheels = {{1.42, 0.33}, {-1.42, 0.33}};
         break;
     case Body::Coupe:
     case Body::Sports:
         m.body = {{-2.2, 0.26, Tag::Bottom}, {2.2, 0.26, Tag::FrontLow}, {2.3, 0.45, Tag::Front},
-                  {2.12, 0.68, Tag::Hood},   {0.55, 0.84, Tag::Deck},   {-1.7, 0.88, Tag::Trunk},
+                  {2.12, 0.68, Tag::Hood},   {0.55, 0.84, Tag::Deck},    {-1.7, 0.88, Tag::Trunk},
                   {-2.2, 0.84, Tag::Rear},   {-2.3, 0.5, Tag::RearLow}};
-        m.cabin = {{-1.6, 0.84, Tag::Bottom}, {0.55, 0.84, Tag::Glass}, {-0.35, 1.22, Tag::Roof},
-                   {-1.05, 1.22, Tag::Glass}};
+        m.cabin = {
+            {-1.6, 0.84, Tag::Bottom}, {0.55, 0.84, Tag::Glass}, {-0.35, 1.22, Tag::Roof}, {-1.05, 1.22, Tag::Glass}};
         m.bodyHalf = 0.95;
         m.cabinHalf = 0.76;
         m.width = 1.9;
@@ -82,10 +82,10 @@ Model modelFor(Body b)
         break;
     case Body::Muscle:
         m.body = {{-2.45, 0.30, Tag::Bottom}, {2.45, 0.30, Tag::FrontLow}, {2.5, 0.62, Tag::Front},
-                  {2.42, 0.86, Tag::Hood},    {0.45, 0.95, Tag::Deck},    {-1.9, 0.95, Tag::Trunk},
+                  {2.42, 0.86, Tag::Hood},    {0.45, 0.95, Tag::Deck},     {-1.9, 0.95, Tag::Trunk},
                   {-2.42, 0.9, Tag::Rear},    {-2.5, 0.6, Tag::RearLow}};
-        m.cabin = {{-1.75, 0.94, Tag::Bottom}, {0.45, 0.94, Tag::Glass}, {-0.3, 1.36, Tag::Roof},
-                   {-1.2, 1.36, Tag::Glass}};
+        m.cabin
+            = {{-1.75, 0.94, Tag::Bottom}, {0.45, 0.94, Tag::Glass}, {-0.3, 1.36, Tag::Roof}, {-1.2, 1.36, Tag::Glass}};
         m.bodyHalf = 0.95;
         m.cabinHalf = 0.8;
         m.width = 1.9;
@@ -103,11 +103,10 @@ Model modelFor(Body b)
         m.wheels = {{1.6, 0.36}, {-1.55, 0.36}};
         break;
     case Body::Pickup:
-        m.body = {{-2.6, 0.42, Tag::Bottom}, {2.6, 0.42, Tag::FrontLow}, {2.66, 0.75, Tag::Front},
-                  {2.5, 1.06, Tag::Hood},    {1.0, 1.12, Tag::Deck},    {-2.55, 1.12, Tag::Rear},
+        m.body = {{-2.6, 0.42, Tag::Bottom},  {2.6, 0.42, Tag::FrontLow}, {2.66, 0.75, Tag::Front},
+                  {2.5, 1.06, Tag::Hood},     {1.0, 1.12, Tag::Deck},     {-2.55, 1.12, Tag::Rear},
                   {-2.62, 0.75, Tag::RearLow}};
-        m.cabin = {{-0.6, 1.1, Tag::Bottom}, {1.05, 1.1, Tag::Glass}, {0.45, 1.8, Tag::Roof},
-                   {-0.55, 1.8, Tag::Plain}};
+        m.cabin = {{-0.6, 1.1, Tag::Bottom}, {1.05, 1.1, Tag::Glass}, {0.45, 1.8, Tag::Roof}, {-0.55, 1.8, Tag::Plain}};
         m.bodyHalf = 0.98;
         m.cabinHalf = 0.92;
         m.width = 1.96;
@@ -117,10 +116,9 @@ Model modelFor(Body b)
         break;
     case Body::Truck:
         m.body = {{-4.2, 0.55, Tag::Bottom}, {4.2, 0.55, Tag::FrontLow}, {4.25, 1.1, Tag::Front},
-                  {4.2, 1.7, Tag::Glass},    {3.8, 2.8, Tag::Roof},     {2.3, 2.85, Tag::Plain},
-                  {2.3, 1.2, Tag::Deck},     {-4.2, 1.2, Tag::Rear},    {-4.25, 0.9, Tag::RearLow}};
-        m.box = {{-4.25, 1.25, Tag::Bottom}, {2.1, 1.25, Tag::Plain}, {2.1, 3.6, Tag::Roof},
-                 {-4.25, 3.6, Tag::Rear}};
+                  {4.2, 1.7, Tag::Glass},    {3.8, 2.8, Tag::Roof},      {2.3, 2.85, Tag::Plain},
+                  {2.3, 1.2, Tag::Deck},     {-4.2, 1.2, Tag::Rear},     {-4.25, 0.9, Tag::RearLow}};
+        m.box = {{-4.25, 1.25, Tag::Bottom}, {2.1, 1.25, Tag::Plain}, {2.1, 3.6, Tag::Roof}, {-4.25, 3.6, Tag::Rear}};
         m.bodyHalf = 1.2;
         m.boxHalf = 1.25;
         m.width = 2.5;
@@ -130,17 +128,17 @@ Model modelFor(Body b)
         break;
     case Body::Limo:
         m.body = {{-3.3, 0.30, Tag::Bottom}, {3.3, 0.30, Tag::FrontLow}, {3.36, 0.55, Tag::Front},
-                  {3.2, 0.82, Tag::Hood},    {1.8, 0.93, Tag::Deck},   {-2.8, 0.96, Tag::Trunk},
+                  {3.2, 0.82, Tag::Hood},    {1.8, 0.93, Tag::Deck},     {-2.8, 0.96, Tag::Trunk},
                   {-3.25, 0.93, Tag::Rear},  {-3.36, 0.55, Tag::RearLow}};
-        m.cabin = {{-2.75, 0.93, Tag::Bottom}, {1.75, 0.93, Tag::Glass}, {0.9, 1.42, Tag::Roof},
-                   {-2.1, 1.42, Tag::Glass}};
+        m.cabin
+            = {{-2.75, 0.93, Tag::Bottom}, {1.75, 0.93, Tag::Glass}, {0.9, 1.42, Tag::Roof}, {-2.1, 1.42, Tag::Glass}};
         m.length = 6.7;
         m.wheels = {{2.3, 0.34}, {-2.35, 0.34}};
         break;
     case Body::Tram:
         m.body = {{-7.0, 0.35, Tag::Bottom}, {7.0, 0.35, Tag::FrontLow}, {7.2, 0.9, Tag::Front},
-                  {7.2, 1.3, Tag::Glass},  {6.9, 3.0, Tag::Roof},      {-6.9, 3.0, Tag::Glass},
-                  {-7.2, 1.3, Tag::Rear}, {-7.2, 0.9, Tag::RearLow}};
+                  {7.2, 1.3, Tag::Glass},    {6.9, 3.0, Tag::Roof},      {-6.9, 3.0, Tag::Glass},
+                  {-7.2, 1.3, Tag::Rear},    {-7.2, 0.9, Tag::RearLow}};
         m.bodyHalf = 1.3;
         m.width = 2.6;
         m.length = 14.4;
@@ -148,9 +146,9 @@ Model modelFor(Body b)
         m.wheels = {{4.8, 0.42}, {3.6, 0.42}, {-3.6, 0.42}, {-4.8, 0.42}};
         break;
     case Body::Bus:
-        m.body = {{-5.6, 0.4, Tag::Bottom}, {5.6, 0.4, Tag::FrontLow}, {5.65, 0.9, Tag::Front},
-                  {5.65, 1.3, Tag::Glass},  {5.5, 2.9, Tag::Roof},      {-5.5, 3.0, Tag::Rear},
-                  {-5.65, 0.9, Tag::RearLow}};
+        m.body
+            = {{-5.6, 0.4, Tag::Bottom}, {5.6, 0.4, Tag::FrontLow}, {5.65, 0.9, Tag::Front},   {5.65, 1.3, Tag::Glass},
+               {5.5, 2.9, Tag::Roof},    {-5.5, 3.0, Tag::Rear},    {-5.65, 0.9, Tag::RearLow}};
         m.bodyHalf = 1.25;
         m.width = 2.5;
         m.length = 11.3;
@@ -305,7 +303,8 @@ void drawWheels(Scene &s, const Frame &fr, const Model &m, int sideSign, bool wr
                         p.setPen(QPen(QColor(60, 60, 66), r * 0.07));
                         for (int k = 0; k < 5; ++k) {
                             const double a = k * 2 * kPi / 5 + 0.3;
-                            p.drawLine(QPointF(r, r), QPointF(r + std::cos(a) * rim * 0.92, r + std::sin(a) * rim * 0.92));
+                            p.drawLine(QPointF(r, r),
+                                       QPointF(r + std::cos(a) * rim * 0.92, r + std::sin(a) * rim * 0.92));
                         }
                         p.setPen(Qt::NoPen);
                         p.setBrush(QColor(50, 50, 55));
@@ -338,7 +337,8 @@ struct CarPainter {
         g.setColorAt(0.55, shade(c, 0.85));
         g.setColorAt(1, shade(c, 0.55));
         p.fillRect(QRectF(zmin, ymin, zmax - zmin, ymax - ymin), g);
-        const bool big = st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Van || st.body == Body::Tram;
+        const bool big
+            = st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Van || st.body == Body::Tram;
         if (st.body == Body::Police && st.paint2.alpha() > 0) {
             p.fillRect(QRectF(-1.0, ymin, 1.9, ymax - ymin), st.paint2);
             p.setPen(QPen(QColor(30, 60, 140), 0.08));
@@ -422,7 +422,9 @@ struct CarPainter {
         const double y0 = cb[0].y + 0.07, y1 = cb[2].y - 0.07;
         const double zr = cb[0].z, zf = cb[1].z, rf = cb[2].z, rr = cb[3].z;
         QPainterPath glass;
-        auto xAt = [](double za, double ya, double zb, double yb, double y) { return za + (zb - za) * (y - ya) / (yb - ya); };
+        auto xAt = [](double za, double ya, double zb, double yb, double y) {
+            return za + (zb - za) * (y - ya) / (yb - ya);
+        };
         const double fz0 = xAt(zf, cb[1].y, rf, cb[2].y, y0) - 0.09, fz1 = xAt(zf, cb[1].y, rf, cb[2].y, y1) - 0.06;
         const double bz0 = xAt(zr, cb[0].y, rr, cb[3].y, y0) + 0.09, bz1 = xAt(zr, cb[0].y, rr, cb[3].y, y1) + 0.06;
         glass.moveTo(bz0, y0);
@@ -460,7 +462,8 @@ struct CarPainter {
             p.scale(rightSide ? 1 : -1, -1);
             QFont f = sansFont(10, true, true);
             QFontMetricsF fm(f);
-            const double sc = std::min((r.width() * 0.85) / fm.horizontalAdvance(st.boxText), (r.height() * 0.45) / fm.height());
+            const double sc
+                = std::min((r.width() * 0.85) / fm.horizontalAdvance(st.boxText), (r.height() * 0.45) / fm.height());
             p.scale(sc, sc);
             p.setFont(f);
             p.setPen(st.paint);
@@ -602,8 +605,14 @@ void drawExtrusion(Scene &s, double x, double z, double heading, double lift, co
         });
 }
 
-double carLength(Body b) { return modelFor(b).length; }
-double carWidth(Body b) { return modelFor(b).width; }
+double carLength(Body b)
+{
+    return modelFor(b).length;
+}
+double carWidth(Body b)
+{
+    return modelFor(b).width;
+}
 
 void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, double lift)
 {
@@ -637,28 +646,31 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
                 }
             };
         }
-        drawPrism(s, fr, m.body, m.bodyHalf, [&](QPainter &p, bool r) { cp.bodySide(p, r); },
-                  [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); }, glow);
+        drawPrism(
+            s, fr, m.body, m.bodyHalf, [&](QPainter &p, bool r) { cp.bodySide(p, r); },
+            [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); }, glow);
     };
     auto cabin = [&] {
         if (m.cabin.empty())
             return;
-        drawPrism(s, fr, m.cabin, m.cabinHalf, [&](QPainter &p, bool r) { cp.cabinSide(p, r); },
-                  [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); });
+        drawPrism(
+            s, fr, m.cabin, m.cabinHalf, [&](QPainter &p, bool r) { cp.cabinSide(p, r); },
+            [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); });
     };
     auto box = [&] {
         if (m.box.empty())
             return;
-        drawPrism(s, fr, m.box, m.boxHalf, [&](QPainter &p, bool r) { cp.boxSide(p, r); },
-                  [&](QPainter &p, Tag t, int, double w, double l) {
-                      const QColor c = st.paint2.alpha() > 0 ? st.paint2 : QColor(235, 235, 230);
-                      p.fillRect(QRectF(0, 0, w, l), t == Tag::Rear ? shade(c, 0.9) : c);
-                      if (t == Tag::Rear) {
-                          p.setPen(QPen(QColor(0, 0, 0, 110), 0.05));
-                          p.drawLine(QPointF(w / 2, 0), QPointF(w / 2, l));
-                          p.drawRect(QRectF(0.1, 0.1, w - 0.2, l - 0.2));
-                      }
-                  });
+        drawPrism(
+            s, fr, m.box, m.boxHalf, [&](QPainter &p, bool r) { cp.boxSide(p, r); },
+            [&](QPainter &p, Tag t, int, double w, double l) {
+                const QColor c = st.paint2.alpha() > 0 ? st.paint2 : QColor(235, 235, 230);
+                p.fillRect(QRectF(0, 0, w, l), t == Tag::Rear ? shade(c, 0.9) : c);
+                if (t == Tag::Rear) {
+                    p.setPen(QPen(QColor(0, 0, 0, 110), 0.05));
+                    p.drawLine(QPointF(w / 2, 0), QPointF(w / 2, l));
+                    p.drawRect(QRectF(0.1, 0.1, w - 0.2, l - 0.2));
+                }
+            });
     };
     // Whatever sits on top is drawn after the body when seen from above.
     double topY = 0;
@@ -667,7 +679,13 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
     const bool fromAbove = eye.y > lift + (m.cabin.empty() ? topY : m.cabin[0].y);
     if (!m.box.empty()) {
         const bool boxFirst = dot(eye - fr.pos, fr.fwd) > 0; // seen from the front: the box is behind the cab
-        if (boxFirst) { box(); body(); } else { body(); box(); }
+        if (boxFirst) {
+            box();
+            body();
+        } else {
+            body();
+            box();
+        }
     } else if (fromAbove) {
         body();
         cabin();
@@ -679,21 +697,25 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
     if ((st.body == Body::Police || st.body == Body::Taxi) && !m.cabin.empty()) {
         const double ry = m.cabin[2].y, rz = (m.cabin[2].z + m.cabin[3].z) / 2;
         const double hw = st.body == Body::Police ? 0.6 : 0.35, hh = 0.14, hd = 0.16;
-        const std::vector<PV> bar = {{rz - hd, ry, Tag::Bottom}, {rz + hd, ry, Tag::Plain}, {rz + hd, ry + hh, Tag::Roof},
+        const std::vector<PV> bar = {{rz - hd, ry, Tag::Bottom},
+                                     {rz + hd, ry, Tag::Plain},
+                                     {rz + hd, ry + hh, Tag::Roof},
                                      {rz - hd, ry + hh, Tag::Plain}};
-        drawPrism(s, fr, bar, hw,
-                  [&](QPainter &p, bool) {
-                      p.fillRect(QRectF(-10, 0, 20, 10), st.body == Body::Police ? QColor(40, 40, 45) : QColor(250, 230, 120));
-                  },
-                  [&](QPainter &p, Tag, int, double w, double l) {
-                      if (st.body == Body::Police) {
-                          p.fillRect(QRectF(0, 0, w / 2, l), QColor(230, 40, 40));
-                          p.fillRect(QRectF(w / 2, 0, w / 2, l), QColor(40, 90, 240));
-                      } else {
-                          p.fillRect(QRectF(0, 0, w, l), QColor(250, 235, 140));
-                          p.fillRect(QRectF(0, l * 0.35, w, l * 0.3), QColor(30, 30, 30));
-                      }
-                  });
+        drawPrism(
+            s, fr, bar, hw,
+            [&](QPainter &p, bool) {
+                p.fillRect(QRectF(-10, 0, 20, 10),
+                           st.body == Body::Police ? QColor(40, 40, 45) : QColor(250, 230, 120));
+            },
+            [&](QPainter &p, Tag, int, double w, double l) {
+                if (st.body == Body::Police) {
+                    p.fillRect(QRectF(0, 0, w / 2, l), QColor(230, 40, 40));
+                    p.fillRect(QRectF(w / 2, 0, w / 2, l), QColor(40, 90, 240));
+                } else {
+                    p.fillRect(QRectF(0, 0, w, l), QColor(250, 235, 140));
+                    p.fillRect(QRectF(0, l * 0.35, w, l * 0.3), QColor(30, 30, 30));
+                }
+            });
     }
     drawWheels(s, fr, m, nearSide, st.wreck > 0.5);
     if (st.lightsOn && !m.body.empty()) {
@@ -701,7 +723,9 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
         s.canvas().resetTransform();
         double frontZ = -1e9, lampY = 0.6;
         for (const auto &v : m.body)
-            if (v.z > frontZ) { frontZ = v.z; }
+            if (v.z > frontZ) {
+                frontZ = v.z;
+            }
         for (int sgn : {-1, 1}) {
             const V3 lamp = fr.at(sgn * (m.width / 2 - 0.3), lampY + lift, frontZ + 0.05);
             if (dot(eye - lamp, fr.fwd) <= 0)
@@ -779,7 +803,8 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
 {
     Outfit o = o0;
     auto tc = [&](QColor c) {
-        return QColor(c.red() * tint.red() / 255, c.green() * tint.green() / 255, c.blue() * tint.blue() / 255, c.alpha());
+        return QColor(c.red() * tint.red() / 255, c.green() * tint.green() / 255, c.blue() * tint.blue() / 255,
+                      c.alpha());
     };
     o.skin = tc(o.skin);
     o.hair = tc(o.hair);
@@ -810,7 +835,9 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
     auto limb = [&](QPainterPath path, double w, QColor c, bool hl = true) {
         pieces.push_back({std::move(path), true, w, c, hl});
     };
-    auto fill = [&](QPainterPath path, QColor c, bool hl = true) { pieces.push_back({std::move(path), false, 0, c, hl}); };
+    auto fill = [&](QPainterPath path, QColor c, bool hl = true) {
+        pieces.push_back({std::move(path), false, 0, c, hl});
+    };
 
     const QColor upper = o.jacket.alpha() > 0 ? o.jacket : o.top;
     const double legW = 8.0 * (1 + (g - 1) * 0.45), armW = 5.8 * (1 + (g - 1) * 0.4);
@@ -828,25 +855,100 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
         double a1 = 3, a2 = -3, k1 = 4, k2 = 4, b1 = 6, b2 = -6, e1 = 12, e2 = 12, lean = 0;
         const double sn = std::sin(phase);
         switch (pose) {
-        case Pose::Walk: a1 = 24 * sn; a2 = -a1; k1 = 6 + 22 * std::max(0.0, -sn); k2 = 6 + 22 * std::max(0.0, sn);
-            b1 = -22 * sn; b2 = -b1; e1 = e2 = 18; break;
-        case Pose::Run: a1 = 42 * sn; a2 = -a1; k1 = 15 + 70 * std::max(0.0, -sn); k2 = 15 + 70 * std::max(0.0, sn);
-            b1 = -45 * sn; b2 = -b1; e1 = e2 = 85; lean = 6; break;
-        case Pose::Aim: a1 = 16; a2 = -14; k1 = 4; k2 = 8; b1 = 90; e1 = 0; b2 = 80; e2 = 10; break;
-        case Pose::Punch: a1 = 18; a2 = -16; b1 = 88; e1 = 0; b2 = 45; e2 = 100; lean = 3; break;
-        case Pose::Wave: b1 = 155; e1 = -25; break;
-        case Pose::Crouch: a1 = 70; k1 = 110; a2 = -10; k2 = 120; b1 = 60; e1 = 30; b2 = 30; e2 = 40; break;
-        case Pose::Sit: a1 = 85; k1 = 85; a2 = 80; k2 = 85; b1 = 25; e1 = 40; b2 = 15; e2 = 40; break;
-        case Pose::Ride: a1 = 62; k1 = 105; a2 = 58; k2 = 100; b1 = 62; e1 = 5; b2 = 58; e2 = 8; lean = 9; break;
-        case Pose::Lean: a1 = -8; a2 = 12; k1 = 4; k2 = 10; b1 = -18; e1 = 60; b2 = -25; e2 = 20; lean = -3; break;
-        default: break;
+        case Pose::Walk:
+            a1 = 24 * sn;
+            a2 = -a1;
+            k1 = 6 + 22 * std::max(0.0, -sn);
+            k2 = 6 + 22 * std::max(0.0, sn);
+            b1 = -22 * sn;
+            b2 = -b1;
+            e1 = e2 = 18;
+            break;
+        case Pose::Run:
+            a1 = 42 * sn;
+            a2 = -a1;
+            k1 = 15 + 70 * std::max(0.0, -sn);
+            k2 = 15 + 70 * std::max(0.0, sn);
+            b1 = -45 * sn;
+            b2 = -b1;
+            e1 = e2 = 85;
+            lean = 6;
+            break;
+        case Pose::Aim:
+            a1 = 16;
+            a2 = -14;
+            k1 = 4;
+            k2 = 8;
+            b1 = 90;
+            e1 = 0;
+            b2 = 80;
+            e2 = 10;
+            break;
+        case Pose::Punch:
+            a1 = 18;
+            a2 = -16;
+            b1 = 88;
+            e1 = 0;
+            b2 = 45;
+            e2 = 100;
+            lean = 3;
+            break;
+        case Pose::Wave:
+            b1 = 155;
+            e1 = -25;
+            break;
+        case Pose::Crouch:
+            a1 = 70;
+            k1 = 110;
+            a2 = -10;
+            k2 = 120;
+            b1 = 60;
+            e1 = 30;
+            b2 = 30;
+            e2 = 40;
+            break;
+        case Pose::Sit:
+            a1 = 85;
+            k1 = 85;
+            a2 = 80;
+            k2 = 85;
+            b1 = 25;
+            e1 = 40;
+            b2 = 15;
+            e2 = 40;
+            break;
+        case Pose::Ride:
+            a1 = 62;
+            k1 = 105;
+            a2 = 58;
+            k2 = 100;
+            b1 = 62;
+            e1 = 5;
+            b2 = 58;
+            e2 = 8;
+            lean = 9;
+            break;
+        case Pose::Lean:
+            a1 = -8;
+            a2 = 12;
+            k1 = 4;
+            k2 = 10;
+            b1 = -18;
+            e1 = 60;
+            b2 = -25;
+            e2 = 20;
+            lean = -3;
+            break;
+        default:
+            break;
         }
         const QPointF hip(0, hipY), sh(dir * lean, shY);
         headC = QPointF(dir * (lean * 1.2 + 1), shY - 12);
         auto leg = [&](double a, double k, double shadeF) {
             const QPointF knee = polar(hip, 23, a, dir), ankle = polar(knee, 24, a - k, dir);
             limb(polyline({hip, knee, ankle}), legW, shade(o.legs, shadeF));
-            limb(polyline({ankle + QPointF(-dir * 1.5, 0), ankle + QPointF(dir * 6, 1)}), 4.6, shade(o.shoes, shadeF), false);
+            limb(polyline({ankle + QPointF(-dir * 1.5, 0), ankle + QPointF(dir * 6, 1)}), 4.6, shade(o.shoes, shadeF),
+                 false);
         };
         auto arm = [&](double b, double e, double shadeF, bool gunArm) {
             const QPointF elbow = polar(sh + QPointF(0, 3), 16, b, dir), hand = polar(elbow, 15, b + e, dir);
@@ -886,7 +988,8 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
             QPainterPath hair;
             hair.moveTo(headC + QPointF(dir * headR * 0.8, -headR * 0.45));
             hair.quadTo(headC + QPointF(0, -headR * 1.45), headC + QPointF(-dir * headR * 1.05, -headR * 0.1));
-            hair.quadTo(headC + QPointF(-dir * headR * 0.9, headR * 0.6), headC + QPointF(-dir * headR * 0.3, headR * 0.4));
+            hair.quadTo(headC + QPointF(-dir * headR * 0.9, headR * 0.6),
+                        headC + QPointF(-dir * headR * 0.3, headR * 0.4));
             hair.quadTo(headC + QPointF(0, -headR * 0.5), headC + QPointF(dir * headR * 0.8, -headR * 0.45));
             fill(hair, o.hair, false);
         }
@@ -900,13 +1003,16 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
             fill(cap, o.hat);
         }
         if (o.bandana.alpha() > 0)
-            limb(polyline({headC + QPointF(-dir * headR * 1.0, -headR * 0.35), headC + QPointF(dir * headR * 0.9, -headR * 0.5)}),
+            limb(polyline({headC + QPointF(-dir * headR * 1.0, -headR * 0.35),
+                           headC + QPointF(dir * headR * 0.9, -headR * 0.5)}),
                  3.0, o.bandana, false);
         if (o.shades)
-            limb(polyline({headC + QPointF(dir * headR * 0.2, -headR * 0.12), headC + QPointF(dir * headR * 0.95, -headR * 0.12)}),
+            limb(polyline({headC + QPointF(dir * headR * 0.2, -headR * 0.12),
+                           headC + QPointF(dir * headR * 0.95, -headR * 0.12)}),
                  2.6, QColor(15, 15, 18), false);
         if (o.beard.alpha() > 0)
-            limb(polyline({headC + QPointF(-dir * headR * 0.2, headR * 0.3), headC + QPointF(dir * headR * 0.2, headR * 0.95),
+            limb(polyline({headC + QPointF(-dir * headR * 0.2, headR * 0.3),
+                           headC + QPointF(dir * headR * 0.2, headR * 0.95),
                            headC + QPointF(dir * headR * 0.8, headR * 0.75)}),
                  1.6, o.beard, false);
     } else {
@@ -915,10 +1021,17 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
         const double hx = 5.0 * (1 + (g - 1) * 0.5);
         headC = QPointF(0, shY - 12);
         double lift1 = 0, lift2 = 0;
-        if (pose == Pose::Walk) { lift1 = 3 * std::max(0.0, sn); lift2 = 3 * std::max(0.0, -sn); }
-        if (pose == Pose::Run) { lift1 = 9 * std::max(0.0, sn); lift2 = 9 * std::max(0.0, -sn); }
+        if (pose == Pose::Walk) {
+            lift1 = 3 * std::max(0.0, sn);
+            lift2 = 3 * std::max(0.0, -sn);
+        }
+        if (pose == Pose::Run) {
+            lift1 = 9 * std::max(0.0, sn);
+            lift2 = 9 * std::max(0.0, -sn);
+        }
         double spread = pose == Pose::Aim || pose == Pose::Punch ? 10 : 6.5;
-        if (pose == Pose::Crouch) spread = 12;
+        if (pose == Pose::Crouch)
+            spread = 12;
         for (int sgn : {-1, 1}) {
             const double lift = sgn < 0 ? lift1 : lift2;
             const QPointF hip(sgn * hx, hipY);
@@ -948,7 +1061,8 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
             shirt.closeSubpath();
             fill(shirt, o.top, false);
         }
-        limb(polyline({QPointF(-hipW + 0.5, hipY + 1.5), QPointF(hipW - 0.5, hipY + 1.5)}), 2.2, shade(o.legs, 0.5), false);
+        limb(polyline({QPointF(-hipW + 0.5, hipY + 1.5), QPointF(hipW - 0.5, hipY + 1.5)}), 2.2, shade(o.legs, 0.5),
+             false);
         limb(polyline({QPointF(0, shY + 1), headC + QPointF(0, 5)}), 5.5, o.skin, false);
         for (int sgn : {-1, 1}) {
             const QPointF sh(sgn * (sw - 1.5), shY + 3);
@@ -1031,7 +1145,8 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
         if (front && detail) {
             if (o.shades) {
                 QPainterPath sh;
-                sh.addRoundedRect(QRectF(headC.x() - headR * 0.78, headC.y() - headR * 0.28, headR * 1.56, headR * 0.42), 1, 1);
+                sh.addRoundedRect(
+                    QRectF(headC.x() - headR * 0.78, headC.y() - headR * 0.28, headR * 1.56, headR * 0.42), 1, 1);
                 fill(sh, QColor(14, 14, 18), false);
             }
         }
@@ -1116,7 +1231,10 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
                double y)
 {
     if (pose != Pose::Fallen && y == 0)
-        s.shadowOfSolid({{x - 0.22, 0, z - 0.12}, {x + 0.22, 0, z + 0.12}, {x - 0.2, heightM, z - 0.1}, {x + 0.2, heightM, z + 0.1}});
+        s.shadowOfSolid({{x - 0.22, 0, z - 0.12},
+                         {x + 0.22, 0, z + 0.12},
+                         {x - 0.2, heightM, z - 0.1},
+                         {x + 0.2, heightM, z + 0.1}});
     if (y == 0)
         s.shadowBlob({x, 0, z}, 0.35, 0.3);
     s.add({x - 0.3, z - 0.3, x + 0.3, z + 0.3, y > 0 ? 1 : 0}, [&s, x, z, facing, pose, phase, o, heightM, y] {
@@ -1138,13 +1256,15 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
         const V3 f = s.cam().forward();
         const V3 toCam{-f.x, 0.4, -f.z};
         const QColor a = s.lightFor(toCam), b = s.lightFor({0, 1, 0}), c = s.lightFor(s.light().sun);
-        QColor tint((a.red() * 4 + b.red() * 3 + c.red() * 3) / 10, (a.green() * 4 + b.green() * 3 + c.green() * 3) / 10,
+        QColor tint((a.red() * 4 + b.red() * 3 + c.red() * 3) / 10,
+                    (a.green() * 4 + b.green() * 3 + c.green() * 3) / 10,
                     (a.blue() * 4 + b.blue() * 3 + c.blue() * 3) / 10);
         const double hz = s.hazeAt(length(base - s.cam().eye()));
         Outfit lo = o;
         for (QColor *c : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana}) {
             const int a = c->alpha();
-            QColor m = QColor(c->red() * tint.red() / 255, c->green() * tint.green() / 255, c->blue() * tint.blue() / 255);
+            QColor m
+                = QColor(c->red() * tint.red() / 255, c->green() * tint.green() / 255, c->blue() * tint.blue() / 255);
             m = mix(m, s.light().haze, hz);
             m.setAlpha(a);
             *c = m;
@@ -1202,7 +1322,9 @@ void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double h, TreeKind kind, co
         for (int layer = 0; layer < 2; ++layer)
             for (int i = 0; i < blobs; ++i) {
                 const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.uniform());
-                const QPointF q = c + QPointF(std::cos(a) * rx * d * 0.8, std::sin(a) * ry * d * 0.75 + (layer == 0 ? ry * 0.1 : -ry * 0.05));
+                const QPointF q = c
+                    + QPointF(std::cos(a) * rx * d * 0.8,
+                              std::sin(a) * ry * d * 0.75 + (layer == 0 ? ry * 0.1 : -ry * 0.05));
                 const double r = h * rng.range(0.1, 0.17);
                 const double up = (c.y() - q.y()) / ry; // higher blobs are lighter
                 const double side = (q.x() - c.x()) / rx * -lx;
@@ -1263,7 +1385,8 @@ void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double h, TreeKind kind, co
         QPainterPath flame;
         const double w = h * 0.13;
         flame.moveTo(base + QPointF(0, -h));
-        flame.cubicTo(base + QPointF(w * 0.9, -h * 0.75), base + QPointF(w * 1.2, -h * 0.25), base + QPointF(w * 0.4, -h * 0.03));
+        flame.cubicTo(base + QPointF(w * 0.9, -h * 0.75), base + QPointF(w * 1.2, -h * 0.25),
+                      base + QPointF(w * 0.4, -h * 0.03));
         flame.lineTo(base + QPointF(-w * 0.4, -h * 0.03));
         flame.cubicTo(base + QPointF(-w * 1.2, -h * 0.25), base + QPointF(-w * 0.9, -h * 0.75), base + QPointF(0, -h));
         QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
@@ -1306,8 +1429,12 @@ void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double h, TreeKind kind, co
 void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind kind, const QColor &leaf)
 {
     const double crown = kind == TreeKind::Palm ? heightM * 0.25 : heightM * 0.3;
-    s.shadowOfSolid({{x - 0.2, 0, z - 0.2}, {x + 0.2, 0, z + 0.2}, {x - crown, heightM * 0.7, z - crown},
-                     {x + crown, heightM * 0.7, z + crown}, {x, heightM, z}, {x - crown, heightM * 0.45, z + crown},
+    s.shadowOfSolid({{x - 0.2, 0, z - 0.2},
+                     {x + 0.2, 0, z + 0.2},
+                     {x - crown, heightM * 0.7, z - crown},
+                     {x + crown, heightM * 0.7, z + crown},
+                     {x, heightM, z},
+                     {x - crown, heightM * 0.45, z + crown},
                      {x + crown, heightM * 0.45, z - crown}});
     const std::uint64_t seed = rng.next();
     s.add({x - 0.3, z - 0.3, x + 0.3, z + 0.3}, [&s, x, z, heightM, kind, leaf, seed] {
@@ -1318,7 +1445,8 @@ void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind ki
         Rng n(seed);
         s.canvas().resetTransform();
         const QColor tint = s.lightFor({0, 0.6, -1});
-        const QColor lit(leaf.red() * tint.red() / 255, leaf.green() * tint.green() / 255, leaf.blue() * tint.blue() / 255);
+        const QColor lit(leaf.red() * tint.red() / 255, leaf.green() * tint.green() / 255,
+                         leaf.blue() * tint.blue() / 255);
         const V3 f = s.cam().forward();
         const bool fromLeft = dot(s.light().sun, V3{f.z, 0, -f.x}) < 0;
         drawTreeAt(s.p(), n, s.cam().project(base), heightM * s.cam().pixelsPerMetre(d), kind, lit, s.light().haze,
@@ -1337,9 +1465,11 @@ QColor tinted(const QColor &c, const QColor &t)
 }
 } // namespace
 
-void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body0, const QColor &tint)
+void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body0,
+                   const QColor &tint)
 {
-    const QColor body = tinted(body0, tint), chrome = tinted(QColor(200, 204, 210), tint), dark = tinted(QColor(28, 28, 30), tint);
+    const QColor body = tinted(body0, tint), chrome = tinted(QColor(200, 204, 210), tint),
+                 dark = tinted(QColor(28, 28, 30), tint);
     const QColor engine = tinted(QColor(120, 122, 126), tint);
     p.save();
     p.translate(ground);

@@ -83,8 +83,8 @@ Outfit gangMember(Gang g, int variant)
         o.hat = QColor(30, 40, 80);
         break;
     case Gang::Civilian: {
-        const QColor tops[6] = {QColor(200, 60, 60), QColor(240, 230, 200), QColor(60, 120, 170), QColor(230, 180, 60),
-                                QColor(120, 160, 90), QColor(150, 90, 150)};
+        const QColor tops[6] = {QColor(200, 60, 60),  QColor(240, 230, 200), QColor(60, 120, 170),
+                                QColor(230, 180, 60), QColor(120, 160, 90),  QColor(150, 90, 150)};
         o.top = tops[variant % 6];
         o.legs = variant % 3 ? QColor(60, 70, 110) : QColor(120, 110, 95);
         o.shoes = QColor(50, 40, 35);

@@ -143,8 +143,8 @@ QImage cheatsFog()
     });
     for (double z : {22.0, 56.0, 90.0})
         addCrane(s, -4, z, -1, QColor(200, 60, 40), 30);
-    const QColor boxes[] = {QColor(40, 90, 150), QColor(180, 60, 40), QColor(60, 120, 80), QColor(200, 150, 40),
-                            QColor(120, 120, 125)};
+    const QColor boxes[]
+        = {QColor(40, 90, 150), QColor(180, 60, 40), QColor(60, 120, 80), QColor(200, 150, 40), QColor(120, 120, 125)};
     for (double z = 8; z < 120; z += 13)
         for (int level = 0; level < 3; ++level)
             if (rng.chance(0.85 - level * 0.25))

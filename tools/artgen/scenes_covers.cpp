@@ -15,7 +15,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Fills a path with a left-lit gradient of the colour and a dark edge.
-void shaded(QPainter &p, const QPainterPath &path, const QColor &c, double edge = 0.7, double lift = 1.18, double drop = 0.62)
+void shaded(QPainter &p, const QPainterPath &path, const QColor &c, double edge = 0.7, double lift = 1.18,
+            double drop = 0.62)
 {
     const QRectF b = path.boundingRect();
     QLinearGradient g(b.left(), b.top(), b.right(), b.top() + b.height() * 0.15);
@@ -49,7 +50,8 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
         QPainterPath leg;
         leg.moveTo(s * 0.8, -47);
         leg.cubicTo(QPointF(s * 4, -50.5), QPointF(s * (8 + 3 * f), -51), QPointF(s * (9.5 + 4.5 * f), -49.5));
-        leg.cubicTo(QPointF(s * (10.5 + 5 * f), -40), QPointF(s * (9 + 3.5 * f), -30), QPointF(s * (8.4 + 2.6 * f), -24));
+        leg.cubicTo(QPointF(s * (10.5 + 5 * f), -40), QPointF(s * (9 + 3.5 * f), -30),
+                    QPointF(s * (8.4 + 2.6 * f), -24));
         leg.lineTo(s * (7.9 + 1.6 * f), -5);
         leg.lineTo(s * (3.6 + 0.6 * f), -5);
         leg.lineTo(s * (2.7 + 1.0 * f), -24);
@@ -82,7 +84,8 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
     torso.moveTo(-sw + 1.5, -80.5);
     torso.lineTo(sw - 1.5, -80.5);
     torso.cubicTo(QPointF(sw, -70), QPointF(9.5 + 9 * f, -63), QPointF(10 + 11.5 * f, -57));
-    torso.cubicTo(QPointF(10.5 + 10 * f, -50), QPointF(6 + 3 * f, -44 - 5 * (1 - f)), QPointF(0, -44.5 - 5.5 * (1 - f)));
+    torso.cubicTo(QPointF(10.5 + 10 * f, -50), QPointF(6 + 3 * f, -44 - 5 * (1 - f)),
+                  QPointF(0, -44.5 - 5.5 * (1 - f)));
     torso.cubicTo(QPointF(-6 - 3 * f, -44 - 5 * (1 - f)), QPointF(-10.5 - 10 * f, -50), QPointF(-10 - 11.5 * f, -57));
     torso.cubicTo(QPointF(-9.5 - 9 * f, -63), QPointF(-sw, -70), QPointF(-sw + 1.5, -80.5));
     // Belt first under a heavy belly, above a flat one.
@@ -107,7 +110,8 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
         QPainterPath panel;
         panel.moveTo(s * 3.6, -84);
         panel.lineTo(s * (sw + 0.6), -81.5);
-        panel.cubicTo(QPointF(s * (sw + 1.4), -72), QPointF(s * (sw + 0.5 + 3 * f), -62), QPointF(s * (sw - 0.6 + 4.5 * f), -50));
+        panel.cubicTo(QPointF(s * (sw + 1.4), -72), QPointF(s * (sw + 0.5 + 3 * f), -62),
+                      QPointF(s * (sw - 0.6 + 4.5 * f), -50));
         const double hem = f < 0.3 ? -47.5 : -52.5;
         panel.lineTo(s * (sw - 0.9 + 4.5 * f), hem);
         if (f < 0.3) {
@@ -151,7 +155,8 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
         const double ox = s * (sw + 0.3 + 1.5 * f), ex = s * (sw + 2.4 + 4 * f), wx = s * (sw + 2.9 + 5 * f);
         const double wd = 4.0 + 1.6 * f;
         sleeve.moveTo(ox - s * wd, -81);
-        sleeve.cubicTo(QPointF(ox + s * wd * 0.6, -83), QPointF(ex + s * wd * 0.9, -70), QPointF(ex + s * wd * 0.8, -63));
+        sleeve.cubicTo(QPointF(ox + s * wd * 0.6, -83), QPointF(ex + s * wd * 0.9, -70),
+                       QPointF(ex + s * wd * 0.8, -63));
         sleeve.lineTo(wx + s * wd * 0.7, -48.5);
         sleeve.lineTo(wx - s * wd * 0.75, -48.5);
         sleeve.lineTo(ex - s * wd * 0.9, -63);
@@ -186,8 +191,10 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
     QPainterPath head;
     head.moveTo(hc + QPointF(-rx, -1));
     head.cubicTo(hc + QPointF(-rx, -ry * 1.35), hc + QPointF(rx, -ry * 1.35), hc + QPointF(rx, -1));
-    head.cubicTo(hc + QPointF(rx * (1 + 0.15 * f), ry * 0.7), hc + QPointF(rx * 0.45, ry * 1.05), hc + QPointF(0, ry * 1.02));
-    head.cubicTo(hc + QPointF(-rx * 0.45, ry * 1.05), hc + QPointF(-rx * (1 + 0.15 * f), ry * 0.7), hc + QPointF(-rx, -1));
+    head.cubicTo(hc + QPointF(rx * (1 + 0.15 * f), ry * 0.7), hc + QPointF(rx * 0.45, ry * 1.05),
+                 hc + QPointF(0, ry * 1.02));
+    head.cubicTo(hc + QPointF(-rx * 0.45, ry * 1.05), hc + QPointF(-rx * (1 + 0.15 * f), ry * 0.7),
+                 hc + QPointF(-rx, -1));
     shaded(p, head, o.skin, 0.6, 1.12, 0.72);
     if (f > 0.3) { // double chin and full cheeks
         p.setPen(QPen(shade(o.skin, 0.55), 0.6));
@@ -205,24 +212,29 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
     beard.cubicTo(hc + QPointF(-rx * 0.95, ry * 0.8), hc + QPointF(-rx * 0.4, ry * 1.05), hc + QPointF(0, ry * 1.02));
     beard.cubicTo(hc + QPointF(rx * 0.4, ry * 1.05), hc + QPointF(rx * 0.95, ry * 0.8), hc + QPointF(rx * 0.97, 0.5));
     beard.cubicTo(hc + QPointF(rx * 0.78, ry * 0.62), hc + QPointF(rx * 0.35, ry * 0.82), hc + QPointF(0, ry * 0.8));
-    beard.cubicTo(hc + QPointF(-rx * 0.35, ry * 0.82), hc + QPointF(-rx * 0.78, ry * 0.62), hc + QPointF(-rx * 0.97, 0.5));
+    beard.cubicTo(hc + QPointF(-rx * 0.35, ry * 0.82), hc + QPointF(-rx * 0.78, ry * 0.62),
+                  hc + QPointF(-rx * 0.97, 0.5));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 30, 24, 200));
     p.drawPath(beard);
     QPainterPath hair;
     hair.moveTo(hc + QPointF(-rx * 1.02, -0.5));
-    hair.cubicTo(hc + QPointF(-rx * 1.1, -ry * 1.45), hc + QPointF(rx * 1.1, -ry * 1.45), hc + QPointF(rx * 1.02, -0.5));
+    hair.cubicTo(hc + QPointF(-rx * 1.1, -ry * 1.45), hc + QPointF(rx * 1.1, -ry * 1.45),
+                 hc + QPointF(rx * 1.02, -0.5));
     hair.lineTo(hc + QPointF(rx * 0.86, -ry * 0.45));
-    hair.cubicTo(hc + QPointF(rx * 0.4, -ry * 0.8), hc + QPointF(-rx * 0.2, -ry * 0.55), hc + QPointF(-rx * 0.86, -ry * 0.45));
+    hair.cubicTo(hc + QPointF(rx * 0.4, -ry * 0.8), hc + QPointF(-rx * 0.2, -ry * 0.55),
+                 hc + QPointF(-rx * 0.86, -ry * 0.45));
     hair.closeSubpath();
     shaded(p, hair, o.hair, 0.5, 1.35, 0.8);
     // Wraparound sunglasses.
     QPainterPath shades;
     shades.moveTo(hc + QPointF(-rx * 1.02, -ry * 0.28));
-    shades.cubicTo(hc + QPointF(-rx * 0.3, -ry * 0.42), hc + QPointF(rx * 0.3, -ry * 0.42), hc + QPointF(rx * 1.02, -ry * 0.28));
+    shades.cubicTo(hc + QPointF(-rx * 0.3, -ry * 0.42), hc + QPointF(rx * 0.3, -ry * 0.42),
+                   hc + QPointF(rx * 1.02, -ry * 0.28));
     shades.lineTo(hc + QPointF(rx * 0.95, ry * 0.02));
     shades.cubicTo(hc + QPointF(rx * 0.5, ry * 0.12), hc + QPointF(rx * 0.15, ry * 0.02), hc + QPointF(0, -ry * 0.06));
-    shades.cubicTo(hc + QPointF(-rx * 0.15, ry * 0.02), hc + QPointF(-rx * 0.5, ry * 0.12), hc + QPointF(-rx * 0.95, ry * 0.02));
+    shades.cubicTo(hc + QPointF(-rx * 0.15, ry * 0.02), hc + QPointF(-rx * 0.5, ry * 0.12),
+                   hc + QPointF(-rx * 0.95, ry * 0.02));
     shades.closeSubpath();
     QLinearGradient sg(hc + QPointF(0, -ry * 0.4), hc + QPointF(0, ry * 0.1));
     sg.setColorAt(0, QColor(70, 74, 86));
@@ -292,7 +304,8 @@ void coverArt(QPainter &p, double w, double h, Rng &rng)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 16; ++i) {
         const double a = i * kPi / 8 + 0.1;
-        QPolygonF ray{QPointF(w * 0.62, h * 0.74), QPointF(w * 0.62 + std::cos(a) * w * 2, h * 0.74 + std::sin(a) * w * 2),
+        QPolygonF ray{QPointF(w * 0.62, h * 0.74),
+                      QPointF(w * 0.62 + std::cos(a) * w * 2, h * 0.74 + std::sin(a) * w * 2),
                       QPointF(w * 0.62 + std::cos(a + 0.09) * w * 2, h * 0.74 + std::sin(a + 0.09) * w * 2)};
         p.setBrush(QColor(255, 230, 170, 28));
         p.drawPolygon(ray);
@@ -314,7 +327,9 @@ void coverArt(QPainter &p, double w, double h, Rng &rng)
     p.setBrush(Qt::NoBrush);
     p.drawPath(cable);
     for (double x = 0.47; x < 1.1; x += 0.025)
-        p.drawLine(QPointF(w * x, deck), QPointF(w * x, deck - h * 0.02 - h * 0.18 * std::pow(std::abs(std::sin((x - 0.62) / 0.33 * kPi / 2)), 2)));
+        p.drawLine(
+            QPointF(w * x, deck),
+            QPointF(w * x, deck - h * 0.02 - h * 0.18 * std::pow(std::abs(std::sin((x - 0.62) / 0.33 * kPi / 2)), 2)));
     // Water with the sun's glitter.
     QLinearGradient water(0, deck, 0, h);
     water.setColorAt(0, QColor(200, 110, 90));
@@ -341,7 +356,8 @@ void coverArt(QPainter &p, double w, double h, Rng &rng)
         p.setBrush(QColor(70 + rng.pick(20), 36, 58));
         p.drawRect(QRectF(x, base - bh, bw, bh + 20));
         p.setBrush(QColor(110, 40, 40));
-        p.drawPolygon(QPolygonF{QPointF(x - 0.8, base - bh), QPointF(x + bw / 2, base - bh - 3), QPointF(x + bw + 0.8, base - bh)});
+        p.drawPolygon(QPolygonF{QPointF(x - 0.8, base - bh), QPointF(x + bw / 2, base - bh - 3),
+                                QPointF(x + bw + 0.8, base - bh)});
         for (int k = 0; k < 3; ++k)
             if (rng.chance(0.5)) {
                 p.setBrush(QColor(255, 210, 120));
@@ -440,25 +456,42 @@ QImage cover(const QString &band, const QColor &bandColour, const QColor &bandTe
                  QStringLiteral("18"), af, QColor(255, 255, 255), QColor(0, 0, 0, 0), 0);
     QFont sf = sansFont(5.2, true);
     QFontMetricsF sfm(sf);
-    outlinedText(p, QPointF(badge.center().x() - sfm.horizontalAdvance(QStringLiteral("AGE 18+")) / 2, badge.bottom() - 3.2),
-                 QStringLiteral("AGE 18+"), sf, QColor(255, 255, 255), QColor(0, 0, 0, 0), 0);
+    outlinedText(
+        p, QPointF(badge.center().x() - sfm.horizontalAdvance(QStringLiteral("AGE 18+")) / 2, badge.bottom() - 3.2),
+        QStringLiteral("AGE 18+"), sf, QColor(255, 255, 255), QColor(0, 0, 0, 0), 0);
     // Publisher's mark.
     p.setPen(QPen(QColor(150, 220, 90), 1.1, Qt::SolidLine, Qt::RoundCap));
     for (int k = 0; k < 3; ++k)
         p.drawLine(QPointF(W - 40 + k * 2.2, H - 6), QPointF(W - 41 + k * 3.2, H - 14 + k));
     QFont pf = sansFont(5.2, true);
-    outlinedText(p, QPointF(W - 34, H - 10.5), QStringLiteral("TALLGRASS"), pf, QColor(255, 255, 255), QColor(0, 0, 0), 0.5);
+    outlinedText(p, QPointF(W - 34, H - 10.5), QStringLiteral("TALLGRASS"), pf, QColor(255, 255, 255), QColor(0, 0, 0),
+                 0.5);
     outlinedText(p, QPointF(W - 34, H - 4.5), QStringLiteral("MEDIA"), pf, QColor(200, 230, 170), QColor(0, 0, 0), 0.5);
     return c.finish(0.2);
 }
 
 } // namespace
 
-QImage eatingFit() { return eatingPortrait(136, 1.0); }
-QImage eatingFat() { return eatingPortrait(135, 1.9); }
+QImage eatingFit()
+{
+    return eatingPortrait(136, 1.0);
+}
+QImage eatingFat()
+{
+    return eatingPortrait(135, 1.9);
+}
 
-QImage coverPc() { return cover(QStringLiteral("PC CD-ROM"), QColor(12, 12, 14), QColor(255, 255, 255), 7201); }
-QImage coverLumen() { return cover(QStringLiteral("LUMEN GX"), QColor(30, 70, 190), QColor(255, 255, 255), 7202); }
-QImage coverHalcyon() { return cover(QStringLiteral("HALCYON BOX"), QColor(10, 140, 80), QColor(255, 255, 255), 7203); }
+QImage coverPc()
+{
+    return cover(QStringLiteral("PC CD-ROM"), QColor(12, 12, 14), QColor(255, 255, 255), 7201);
+}
+QImage coverLumen()
+{
+    return cover(QStringLiteral("LUMEN GX"), QColor(30, 70, 190), QColor(255, 255, 255), 7202);
+}
+QImage coverHalcyon()
+{
+    return cover(QStringLiteral("HALCYON BOX"), QColor(10, 140, 80), QColor(255, 255, 255), 7203);
+}
 
 } // namespace artgen::scenes

@@ -166,66 +166,69 @@ QImage featuresBurgerCounter()
     sideWall(Face{{-6, H, -6}, {0, 0, 1}, {0, -1, 0}, back + 6, H});
     sideWall(Face{{6, H, back}, {0, 0, -1}, {0, -1, 0}, back + 6, H});
     // Back wall: the menu boards and the sign.
-    s.drawFace(Face{{-6, H, back}, {1, 0, 0}, {0, -1, 0}, 12, H}, [&](QPainter &p) {
-        p.fillRect(QRectF(0, 0, 12, H), QColor(245, 200, 60));
-        p.fillRect(QRectF(0, 2.2, 12, 1.4), QColor(190, 190, 196));
-        p.setPen(QPen(QColor(150, 150, 156), 0.03));
-        for (double x = 0; x < 12; x += 0.3)
-            p.drawLine(QPointF(x, 2.2), QPointF(x, H));
-        p.setPen(Qt::NoPen);
-    }, [&](QPainter &p) {
-        const char *prices[] = {"$3", "$5", "$8", "$4"};
-        for (int i = 0; i < 4; ++i) {
-            const QRectF board(1.0 + i * 2.6, 0.95, 2.4, 1.3);
-            p.fillRect(board.adjusted(-0.06, -0.06, 0.06, 0.06), QColor(60, 30, 15));
-            QLinearGradient g(board.topLeft(), board.bottomLeft());
-            g.setColorAt(0, QColor(255, 250, 235));
-            g.setColorAt(1, QColor(250, 225, 180));
-            p.fillRect(board, g);
-            if (i < 3)
-                drawBurger(p, QRectF(board.left() + 0.3, board.top() + 0.15, 1.3, 0.85), i + 1);
-            else {
-                p.setBrush(QColor(90, 170, 60));
-                p.setPen(Qt::NoPen);
-                p.drawEllipse(QRectF(board.left() + 0.35, board.top() + 0.5, 1.2, 0.55));
-                p.setBrush(QColor(220, 60, 50));
-                p.drawEllipse(QPointF(board.left() + 0.8, board.top() + 0.7), 0.12, 0.1);
-                p.drawEllipse(QPointF(board.left() + 1.1, board.top() + 0.65), 0.12, 0.1);
+    s.drawFace(
+        Face{{-6, H, back}, {1, 0, 0}, {0, -1, 0}, 12, H},
+        [&](QPainter &p) {
+            p.fillRect(QRectF(0, 0, 12, H), QColor(245, 200, 60));
+            p.fillRect(QRectF(0, 2.2, 12, 1.4), QColor(190, 190, 196));
+            p.setPen(QPen(QColor(150, 150, 156), 0.03));
+            for (double x = 0; x < 12; x += 0.3)
+                p.drawLine(QPointF(x, 2.2), QPointF(x, H));
+            p.setPen(Qt::NoPen);
+        },
+        [&](QPainter &p) {
+            const char *prices[] = {"$3", "$5", "$8", "$4"};
+            for (int i = 0; i < 4; ++i) {
+                const QRectF board(1.0 + i * 2.6, 0.95, 2.4, 1.3);
+                p.fillRect(board.adjusted(-0.06, -0.06, 0.06, 0.06), QColor(60, 30, 15));
+                QLinearGradient g(board.topLeft(), board.bottomLeft());
+                g.setColorAt(0, QColor(255, 250, 235));
+                g.setColorAt(1, QColor(250, 225, 180));
+                p.fillRect(board, g);
+                if (i < 3)
+                    drawBurger(p, QRectF(board.left() + 0.3, board.top() + 0.15, 1.3, 0.85), i + 1);
+                else {
+                    p.setBrush(QColor(90, 170, 60));
+                    p.setPen(Qt::NoPen);
+                    p.drawEllipse(QRectF(board.left() + 0.35, board.top() + 0.5, 1.2, 0.55));
+                    p.setBrush(QColor(220, 60, 50));
+                    p.drawEllipse(QPointF(board.left() + 0.8, board.top() + 0.7), 0.12, 0.1);
+                    p.drawEllipse(QPointF(board.left() + 1.1, board.top() + 0.65), 0.12, 0.1);
+                }
+                p.save();
+                p.translate(board.left() + 1.95, board.top() + 0.62);
+                p.scale(0.05, 0.05);
+                p.setFont(sansFont(11, true));
+                p.setPen(QColor(170, 30, 30));
+                p.drawText(QRectF(-12, -8, 24, 16), Qt::AlignCenter, QString::fromLatin1(prices[i]));
+                p.restore();
+                p.fillRect(QRectF(board.left() + 0.2, board.bottom() - 0.22, 2.0, 0.1), QColor(120, 60, 30));
             }
+            // The chain's sign: brown rope letters on yellow over a red ribbon.
+            QPainterPath big;
+            big.addText(0, 0, sansFont(10, true), QStringLiteral("BIG BOLO"));
+            const QRectF bb = big.boundingRect();
+            const double sc = 0.62 / bb.height();
             p.save();
-            p.translate(board.left() + 1.95, board.top() + 0.62);
-            p.scale(0.05, 0.05);
-            p.setFont(sansFont(11, true));
-            p.setPen(QColor(170, 30, 30));
-            p.drawText(QRectF(-12, -8, 24, 16), Qt::AlignCenter, QString::fromLatin1(prices[i]));
+            p.translate(5.6 - bb.width() * sc / 2, 0.74);
+            p.scale(sc, sc);
+            p.setPen(QPen(QColor(70, 36, 12), 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(120, 66, 26));
+            p.drawPath(big);
             p.restore();
-            p.fillRect(QRectF(board.left() + 0.2, board.bottom() - 0.22, 2.0, 0.1), QColor(120, 60, 30));
-        }
-        // The chain's sign: brown rope letters on yellow over a red ribbon.
-        QPainterPath big;
-        big.addText(0, 0, sansFont(10, true), QStringLiteral("BIG BOLO"));
-        const QRectF bb = big.boundingRect();
-        const double sc = 0.62 / bb.height();
-        p.save();
-        p.translate(5.6 - bb.width() * sc / 2, 0.74);
-        p.scale(sc, sc);
-        p.setPen(QPen(QColor(70, 36, 12), 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(QColor(120, 66, 26));
-        p.drawPath(big);
-        p.restore();
-        p.fillRect(QRectF(8.2, 0.26, 1.7, 0.42), QColor(200, 36, 30));
-        p.save();
-        p.translate(9.05, 0.47);
-        p.scale(0.028, 0.028);
-        p.setFont(sansFont(11, true));
-        p.setPen(QColor(255, 255, 255));
-        p.drawText(QRectF(-40, -8, 80, 16), Qt::AlignCenter, QStringLiteral("BURGERS"));
-        p.restore();
-        drawBurger(p, QRectF(1.7, 0.2, 0.8, 0.55), 1);
-        p.setBrush(QColor(120, 70, 30));
-        p.drawEllipse(QRectF(1.55, 0.12, 1.1, 0.16));
-        p.drawRoundedRect(QRectF(1.85, -0.05, 0.5, 0.25), 0.1, 0.1);
-    });
+            p.fillRect(QRectF(8.2, 0.26, 1.7, 0.42), QColor(200, 36, 30));
+            p.save();
+            p.translate(9.05, 0.47);
+            p.scale(0.028, 0.028);
+            p.setFont(sansFont(11, true));
+            p.setPen(QColor(255, 255, 255));
+            p.drawText(QRectF(-40, -8, 80, 16), Qt::AlignCenter, QStringLiteral("BURGERS"));
+            p.restore();
+            drawBurger(p, QRectF(1.7, 0.2, 0.8, 0.55), 1);
+            p.setBrush(QColor(120, 70, 30));
+            p.drawEllipse(QRectF(1.55, 0.12, 1.1, 0.16));
+            p.drawRoundedRect(QRectF(1.85, -0.05, 0.5, 0.25), 0.1, 0.1);
+        });
     // The counter and the cashier behind it.
     Outfit cashier = gangMember(Gang::Civilian, 0);
     cashier.top = QColor(200, 36, 30);
@@ -235,9 +238,10 @@ QImage featuresBurgerCounter()
     addBox(s, -2.5, 7.6, -0.5, 8.4, 0, 1.5, QColor(200, 200, 205), false);
     s.add({-5.6, 5.5, 5.6, 6.6}, [&s] {
         drawBoxNow(s, -5.5, 5.6, 5.5, 6.5, 0, 1.1, QColor(150, 30, 28));
-        s.fillPolygon({{-5.5, 0.75, 5.58}, {5.5, 0.75, 5.58}, {5.5, 0.62, 5.58}, {-5.5, 0.62, 5.58}}, QColor(240, 190, 50));
+        s.fillPolygon({{-5.5, 0.75, 5.58}, {5.5, 0.75, 5.58}, {5.5, 0.62, 5.58}, {-5.5, 0.62, 5.58}},
+                      QColor(240, 190, 50));
         drawBoxNow(s, -5.6, 5.5, 5.6, 6.6, 1.1, 1.16, QColor(215, 215, 220));
-        drawBoxNow(s, 0.6, 5.8, 1.1, 6.2, 1.16, 1.5, QColor(60, 60, 64)); // the till
+        drawBoxNow(s, 0.6, 5.8, 1.1, 6.2, 1.16, 1.5, QColor(60, 60, 64));      // the till
         drawBoxNow(s, -1.4, 5.75, -0.5, 6.3, 1.16, 1.22, QColor(190, 40, 36)); // a tray
     });
     addFigure(s, 0.2, 4.6, Facing::Back, Pose::Stand, 0, rafe(1.25));
@@ -262,12 +266,13 @@ QImage featuresBurgerCounter()
             p.setBrush(QColor(230, 170, 40, 200));
             p.drawRect(QRectF(4.5, y - 6.5, 71, 8.5));
         }
-        outlinedText(p, QPointF(7, y), QString::fromLatin1(meals[i]), sansFont(6.2, true), i == 2 ? QColor(30, 20, 10) : QColor(240, 240, 240),
-                     QColor(0, 0, 0, 0), 0);
-        outlinedText(p, QPointF(64, y), QString::fromLatin1(cost[i]), sansFont(6.2, true), i == 2 ? QColor(30, 20, 10) : QColor(140, 220, 120),
-                     QColor(0, 0, 0, 0), 0);
+        outlinedText(p, QPointF(7, y), QString::fromLatin1(meals[i]), sansFont(6.2, true),
+                     i == 2 ? QColor(30, 20, 10) : QColor(240, 240, 240), QColor(0, 0, 0, 0), 0);
+        outlinedText(p, QPointF(64, y), QString::fromLatin1(cost[i]), sansFont(6.2, true),
+                     i == 2 ? QColor(30, 20, 10) : QColor(140, 220, 120), QColor(0, 0, 0, 0), 0);
     }
-    outlinedText(p, QPointF(127, 43), QStringLiteral("FAT"), sansFont(6, true), QColor(255, 255, 255), QColor(0, 0, 0), 0.7);
+    outlinedText(p, QPointF(127, 43), QStringLiteral("FAT"), sansFont(6, true), QColor(255, 255, 255), QColor(0, 0, 0),
+                 0.7);
     p.setPen(QPen(QColor(0, 0, 0), 0.8));
     p.setBrush(QColor(60, 40, 20));
     p.drawRect(QRectF(142, 38, 30, 4));

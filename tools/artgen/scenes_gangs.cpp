@@ -13,7 +13,8 @@ namespace {
 void washingLine(Scene &s, V3 a, V3 b, const std::vector<QColor> &clothes, Rng &rng)
 {
     const std::uint64_t seed = rng.next();
-    const Footprint fp{std::min(a.x, b.x) - 0.2, std::min(a.z, b.z) - 0.2, std::max(a.x, b.x) + 0.2, std::max(a.z, b.z) + 0.2, 1};
+    const Footprint fp{std::min(a.x, b.x) - 0.2, std::min(a.z, b.z) - 0.2, std::max(a.x, b.x) + 0.2,
+                       std::max(a.z, b.z) + 0.2, 1};
     s.add(fp, [&s, a, b, clothes, seed] {
         Rng n(seed);
         for (const V3 &post : {a, b})

@@ -1,6 +1,6 @@
 // The scene kit: numbers, camera, canvas, faces, sky, ground, buildings, props, effects, HUD.
-#include "scenes.h"
 #include "fonts.h"
+#include "scenes.h"
 
 #include "artgen.h"
 
@@ -14,7 +14,10 @@ namespace artgen::scene {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-int clamp255(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
+int clamp255(double v)
+{
+    return std::clamp(int(std::lround(v)), 0, 255);
+}
 } // namespace
 
 // ---------------------------------------------------------------- numbers
@@ -26,19 +29,40 @@ std::uint64_t Rng::next()
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-double Rng::uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
-double Rng::range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-int Rng::pick(int n) { return n <= 1 ? 0 : int(next() % std::uint64_t(n)); }
-bool Rng::chance(double p) { return uniform() < p; }
+double Rng::uniform()
+{
+    return double(next() >> 11) * (1.0 / 9007199254740992.0);
+}
+double Rng::range(double lo, double hi)
+{
+    return lo + (hi - lo) * uniform();
+}
+int Rng::pick(int n)
+{
+    return n <= 1 ? 0 : int(next() % std::uint64_t(n));
+}
+bool Rng::chance(double p)
+{
+    return uniform() < p;
+}
 QColor Rng::vary(const QColor &c, int amount)
 {
     return QColor(clamp255(c.red() + range(-amount, amount)), clamp255(c.green() + range(-amount, amount)),
                   clamp255(c.blue() + range(-amount, amount)), c.alpha());
 }
 
-double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double length(V3 a) { return std::sqrt(dot(a, a)); }
+double dot(V3 a, V3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+V3 cross(V3 a, V3 b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double length(V3 a)
+{
+    return std::sqrt(dot(a, a));
+}
 V3 normalized(V3 a)
 {
     const double l = length(a);
@@ -59,7 +83,9 @@ QColor shade(const QColor &c, double f)
 
 // ---------------------------------------------------------------- camera and canvas
 
-Camera::Camera(V3 eye, V3 target, double fovDegrees, QSizeF viewport) : eye_(eye), view_(viewport)
+Camera::Camera(V3 eye, V3 target, double fovDegrees, QSizeF viewport)
+    : eye_(eye)
+    , view_(viewport)
 {
     f_ = normalized(target - eye);
     r_ = normalized(cross({0, 1, 0}, f_));
@@ -73,7 +99,10 @@ V3 Camera::toCamera(V3 world) const
     return {dot(d, r_), dot(d, u_), dot(d, f_)};
 }
 
-V3 Camera::dirToCamera(V3 d) const { return {dot(d, r_), dot(d, u_), dot(d, f_)}; }
+V3 Camera::dirToCamera(V3 d) const
+{
+    return {dot(d, r_), dot(d, u_), dot(d, f_)};
+}
 
 QPointF Camera::projectCamera(V3 c) const
 {
@@ -81,7 +110,10 @@ QPointF Camera::projectCamera(V3 c) const
     return {view_.width() / 2 + focal_ * c.x / z, view_.height() / 2 - focal_ * c.y / z};
 }
 
-QPointF Camera::project(V3 world) const { return projectCamera(toCamera(world)); }
+QPointF Camera::project(V3 world) const
+{
+    return projectCamera(toCamera(world));
+}
 
 double Camera::horizonY() const
 {
@@ -91,8 +123,11 @@ double Camera::horizonY() const
 }
 
 Canvas::Canvas(int width, int height, int supersample)
-    : w_(width), h_(height), ss_(supersample), out_(drawScale()),
-      big_(width * supersample * out_, height * supersample * out_, QImage::Format_ARGB32_Premultiplied)
+    : w_(width)
+    , h_(height)
+    , ss_(supersample)
+    , out_(drawScale())
+    , big_(width * supersample * out_, height * supersample * out_, QImage::Format_ARGB32_Premultiplied)
 {
     big_.fill(QColor(0, 0, 0));
     painter_ = std::make_unique<QPainter>(&big_);
@@ -104,15 +139,21 @@ Canvas::Canvas(int width, int height, int supersample)
 
 Canvas::~Canvas() = default;
 
-void Canvas::resetTransform() { painter_->setTransform(QTransform::fromScale(ss_ * out_, ss_ * out_)); }
-void Canvas::setTransform(const QTransform &t) { painter_->setTransform(t * QTransform::fromScale(ss_ * out_, ss_ * out_)); }
+void Canvas::resetTransform()
+{
+    painter_->setTransform(QTransform::fromScale(ss_ * out_, ss_ * out_));
+}
+void Canvas::setTransform(const QTransform &t)
+{
+    painter_->setTransform(t * QTransform::fromScale(ss_ * out_, ss_ * out_));
+}
 
 QImage Canvas::finish(double sharpen)
 {
     painter_->end();
     const int w = w_ * out_, h = h_ * out_;
-    QImage small = big_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_RGB32);
+    QImage small
+        = big_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     if (sharpen <= 0)
         return small;
     QImage out = small;
@@ -136,7 +177,9 @@ QImage Canvas::finish(double sharpen)
 // ---------------------------------------------------------------- scene
 
 Scene::Scene(int width, int height, const Camera &camera, const Light &light, int supersample)
-    : canvas_(width, height, supersample), cam_(camera), light_(light)
+    : canvas_(width, height, supersample)
+    , cam_(camera)
+    , light_(light)
 {
     shadows_.setFillRule(Qt::WindingFill);
 }
@@ -145,10 +188,14 @@ QColor Scene::lightFor(V3 normal) const
 {
     const double d = std::max(0.0, dot(normalized(normal), normalized(light_.sun)));
     const QColor &a = light_.ambient, &s = light_.sunColour;
-    return QColor(clamp255(a.red() + s.red() * d), clamp255(a.green() + s.green() * d), clamp255(a.blue() + s.blue() * d));
+    return QColor(clamp255(a.red() + s.red() * d), clamp255(a.green() + s.green() * d),
+                  clamp255(a.blue() + s.blue() * d));
 }
 
-double Scene::hazeAt(double distance) const { return 1.0 - std::exp(-distance / light_.hazeDistance); }
+double Scene::hazeAt(double distance) const
+{
+    return 1.0 - std::exp(-distance / light_.hazeDistance);
+}
 
 QColor Scene::lit(const QColor &base, V3 normal, V3 where) const
 {
@@ -196,16 +243,15 @@ QPolygonF Scene::projectPolygon(std::vector<V3> pts) const
     return poly;
 }
 
-void Scene::drawFace(const Face &f, const Painting &content, const Painting &glow, int flags,
-                     const QPainterPath &shape)
+void Scene::drawFace(const Face &f, const Painting &content, const Painting &glow, int flags, const QPainterPath &shape)
 {
     if (!faceVisible(f))
         return;
     // The face's plane maps to the screen by an exact projective transform.
     const V3 c0 = cam_.toCamera(f.origin), cu = cam_.dirToCamera(f.u), cv = cam_.dirToCamera(f.v);
     const double F = cam_.focal(), hw = cam_.viewport().width() / 2, hh = cam_.viewport().height() / 2;
-    const QTransform t(F * cu.x + hw * cu.z, -F * cu.y + hh * cu.z, cu.z, F * cv.x + hw * cv.z, -F * cv.y + hh * cv.z, cv.z,
-                       F * c0.x + hw * c0.z, -F * c0.y + hh * c0.z, c0.z);
+    const QTransform t(F * cu.x + hw * cu.z, -F * cu.y + hh * cu.z, cu.z, F * cv.x + hw * cv.z, -F * cv.y + hh * cv.z,
+                       cv.z, F * c0.x + hw * c0.z, -F * c0.y + hh * c0.z, c0.z);
     // Keep only the part in front of the near plane.
     const double nearZ = cam_.nearZ + 0.05;
     auto depthAt = [&](QPointF q) { return c0.z + cu.z * q.x() + cv.z * q.y(); };
@@ -286,9 +332,8 @@ void Scene::fillPolygon(const std::vector<V3> &pts, const QColor &base, bool sha
 namespace {
 std::vector<QPointF> hull(std::vector<QPointF> pts)
 {
-    std::sort(pts.begin(), pts.end(), [](const QPointF &a, const QPointF &b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
+    std::sort(pts.begin(), pts.end(),
+              [](const QPointF &a, const QPointF &b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
     if (pts.size() < 3)
         return pts;
     auto crossz = [](QPointF o, QPointF a, QPointF b) {
@@ -373,7 +418,10 @@ void Scene::flushShadows()
     shadows_.setFillRule(Qt::WindingFill);
 }
 
-void Scene::add(const Footprint &fp, std::function<void()> draw) { items_.push_back({fp, std::move(draw)}); }
+void Scene::add(const Footprint &fp, std::function<void()> draw)
+{
+    items_.push_back({fp, std::move(draw)});
+}
 
 void Scene::drawQueued()
 {
@@ -384,11 +432,15 @@ void Scene::drawQueued()
     auto behind = [&](const Footprint &a, const Footprint &b) -> int {
         auto axis = [](double a0, double a1, double b0, double b1, double e) -> int {
             if (a1 <= b0) {
-                if (e <= a1) return -1;
-                if (e >= b0) return 1;
+                if (e <= a1)
+                    return -1;
+                if (e >= b0)
+                    return 1;
             } else if (b1 <= a0) {
-                if (e >= a0) return -1;
-                if (e <= b1) return 1;
+                if (e >= a0)
+                    return -1;
+                if (e <= b1)
+                    return 1;
             }
             return 0;
         };
@@ -429,8 +481,14 @@ void Scene::drawQueued()
                 if (!done[j] && j != i && rel[j][i] == 1)
                     free = false;
             const double d = dist(items_[i].fp);
-            if (free && d > dFree) { dFree = d; bestFree = int(i); }
-            if (d > dAny) { dAny = d; bestAny = int(i); }
+            if (free && d > dFree) {
+                dFree = d;
+                bestFree = int(i);
+            }
+            if (d > dAny) {
+                dAny = d;
+                bestAny = int(i);
+            }
         }
         const int pick = bestFree >= 0 ? bestFree : bestAny;
         done[size_t(pick)] = true;
@@ -526,8 +584,8 @@ void drawDistantHills(Scene &s, Rng &rng, const QColor &tone, double height, dou
     const double ph1 = rng.range(0, 6), ph2 = rng.range(0, 6), ph3 = rng.range(0, 6);
     QPainterPath path(QPointF(-2, hy + 2));
     for (double x = -2; x <= w + 2; x += 1) {
-        const double v = 0.55 + 0.25 * std::sin(x / 37 + ph1) + 0.15 * std::sin(x / 13 + ph2) +
-                         roughness * 0.1 * std::sin(x / 4.3 + ph3);
+        const double v = 0.55 + 0.25 * std::sin(x / 37 + ph1) + 0.15 * std::sin(x / 13 + ph2)
+            + roughness * 0.1 * std::sin(x / 4.3 + ph3);
         path.lineTo(x, hy - height * v);
     }
     path.lineTo(w + 2, hy + 2);
@@ -777,8 +835,9 @@ void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_
             p.fillRect(r.adjusted(0.1, 0.1, -0.1, -r.height() * 0.6), gr.vary(QColor(120, 60, 60), 80));
         }
         static const char *tags[] = {"KINGS", "LANE", "ZORP", "WOK!", "FENN", "GOLD", "RUSH", "BLEK"};
-        const QColor colours[] = {QColor(250, 70, 120), QColor(60, 200, 240), QColor(250, 210, 40), QColor(120, 220, 90),
-                                  QColor(250, 130, 30), QColor(170, 90, 230), QColor(30, 130, 70), QColor(230, 190, 60)};
+        const QColor colours[]
+            = {QColor(250, 70, 120), QColor(60, 200, 240), QColor(250, 210, 40), QColor(120, 220, 90),
+               QColor(250, 130, 30), QColor(170, 90, 230), QColor(30, 130, 70),  QColor(230, 190, 60)};
         double x = gr.range(-1, 0.5);
         while (x < w) {
             const double bw = gr.range(3, 6), bh = gr.range(1.4, 2.6);
@@ -910,7 +969,8 @@ void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_
                 p.fillRect(QRectF(0, g0 + 1.4, w, 0.35), QColor(0, 0, 0, 70));
             }
         }
-        if (!fa.sign.isEmpty() && (glowPass == (fa.neon && night) || (!glowPass && !night) || (!glowPass && !fa.neon))) {
+        if (!fa.sign.isEmpty()
+            && (glowPass == (fa.neon && night) || (!glowPass && !night) || (!glowPass && !fa.neon))) {
             const QRectF band(0.4, g0 + 0.05, w - 0.8, 0.85);
             if (!glowPass || !fa.neon)
                 p.fillRect(band, fa.signColour);
@@ -925,12 +985,14 @@ void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_
                 p.translate(band.center());
                 p.scale(1, 0.35);
                 p.translate(-band.center());
-                p.fillRect(QRectF(band.left(), band.center().y() - band.width() * 0.5, band.width(), band.width()), halo);
+                p.fillRect(QRectF(band.left(), band.center().y() - band.width() * 0.5, band.width(), band.width()),
+                           halo);
                 p.restore();
             }
             QFont f = sansFont(10, true);
             QFontMetricsF fm(f);
-            const double sc = std::min(0.7 / fm.height() * 1.25, (band.width() * 0.9) / std::max(1.0, fm.horizontalAdvance(fa.sign)));
+            const double sc = std::min(0.7 / fm.height() * 1.25,
+                                       (band.width() * 0.9) / std::max(1.0, fm.horizontalAdvance(fa.sign)));
             p.save();
             p.translate(band.center());
             p.scale(sc, sc);
@@ -1077,7 +1139,10 @@ void addHydrant(Scene &s, double x, double z)
     addBox(s, x - 0.1, z - 0.1, x + 0.1, z + 0.1, 0.7, 0.82, QColor(200, 170, 40), false);
 }
 
-void addBin(Scene &s, double x, double z, const QColor &c) { addBox(s, x - 0.3, z - 0.3, x + 0.3, z + 0.3, 0, 1.0, c); }
+void addBin(Scene &s, double x, double z, const QColor &c)
+{
+    addBox(s, x - 0.3, z - 0.3, x + 0.3, z + 0.3, 0, 1.0, c);
+}
 
 void addTrafficLight(Scene &s, double x, double z, int side, int state)
 {
@@ -1123,8 +1188,8 @@ void addBillboard(Scene &s, double x, double z, double w, double h, double up, i
         f = {{x, up + h, z + w / 2}, {0, 0, -1}, {0, -1, 0}, w, h};
     else
         f = {{x, up + h, z - w / 2}, {0, 0, 1}, {0, -1, 0}, w, h};
-    const Footprint fp = facing == 0 ? Footprint{x - w / 2, z, x + w / 2, z + 0.4}
-                                     : Footprint{x - 0.2, z - w / 2, x + 0.2, z + w / 2};
+    const Footprint fp
+        = facing == 0 ? Footprint{x - w / 2, z, x + w / 2, z + 0.4} : Footprint{x - 0.2, z - w / 2, x + 0.2, z + w / 2};
     s.shadowOfBox(fp.x0, fp.z0, fp.x1, fp.z1, up, up + h);
     s.add(fp, [&s, f, up, art] {
         QPainter &p = s.p();

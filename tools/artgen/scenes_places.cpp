@@ -80,13 +80,16 @@ SkyStyle dawnSky(const Camera &cam, const Light &l)
     return s;
 }
 
-double HillTown::groundY(double z) const { return -slope * (z - z0); }
+double HillTown::groundY(double z) const
+{
+    return -slope * (z - z0);
+}
 
 void addHillTown(Scene &s, Rng &rng, const HillTown &t)
 {
-    static const QColor walls[] = {QColor(238, 198, 112), QColor(232, 166, 150), QColor(242, 238, 226),
-                                   QColor(172, 202, 222), QColor(214, 120, 86),  QColor(120, 168, 148),
-                                   QColor(246, 222, 170), QColor(200, 190, 210)};
+    static const QColor walls[]
+        = {QColor(238, 198, 112), QColor(232, 166, 150), QColor(242, 238, 226), QColor(172, 202, 222),
+           QColor(214, 120, 86),  QColor(120, 168, 148), QColor(246, 222, 170), QColor(200, 190, 210)};
     // The sloping ground: cobbled lanes between the rows of houses.
     const double zEnd = t.z1;
     const double drop = t.slope * (zEnd - t.z0);
@@ -167,8 +170,9 @@ namespace {
 
 QColor lisbonWall(Rng &rng)
 {
-    static const QColor walls[] = {QColor(238, 198, 112), QColor(232, 166, 150), QColor(242, 238, 226), QColor(172, 202, 222),
-                                   QColor(214, 120, 86),  QColor(120, 168, 148), QColor(246, 222, 170)};
+    static const QColor walls[]
+        = {QColor(238, 198, 112), QColor(232, 166, 150), QColor(242, 238, 226), QColor(172, 202, 222),
+           QColor(214, 120, 86),  QColor(120, 168, 148), QColor(246, 222, 170)};
     return rng.vary(walls[rng.pick(7)], 10);
 }
 
@@ -565,7 +569,8 @@ QImage locationsBellcaster()
     addCar(s, 4.5, 12, 0.0, cab);
     for (int i = 0; i < 6; ++i)
         addFigure(s, rng.chance(0.5) ? rng.range(-9.5, -7.5) : rng.range(7.5, 9.5), rng.range(3, 40),
-                  rng.chance(0.5) ? Facing::Front : Facing::Back, Pose::Walk, rng.range(0, 6), gangMember(Gang::Civilian, i + 2));
+                  rng.chance(0.5) ? Facing::Front : Facing::Back, Pose::Walk, rng.range(0, 6),
+                  gangMember(Gang::Civilian, i + 2));
     s.drawQueued();
     Hud hud;
     hud.money = 88450;

@@ -17,7 +17,8 @@ void vehicleCard(QPainter &p, const QString &name)
     QFont f = sansFont(9, true, true);
     QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(name);
-    outlinedText(p, QPointF(kSmall.width() - w - 5, kSmall.height() - 6), name, f, QColor(250, 214, 80), QColor(0, 0, 0), 1.0);
+    outlinedText(p, QPointF(kSmall.width() - w - 5, kSmall.height() - 6), name, f, QColor(250, 214, 80),
+                 QColor(0, 0, 0), 1.0);
 }
 
 // A mission caption, white on a dark band at the bottom.
@@ -27,7 +28,8 @@ void missionCaption(QPainter &p, const QString &text)
     QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(text);
     p.fillRect(QRectF(0, kSmall.height() - 13, kSmall.width(), 13), QColor(0, 0, 0, 110));
-    outlinedText(p, QPointF((kSmall.width() - w) / 2, kSmall.height() - 4), text, f, QColor(255, 255, 255), QColor(0, 0, 0), 0.6);
+    outlinedText(p, QPointF((kSmall.width() - w) / 2, kSmall.height() - 4), text, f, QColor(255, 255, 255),
+                 QColor(0, 0, 0), 0.6);
 }
 
 void bigWheel(Scene &s, double x, double z, double radius, const QColor &c)
@@ -139,8 +141,8 @@ QImage vehiclesMotorbike()
         p.fillRect(QRectF(0, 6.7, 600, 0.12), QColor(230, 230, 230));
     });
     for (int i = 0; i < 26; ++i)
-        addTree(s, rng, rng.range(-40, 40), rng.range(13, 60), rng.range(8, 14), rng.chance(0.3) ? TreeKind::Pine : TreeKind::Leafy,
-                QColor(60, 110, 45));
+        addTree(s, rng, rng.range(-40, 40), rng.range(13, 60), rng.range(8, 14),
+                rng.chance(0.3) ? TreeKind::Pine : TreeKind::Leafy, QColor(60, 110, 45));
     addBarrier(s, -6, 11.6, 8, 1.5708);
     Outfit rider = rafe();
     addMotorbike(s, 0.2, 7.5, 1.5708, QColor(40, 160, 70), &rider);
@@ -201,9 +203,8 @@ QImage vehiclesHelicopter()
     w.deep = QColor(20, 90, 130);
     w.sky = QColor(140, 185, 220);
     drawWater(s, -3000, 10, 3000, 3000, w, rng);
-    groundRect(s, -3000, -60, 3000, 10, QColor(226, 208, 160), [](QPainter &p) {
-        p.fillRect(QRectF(0, 0, 6000, 1.5), QColor(240, 240, 235, 180));
-    });
+    groundRect(s, -3000, -60, 3000, 10, QColor(226, 208, 160),
+               [](QPainter &p) { p.fillRect(QRectF(0, 0, 6000, 1.5), QColor(240, 240, 235, 180)); });
     // The pier: a long deck on piles out to sea, a pavilion at its end.
     s.add({-3, -10, 3, 260}, [&s] {
         for (double z = -8; z < 250; z += 8)
@@ -267,8 +268,8 @@ void quay(Scene &s, Rng &rng, double edge, double z0, double z1, bool cranes)
     if (cranes)
         for (double z = z0 + 20; z < z1 - 10; z += 38)
             addCrane(s, edge + 6, z, -1, QColor(200, 60, 40), 34);
-    const QColor boxes[] = {QColor(40, 90, 150), QColor(180, 60, 40), QColor(60, 120, 80), QColor(200, 150, 40),
-                            QColor(120, 120, 125), QColor(230, 230, 225)};
+    const QColor boxes[] = {QColor(40, 90, 150),  QColor(180, 60, 40),   QColor(60, 120, 80),
+                            QColor(200, 150, 40), QColor(120, 120, 125), QColor(230, 230, 225)};
     for (double z = z0 + 6; z < z1; z += 13)
         for (int level = 0; level < 3; ++level)
             if (rng.chance(0.8 - level * 0.25))
@@ -306,10 +307,12 @@ QImage walkthroughFerry()
     // The ferry's bow deck and rail under the camera.
     const double deck = 5.2;
     s.add({-6, -12, 6, 4}, [&s, deck] {
-        s.fillPolygon({{-6, deck, -12}, {6, deck, -12}, {6, deck, -1}, {0, deck, 4}, {-6, deck, -1}}, QColor(140, 120, 96), true);
+        s.fillPolygon({{-6, deck, -12}, {6, deck, -12}, {6, deck, -1}, {0, deck, 4}, {-6, deck, -1}},
+                      QColor(140, 120, 96), true);
     });
     s.add({-6.2, -12, 6.2, 4.2, 1}, [&s, deck] {
-        const V3 rail[] = {{-6, deck + 1.1, -12}, {-6, deck + 1.1, -1}, {0, deck + 1.1, 4}, {6, deck + 1.1, -1}, {6, deck + 1.1, -12}};
+        const V3 rail[] = {
+            {-6, deck + 1.1, -12}, {-6, deck + 1.1, -1}, {0, deck + 1.1, 4}, {6, deck + 1.1, -1}, {6, deck + 1.1, -12}};
         for (int i = 0; i < 4; ++i) {
             drawBeam(s, rail[i], rail[i + 1], 0.08, QColor(235, 235, 230));
             drawBeam(s, rail[i] - V3{0, 0.55, 0}, rail[i + 1] - V3{0, 0.55, 0}, 0.05, QColor(235, 235, 230));
@@ -342,8 +345,8 @@ QImage walkthroughContainerChase()
         p.fillRect(QRectF(96, 0, 0.2, 420), QColor(230, 200, 60));
         p.fillRect(QRectF(103.8, 0, 0.2, 420), QColor(230, 200, 60));
     });
-    const QColor boxes[] = {QColor(40, 90, 150), QColor(180, 60, 40), QColor(60, 120, 80), QColor(200, 150, 40),
-                            QColor(120, 120, 125), QColor(230, 230, 225)};
+    const QColor boxes[] = {QColor(40, 90, 150),  QColor(180, 60, 40),   QColor(60, 120, 80),
+                            QColor(200, 150, 40), QColor(120, 120, 125), QColor(230, 230, 225)};
     for (double z = -6; z < 200; z += 12.6)
         for (int side : {-1, 1})
             for (int level = 0; level < 3; ++level)
@@ -574,8 +577,10 @@ QImage walkthroughClockTower()
     p.drawLine(centre + QPointF(0, -11), centre + QPointF(0, -4));
     p.drawLine(centre + QPointF(0, 4), centre + QPointF(0, 11));
     p.setBrush(Qt::NoBrush);
-    outlinedText(p, QPointF(19, 85), QStringLiteral("x4.0"), sansFont(6, true), QColor(255, 255, 255), QColor(0, 0, 0), 0.5);
-    outlinedText(p, QPointF(108, 21), QStringLiteral("12/24"), sansFont(6, true), QColor(255, 255, 255), QColor(0, 0, 0), 0.5);
+    outlinedText(p, QPointF(19, 85), QStringLiteral("x4.0"), sansFont(6, true), QColor(255, 255, 255), QColor(0, 0, 0),
+                 0.5);
+    outlinedText(p, QPointF(108, 21), QStringLiteral("12/24"), sansFont(6, true), QColor(255, 255, 255),
+                 QColor(0, 0, 0), 0.5);
     p.setBrush(QColor(220, 40, 40));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(22, 19), 1.8, 1.8);

@@ -52,7 +52,8 @@ void paintHouseWall(QPainter &p, const House &h, double w, double ht, double wal
                 QPainterPath d;
                 d.addRoundedRect(QRectF(cx - 0.55, ht - 2.6, 1.1, 2.6), 0.5, 0.5);
                 p.fillPath(d, h.trim);
-                p.fillRect(QRectF(cx - 0.42, ht - 2.4, 0.84, 2.4), n.chance(0.5) ? QColor(90, 50, 30) : QColor(40, 70, 60));
+                p.fillRect(QRectF(cx - 0.42, ht - 2.4, 0.84, 2.4),
+                           n.chance(0.5) ? QColor(90, 50, 30) : QColor(40, 70, 60));
                 continue;
             }
             if (f == 0 && h.shopFront && c != cols / 2) {
@@ -83,7 +84,8 @@ void paintHouseWall(QPainter &p, const House &h, double w, double ht, double wal
                 p.setPen(QPen(QColor(30, 30, 30), 0.04));
                 for (double x = win.left() - 0.3; x <= win.right() + 0.3; x += 0.15)
                     p.drawLine(QPointF(x, win.bottom() - 0.9), QPointF(x, win.bottom() + 0.05));
-                p.drawLine(QPointF(win.left() - 0.3, win.bottom() - 0.9), QPointF(win.right() + 0.3, win.bottom() - 0.9));
+                p.drawLine(QPointF(win.left() - 0.3, win.bottom() - 0.9),
+                           QPointF(win.right() + 0.3, win.bottom() - 0.9));
                 p.setPen(Qt::NoPen);
                 if (n.chance(0.4)) // washing or flowers
                     p.fillRect(QRectF(win.left(), win.bottom() - 0.6, 0.6, 0.5), n.vary(QColor(200, 80, 90), 60));
@@ -96,7 +98,8 @@ void paintHouseWall(QPainter &p, const House &h, double w, double ht, double wal
         p.save();
         QFont f = sansFont(10, true);
         QFontMetricsF fm(f);
-        const double sc = std::min(band.height() * 0.9 / fm.height(), band.width() * 0.9 / fm.horizontalAdvance(h.sign));
+        const double sc
+            = std::min(band.height() * 0.9 / fm.height(), band.width() * 0.9 / fm.horizontalAdvance(h.sign));
         p.translate(band.center());
         p.scale(sc, sc);
         p.setFont(f);
@@ -183,8 +186,8 @@ void addHouse(Scene &s, const House &h)
             }
             const double top = wl.gable ? R : 0;
             s.drawFace(
-                wl.f, [&](QPainter &p) { paintHouseWall(p, h, wl.f.w, wl.f.h, top, h.seed * 5 + i, i == 0 || i == 2); }, {},
-                Scene::Shade | Scene::Haze, shape);
+                wl.f, [&](QPainter &p) { paintHouseWall(p, h, wl.f.w, wl.f.h, top, h.seed * 5 + i, i == 0 || i == 2); },
+                {}, Scene::Shade | Scene::Haze, shape);
         }
         if (h.flatRoof) {
             Face roof{{h.x0, B + H, h.z1}, {1, 0, 0}, {0, 0, -1}, wx, wz};
@@ -224,7 +227,8 @@ void addHouse(Scene &s, const House &h)
         if (h.chimney) {
             Rng n(h.seed);
             const double cx = h.x0 + wx * n.range(0.25, 0.75), cz = h.z0 + wz * n.range(0.3, 0.7);
-            drawBoxNow(s, cx - 0.35, cz - 0.35, cx + 0.35, cz + 0.35, B + H + R * 0.5, ridgeY + 0.9, shade(h.wall, 0.95));
+            drawBoxNow(s, cx - 0.35, cz - 0.35, cx + 0.35, cz + 0.35, B + H + R * 0.5, ridgeY + 0.9,
+                       shade(h.wall, 0.95));
             drawBoxNow(s, cx - 0.45, cz - 0.45, cx + 0.45, cz + 0.45, ridgeY + 0.9, ridgeY + 1.05, h.trim);
         }
     });
@@ -253,7 +257,8 @@ void drawWater(Scene &s, double x0, double z0, double x1, double z1, const Water
             // Ripples, denser where they are near; world-sized, so they shrink into the distance.
             Rng n(seed);
             const V3 fw = s.cam().forward();
-            const double fx = fw.x / std::max(1e-6, std::hypot(fw.x, fw.z)), fz = fw.z / std::max(1e-6, std::hypot(fw.x, fw.z));
+            const double fx = fw.x / std::max(1e-6, std::hypot(fw.x, fw.z)),
+                         fz = fw.z / std::max(1e-6, std::hypot(fw.x, fw.z));
             const int count = int(1800 * ws.ripples);
             for (int i = 0; i < count; ++i) {
                 const double d = std::exp(n.range(std::log(2.0), std::log(700.0)));
@@ -271,7 +276,8 @@ void drawWater(Scene &s, double x0, double z0, double x1, double z1, const Water
         [&](QPainter &p) {
             Rng n(seed + 1);
             const V3 fw = s.cam().forward();
-            const double fx = fw.x / std::max(1e-6, std::hypot(fw.x, fw.z)), fz = fw.z / std::max(1e-6, std::hypot(fw.x, fw.z));
+            const double fx = fw.x / std::max(1e-6, std::hypot(fw.x, fw.z)),
+                         fz = fw.z / std::max(1e-6, std::hypot(fw.x, fw.z));
             // The sun's glitter path, when a low sun stands ahead.
             const V3 sun = normalized(s.light().sun);
             const double sh = std::hypot(sun.x, sun.z);
@@ -317,8 +323,8 @@ void drawBeam(Scene &s, V3 a, V3 b, double widthM, const QColor &c, bool shaded)
                          pb - nrm * (std::max(wb, 0.25) / 2), pa - nrm * (std::max(wa, 0.25) / 2)};
     const V3 mid = (a + b) * 0.5;
     const V3 f = cam.forward();
-    QColor col = shaded ? s.lit(c, {-f.x + 0.3, 0.5, -f.z}, mid)
-                        : mix(c, s.light().haze, s.hazeAt(length(mid - cam.eye())));
+    QColor col
+        = shaded ? s.lit(c, {-f.x + 0.3, 0.5, -f.z}, mid) : mix(c, s.light().haze, s.hazeAt(length(mid - cam.eye())));
     col.setAlpha(c.alpha());
     QPainter &p = s.p();
     p.save();
@@ -332,7 +338,10 @@ void drawBeam(Scene &s, V3 a, V3 b, double widthM, const QColor &c, bool shaded)
 void addCrane(Scene &s, double x, double z, int side, const QColor &c, double height)
 {
     const double legH = height * 0.6, boomY = height * 0.66, top = height;
-    std::vector<V3> sh = {{x - 5, 0, z - 6}, {x + 5, 0, z + 6}, {x - 18 * side, boomY, z - 2}, {x + 40 * side, boomY, z + 2},
+    std::vector<V3> sh = {{x - 5, 0, z - 6},
+                          {x + 5, 0, z + 6},
+                          {x - 18 * side, boomY, z - 2},
+                          {x + 40 * side, boomY, z + 2},
                           {x, top, z}};
     s.shadowOfSolid(sh);
     s.add({x - 5.5, z - 6.5, x + 5.5, z + 6.5}, [&s, x, z, side, c, legH, boomY, top] {
@@ -376,7 +385,8 @@ void addCrane(Scene &s, double x, double z, int side, const QColor &c, double he
         const double cx = x + 10.0 * side;
         drawBoxNow(s, cx - 1.3, z - 1.3, cx + 1.3, z + 1.3, boomY - 2.6, boomY - 0.4, QColor(230, 230, 225));
         drawBeam(s, {x + 30.0 * side, boomY, z}, {x + 30.0 * side, boomY - 14, z}, 0.1, QColor(30, 30, 30));
-        drawBoxNow(s, x + 30.0 * side - 1.2, z - 1.2, x + 30.0 * side + 1.2, z + 1.2, boomY - 15, boomY - 14, QColor(240, 190, 40));
+        drawBoxNow(s, x + 30.0 * side - 1.2, z - 1.2, x + 30.0 * side + 1.2, z + 1.2, boomY - 15, boomY - 14,
+                   QColor(240, 190, 40));
     });
 }
 
@@ -422,8 +432,9 @@ void addContainer(Scene &s, double x, double z, double y, bool alongX, const QCo
                     p.scale(sc, sc);
                     p.setFont(ft);
                     p.setPen(QColor(245, 245, 240, 210));
-                    p.drawText(QRectF(-fm.horizontalAdvance(t) / 2, -fm.height() / 2, fm.horizontalAdvance(t), fm.height()),
-                               Qt::AlignCenter, t);
+                    p.drawText(
+                        QRectF(-fm.horizontalAdvance(t) / 2, -fm.height() / 2, fm.horizontalAdvance(t), fm.height()),
+                        Qt::AlignCenter, t);
                     p.restore();
                 }
             });
@@ -514,7 +525,8 @@ void addTower(Scene &s, double x, double z, double w, double h, const QColor &c,
                     p.setPen(QPen(QColor(30, 30, 30), 0.08));
                     for (int k = 0; k < 12; ++k) {
                         const double a = k * kPi / 6;
-                        p.drawLine(cc + QPointF(std::cos(a), std::sin(a)) * r * 0.8, cc + QPointF(std::cos(a), std::sin(a)) * r * 0.95);
+                        p.drawLine(cc + QPointF(std::cos(a), std::sin(a)) * r * 0.8,
+                                   cc + QPointF(std::cos(a), std::sin(a)) * r * 0.95);
                     }
                     p.setPen(QPen(QColor(20, 20, 20), 0.18, Qt::SolidLine, Qt::RoundCap));
                     p.drawLine(cc, cc + QPointF(r * 0.45, -r * 0.3));
@@ -556,7 +568,8 @@ void addTank(Scene &s, double x, double z, double heading, double turretTurn, co
             p.setPen(Qt::NoPen);
             for (int i = 0; i < 18; ++i) {
                 p.setBrush(n.chance(0.5) ? shade(c, 0.7) : mix(c, QColor(120, 100, 60), 0.4));
-                p.drawEllipse(QPointF(n.range(r.left(), r.right()), n.range(r.top(), r.bottom())), n.range(0.3, 0.9), n.range(0.2, 0.5));
+                p.drawEllipse(QPointF(n.range(r.left(), r.right()), n.range(r.top(), r.bottom())), n.range(0.3, 0.9),
+                              n.range(0.2, 0.5));
             }
         };
         const V3 eye = s.cam().eye();
@@ -651,8 +664,11 @@ void addReeds(Scene &s, Rng &rng, double x, double z, double radius, double heig
         const int count = int(40 + radius * radius * 30);
         for (int i = 0; i < count; ++i) {
             const double a = n.range(0, 6.283), r = radius * std::sqrt(n.uniform());
-            stalks.push_back({{x + std::cos(a) * r, 0, z + std::sin(a) * r}, height * n.range(0.6, 1.15), n.range(-0.25, 0.25),
-                              mix(n.vary(c, 18), QColor(200, 180, 110), n.range(0, 0.45)), n.chance(0.25)});
+            stalks.push_back({{x + std::cos(a) * r, 0, z + std::sin(a) * r},
+                              height * n.range(0.6, 1.15),
+                              n.range(-0.25, 0.25),
+                              mix(n.vary(c, 18), QColor(200, 180, 110), n.range(0, 0.45)),
+                              n.chance(0.25)});
         }
         std::sort(stalks.begin(), stalks.end(), [&](const Stalk &a, const Stalk &b) {
             return length(a.base - cam.eye()) > length(b.base - cam.eye());
@@ -664,7 +680,8 @@ void addReeds(Scene &s, Rng &rng, double x, double z, double radius, double heig
                 continue;
             const QPointF b = cam.project(st.base), t = cam.project(st.base + V3{st.lean, st.h, 0});
             const double ppm = cam.pixelsPerMetre(d);
-            QColor col(st.col.red() * tint.red() / 255, st.col.green() * tint.green() / 255, st.col.blue() * tint.blue() / 255);
+            QColor col(st.col.red() * tint.red() / 255, st.col.green() * tint.green() / 255,
+                       st.col.blue() * tint.blue() / 255);
             col = mix(col, s.light().haze, s.hazeAt(length(st.base - cam.eye())));
             p.setPen(QPen(col, std::max(0.18, 0.05 * ppm), Qt::SolidLine, Qt::RoundCap));
             QPainterPath path(b);
@@ -686,8 +703,9 @@ void drawWake(Scene &s, double x, double z, double heading, double length, doubl
     const V3 o{x, y, z};
     // Two foam arms spreading from the stern and churned water in between.
     QColor churn(235, 245, 245, 35);
-    s.fillPolygon({o + r * width * 0.5, o + r * width * 1.6 - f * length, o - r * width * 1.6 - f * length, o - r * width * 0.5},
-                  churn, false);
+    s.fillPolygon(
+        {o + r * width * 0.5, o + r * width * 1.6 - f * length, o - r * width * 1.6 - f * length, o - r * width * 0.5},
+        churn, false);
     for (int sgn : {-1, 1}) {
         for (int i = 0; i < 2; ++i) {
             const double a = width * (0.55 + i * 0.1), b = width * (2.4 + i * 0.8);
@@ -699,7 +717,8 @@ void drawWake(Scene &s, double x, double z, double heading, double length, doubl
     }
 }
 
-void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &trim, const Outfit *driver)
+void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &trim,
+                const Outfit *driver)
 {
     const double ch = std::cos(heading), sh = std::sin(heading);
     const Outfit drv = driver ? *driver : Outfit{};
@@ -729,8 +748,8 @@ void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull
         const V3 seat = base + fwd * -0.4;
         for (double k : {-0.4, 0.4})
             for (double m : {-0.3, 0.3})
-                drawBeam(s, seat + right * k + fwd * m + V3{0, 0.6, 0}, seat + right * k + fwd * m + V3{0, 1.5, 0}, 0.07,
-                         QColor(170, 170, 175));
+                drawBeam(s, seat + right * k + fwd * m + V3{0, 0.6, 0}, seat + right * k + fwd * m + V3{0, 1.5, 0},
+                         0.07, QColor(170, 170, 175));
         Extrusion chair;
         chair.profile = {{-0.55, 1.5}, {0.3, 1.5}, {0.3, 1.62}, {-0.45, 2.25}, {-0.55, 2.25}};
         chair.halfWidth = 0.35;
@@ -782,13 +801,15 @@ void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull
         // Rudders.
         for (double k : {-0.45, 0.45}) {
             const V3 r0 = base + fwd * -2.3 + right * k;
-            s.fillPolygon({r0 + V3{0, 2.3, 0}, r0 + V3{0, 0.8, 0}, r0 + fwd * -0.6 + V3{0, 0.8, 0}, r0 + fwd * -0.6 + V3{0, 2.3, 0}},
+            s.fillPolygon({r0 + V3{0, 2.3, 0}, r0 + V3{0, 0.8, 0}, r0 + fwd * -0.6 + V3{0, 0.8, 0},
+                           r0 + fwd * -0.6 + V3{0, 2.3, 0}},
                           trim);
         }
     });
 }
 
-void addSpeedboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &stripe, const Outfit *driver)
+void addSpeedboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &stripe,
+                  const Outfit *driver)
 {
     const double ch = std::cos(heading), sh = std::sin(heading);
     const Outfit drv = driver ? *driver : Outfit{};
@@ -798,8 +819,10 @@ void addSpeedboat(Scene &s, double x, double z, double heading, const QColor &hu
         const V3 o{x, 0, z};
         auto at = [&](double lx, double ly, double lz) { return o + right * lx + up * ly + fwd * lz; };
         // Deck outline (pointed bow) and a narrower keel line below.
-        const std::vector<QPointF> deck = {{-1.2, -3.2}, {1.2, -3.2}, {1.25, 0.6}, {0.8, 2.4}, {0, 3.4}, {-0.8, 2.4}, {-1.25, 0.6}};
-        const std::vector<QPointF> keel = {{-0.9, -3.1}, {0.9, -3.1}, {0.9, 0.4}, {0.4, 2.0}, {0, 2.6}, {-0.4, 2.0}, {-0.9, 0.4}};
+        const std::vector<QPointF> deck
+            = {{-1.2, -3.2}, {1.2, -3.2}, {1.25, 0.6}, {0.8, 2.4}, {0, 3.4}, {-0.8, 2.4}, {-1.25, 0.6}};
+        const std::vector<QPointF> keel
+            = {{-0.9, -3.1}, {0.9, -3.1}, {0.9, 0.4}, {0.4, 2.0}, {0, 2.6}, {-0.4, 2.0}, {-0.9, 0.4}};
         const double dy = 0.9, ky = -0.2;
         const V3 eye = s.cam().eye();
         // Hull sides: quads between deck and keel outlines.
@@ -811,8 +834,9 @@ void addSpeedboat(Scene &s, double x, double z, double heading, const QColor &hu
             if (dot(n, eye - q[0]) < 0)
                 continue;
             s.fillPolygon(q, hull);
-            const std::vector<V3> band = {at(deck[i].x() * 0.97, dy - 0.25, deck[i].y()), at(deck[j].x() * 0.97, dy - 0.25, deck[j].y()),
-                                          at(deck[j].x() * 0.95, dy - 0.4, deck[j].y()), at(deck[i].x() * 0.95, dy - 0.4, deck[i].y())};
+            const std::vector<V3> band
+                = {at(deck[i].x() * 0.97, dy - 0.25, deck[i].y()), at(deck[j].x() * 0.97, dy - 0.25, deck[j].y()),
+                   at(deck[j].x() * 0.95, dy - 0.4, deck[j].y()), at(deck[i].x() * 0.95, dy - 0.4, deck[i].y())};
             s.fillPolygon(band, stripe);
         }
         std::vector<V3> top;
@@ -822,17 +846,19 @@ void addSpeedboat(Scene &s, double x, double z, double heading, const QColor &hu
         if (dot(cross(top[1] - top[0], top[2] - top[0]), eye - top[0]) > 0)
             s.fillPolygon(top, QColor(235, 232, 222));
         // Cockpit well and windscreen.
-        s.fillPolygon({at(-0.9, dy + 0.01, -2.6), at(-0.9, dy + 0.01, 0.2), at(0.9, dy + 0.01, 0.2), at(0.9, dy + 0.01, -2.6)},
-                      QColor(90, 60, 45));
-        s.fillPolygon({at(-1.0, dy, 0.5), at(1.0, dy, 0.5), at(0.8, dy + 0.55, 0.1), at(-0.8, dy + 0.55, 0.1)}, QColor(120, 150, 170, 200));
+        s.fillPolygon(
+            {at(-0.9, dy + 0.01, -2.6), at(-0.9, dy + 0.01, 0.2), at(0.9, dy + 0.01, 0.2), at(0.9, dy + 0.01, -2.6)},
+            QColor(90, 60, 45));
+        s.fillPolygon({at(-1.0, dy, 0.5), at(1.0, dy, 0.5), at(0.8, dy + 0.55, 0.1), at(-0.8, dy + 0.55, 0.1)},
+                      QColor(120, 150, 170, 200));
         if (hasDriver) {
             const V3 seat = at(0, dy, -0.6);
             const double d = s.cam().depth(seat);
             if (d > 0.5) {
                 s.canvas().resetTransform();
                 const bool back = dot(eye - o, fwd) < 0;
-                drawFigure(s.p(), s.cam().project(seat), 1.8 * s.cam().pixelsPerMetre(d), back ? Facing::Back : Facing::Front,
-                           Pose::Stand, 0, drv, s.lightFor({0, 0.7, -1}));
+                drawFigure(s.p(), s.cam().project(seat), 1.8 * s.cam().pixelsPerMetre(d),
+                           back ? Facing::Back : Facing::Front, Pose::Stand, 0, drv, s.lightFor({0, 0.7, -1}));
             }
         }
     });

@@ -7,8 +7,8 @@
 #include <QRadialGradient>
 
 #include <array>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace artgen {
@@ -125,7 +125,8 @@ void paintAppIcon(QPainter &p)
     glasses.cubicTo(7.6, 15.8, 6.6, 13.4, 6.4, 11.2);
     glasses.closeSubpath();
     p.setPen(QPen(QColor(0, 0, 0), 0.6));
-    p.setBrush(linear(QPointF(8, 10), QPointF(22, 17), {{0, QColor(40, 46, 60)}, {0.45, QColor(6, 6, 10)}, {1, QColor(22, 26, 38)}}));
+    p.setBrush(linear(QPointF(8, 10), QPointF(22, 17),
+                      {{0, QColor(40, 46, 60)}, {0.45, QColor(6, 6, 10)}, {1, QColor(22, 26, 38)}}));
     p.drawPath(glasses);
     p.save();
     p.setClipPath(glasses);
@@ -158,21 +159,21 @@ QImage drawSmoothHandCursor()
 
     QPainterPath hand(QPointF(10.5, 13.5));
     hand.lineTo(10.5, 3.0);
-    hand.cubicTo(10.5, 1.2, 14.5, 1.2, 14.5, 3.0);            // index finger
+    hand.cubicTo(10.5, 1.2, 14.5, 1.2, 14.5, 3.0); // index finger
     hand.lineTo(14.5, 9.6);
-    hand.cubicTo(14.5, 8.1, 18.5, 8.1, 18.5, 9.6);            // middle finger
+    hand.cubicTo(14.5, 8.1, 18.5, 8.1, 18.5, 9.6); // middle finger
     hand.lineTo(18.5, 10.6);
-    hand.cubicTo(18.5, 9.1, 22.5, 9.1, 22.5, 10.6);           // ring finger
+    hand.cubicTo(18.5, 9.1, 22.5, 9.1, 22.5, 10.6); // ring finger
     hand.lineTo(22.5, 11.4);
-    hand.cubicTo(22.5, 10.1, 25.5, 10.1, 25.5, 11.6);         // little finger
+    hand.cubicTo(22.5, 10.1, 25.5, 10.1, 25.5, 11.6); // little finger
     hand.lineTo(25.5, 21.5);
-    hand.cubicTo(25.5, 23.6, 24.4, 24.8, 23.5, 25.6);         // heel of the hand
+    hand.cubicTo(25.5, 23.6, 24.4, 24.8, 23.5, 25.6); // heel of the hand
     hand.lineTo(23.5, 26.5);
     hand.lineTo(10.5, 26.5);
     hand.lineTo(10.5, 25.6);
-    hand.cubicTo(8.6, 22.6, 6.2, 19.6, 4.9, 17.3);            // wrist side up to the thumb
+    hand.cubicTo(8.6, 22.6, 6.2, 19.6, 4.9, 17.3); // wrist side up to the thumb
     hand.cubicTo(4.2, 16.1, 4.5, 14.6, 5.9, 14.0);
-    hand.cubicTo(7.4, 13.4, 9.4, 13.4, 10.5, 13.5);           // the thumb's top
+    hand.cubicTo(7.4, 13.4, 9.4, 13.4, 10.5, 13.5); // the thumb's top
     hand.closeSubpath();
     p.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
@@ -200,48 +201,34 @@ QImage drawHandCursor()
         return drawSmoothHandCursor();
     // '.' transparent, '#' outline, 'o' fill, 'g' creases and the cuff.
     static const std::array<const char *, 32> rows = {
-        "................................",
-        "...........###..................",
-        "..........#ooo#.................",
-        "..........#ooo#.................",
-        "..........#ooo#.................",
-        "..........#ooo#.................",
-        "..........#ooo#.................",
-        "..........#ooo#.................",
-        "..........#ooo####..............",
-        "..........#ooo#ooo####..........",
-        "..........#ooo#ooo#ooo###.......",
-        "..........#ooo#ooo#ooo#oo#......",
-        "..........#ooo#ooo#ooo#oo#......",
-        "......#####ooogooogooogoo#......",
-        ".....#oooogoooooooooooooo#......",
-        "....#ooooogoooooooooooooo#......",
-        "....#oooooooooooooooooooo#......",
-        ".....#ooooooooooooooooooo#......",
-        "......#oooooooooooooooooo#......",
-        ".......#ooooooooooooooooo#......",
-        ".......#ooooooooooooooooo#......",
-        "........#oooooooooooooooo#......",
-        "........#ooooooooooooooo#.......",
-        ".........#oooooooooooooo#.......",
-        ".........#oooooooooooooo#.......",
-        "..........#oooooooooooo#........",
-        "..........##############........",
-        "..........#gggggggggggg#........",
-        "..........#gggggggggggg#........",
-        "..........#gggggggggggg#........",
-        "..........##############........",
-        "................................",
+        "................................", "...........###..................", "..........#ooo#.................",
+        "..........#ooo#.................", "..........#ooo#.................", "..........#ooo#.................",
+        "..........#ooo#.................", "..........#ooo#.................", "..........#ooo####..............",
+        "..........#ooo#ooo####..........", "..........#ooo#ooo#ooo###.......", "..........#ooo#ooo#ooo#oo#......",
+        "..........#ooo#ooo#ooo#oo#......", "......#####ooogooogooogoo#......", ".....#oooogoooooooooooooo#......",
+        "....#ooooogoooooooooooooo#......", "....#oooooooooooooooooooo#......", ".....#ooooooooooooooooooo#......",
+        "......#oooooooooooooooooo#......", ".......#ooooooooooooooooo#......", ".......#ooooooooooooooooo#......",
+        "........#oooooooooooooooo#......", "........#ooooooooooooooo#.......", ".........#oooooooooooooo#.......",
+        ".........#oooooooooooooo#.......", "..........#oooooooooooo#........", "..........##############........",
+        "..........#gggggggggggg#........", "..........#gggggggggggg#........", "..........#gggggggggggg#........",
+        "..........##############........", "................................",
     };
     QImage image(32, 32, QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             QRgb c = qRgba(0, 0, 0, 0);
             switch (rows[size_t(y)][x]) {
-            case '#': c = qRgb(0, 0, 0); break;
-            case 'o': c = qRgb(255, 255, 255); break;
-            case 'g': c = qRgb(160, 160, 164); break;
-            default: break;
+            case '#':
+                c = qRgb(0, 0, 0);
+                break;
+            case 'o':
+                c = qRgb(255, 255, 255);
+                break;
+            case 'g':
+                c = qRgb(160, 160, 164);
+                break;
+            default:
+                break;
             }
             image.setPixel(x, y, c);
         }
@@ -273,7 +260,8 @@ QImage drawHomePageBanner()
         const qreal k = std::min(15.0 / ink.height(), 452.0 / (1.1 * ink.width()));
         text = placed(QTransform::fromScale(1.1 * k, k).map(text), QRectF(0, 2.5, 472, 15), Qt::AlignCenter);
         TextStyle style;
-        style.fill = vertical(text.boundingRect(), {{0, QColor(40, 110, 235)}, {0.55, QColor(16, 58, 190)}, {1, QColor(8, 30, 120)}});
+        style.fill = vertical(text.boundingRect(),
+                              {{0, QColor(40, 110, 235)}, {0.55, QColor(16, 58, 190)}, {1, QColor(8, 30, 120)}});
         style.shadow = QColor(120, 150, 210, 110);
         style.shadowOffset = {1.2, 1.2};
         drawText(p, text, style);
@@ -284,9 +272,13 @@ QImage drawHomePageBanner()
 // Pieces shared by the splash and the menu.
 
 // A fixed-seed generator (splitmix64), so every run places the same windows and stars.
-class Dice {
+class Dice
+{
 public:
-    explicit Dice(quint64 seed) : m_state(seed) {}
+    explicit Dice(quint64 seed)
+        : m_state(seed)
+    {
+    }
     quint64 next()
     {
         quint64 z = (m_state += 0x9e3779b97f4a7c15ull);
@@ -332,8 +324,11 @@ void drawVostrelLogo(QPainter &p, const QRectF &box)
     p.drawPath(word);
     const QRectF face = word.boundingRect();
     p.setPen(Qt::NoPen);
-    p.setBrush(vertical(face, {{0.0, QColor(255, 250, 214)}, {0.30, QColor(255, 214, 92)},
-                               {0.55, QColor(250, 140, 30)}, {1.0, QColor(214, 52, 22)}}));
+    p.setBrush(vertical(face,
+                        {{0.0, QColor(255, 250, 214)},
+                         {0.30, QColor(255, 214, 92)},
+                         {0.55, QColor(250, 140, 30)},
+                         {1.0, QColor(214, 52, 22)}}));
     p.drawPath(word);
     // A hard gloss line across the upper half.
     p.setClipPath(word);
@@ -367,7 +362,7 @@ void drawSlantedTag(QPainter &p, const QString &text, const QRectF &box, qreal a
 
 struct MenuButton {
     const char *label;
-    QRect area;  // the click area laid over it
+    QRect area; // the click area laid over it
 };
 
 const std::array<MenuButton, 12> kMenuButtons = {{
@@ -387,9 +382,14 @@ const std::array<MenuButton, 12> kMenuButtons = {{
 
 void drawEveningSky(QPainter &p, const QRectF &rect, qreal horizon)
 {
-    p.fillRect(rect, vertical(QRectF(rect.left(), rect.top(), rect.width(), horizon - rect.top()),
-                              {{0.0, QColor(14, 16, 52)}, {0.30, QColor(44, 34, 96)}, {0.55, QColor(112, 52, 118)},
-                               {0.78, QColor(214, 96, 86)}, {0.92, QColor(250, 160, 80)}, {1.0, QColor(255, 206, 120)}}));
+    p.fillRect(rect,
+               vertical(QRectF(rect.left(), rect.top(), rect.width(), horizon - rect.top()),
+                        {{0.0, QColor(14, 16, 52)},
+                         {0.30, QColor(44, 34, 96)},
+                         {0.55, QColor(112, 52, 118)},
+                         {0.78, QColor(214, 96, 86)},
+                         {0.92, QColor(250, 160, 80)},
+                         {1.0, QColor(255, 206, 120)}}));
     // The sun going down behind the towers.
     QRadialGradient sun(QPointF(rect.center().x(), horizon), rect.width() * 0.55);
     sun.setColorAt(0.0, QColor(255, 236, 170, 230));
@@ -408,8 +408,9 @@ void drawEveningSky(QPainter &p, const QRectF &rect, qreal horizon)
         const QColor lit = mix(QColor(255, 176, 120), QColor(150, 90, 160), t);
         QPainterPath cloud;
         cloud.addRoundedRect(QRectF(x, y, w, dice.range(3, 7)), 3, 3);
-        p.setBrush(linear(QPointF(x, y), QPointF(x + w, y), {{0, withAlpha(lit, 0)}, {0.3, withAlpha(lit, 120)},
-                                                             {0.7, withAlpha(lit, 120)}, {1, withAlpha(lit, 0)}}));
+        p.setBrush(linear(
+            QPointF(x, y), QPointF(x + w, y),
+            {{0, withAlpha(lit, 0)}, {0.3, withAlpha(lit, 120)}, {0.7, withAlpha(lit, 120)}, {1, withAlpha(lit, 0)}}));
         p.drawPath(cloud);
     }
     // A thin new moon high on the left.
@@ -429,7 +430,8 @@ void drawEveningSky(QPainter &p, const QRectF &rect, qreal horizon)
     p.drawPath(crescent.subtracted(bite));
     // First stars.
     for (int i = 0; i < 60; ++i) {
-        const QPointF at(dice.range(rect.left(), rect.right()), dice.range(rect.top(), rect.top() + (horizon - rect.top()) * 0.4));
+        const QPointF at(dice.range(rect.left(), rect.right()),
+                         dice.range(rect.top(), rect.top() + (horizon - rect.top()) * 0.4));
         const qreal r = dice.range(0.4, 1.0);
         p.setBrush(withAlpha(QColor(255, 250, 230), int(dice.range(90, 220))));
         p.drawEllipse(at, r, r);
@@ -449,17 +451,17 @@ void drawSkylineRow(QPainter &p, Dice &dice, qreal left, qreal right, qreal base
         QPainterPath shape;
         shape.addRect(tower);
         const int roof = dice.below(5);
-        if (roof == 1) {  // stepped top
+        if (roof == 1) { // stepped top
             shape.addRect(QRectF(x + w * 0.2, tower.top() - h * 0.08, w * 0.6, h * 0.08 + 1));
             shape.addRect(QRectF(x + w * 0.38, tower.top() - h * 0.16, w * 0.24, h * 0.08 + 1));
-        } else if (roof == 2) {  // spire
+        } else if (roof == 2) { // spire
             QPolygonF spire({QPointF(x + w * 0.3, tower.top() + 1), QPointF(x + w * 0.5, tower.top() - h * 0.3),
                              QPointF(x + w * 0.7, tower.top() + 1)});
             shape.addPolygon(spire);
             shape.closeSubpath();
-        } else if (roof == 3) {  // mast
+        } else if (roof == 3) { // mast
             shape.addRect(QRectF(x + w * 0.5 - 0.8, tower.top() - h * 0.22, 1.6, h * 0.22 + 1));
-        } else if (roof == 4) {  // dome
+        } else if (roof == 4) { // dome
             shape.addEllipse(QRectF(x + w * 0.15, tower.top() - w * 0.35, w * 0.7, w * 0.7));
         }
         p.setPen(Qt::NoPen);
@@ -467,7 +469,8 @@ void drawSkylineRow(QPainter &p, Dice &dice, qreal left, qreal right, qreal base
         p.drawPath(shape.simplified());
         // Evening light on the side facing the sun.
         const bool sunOnLeft = x + w / 2 > 320;
-        const QRectF lit = sunOnLeft ? QRectF(x, tower.top(), w * 0.18, h) : QRectF(x + w * 0.82, tower.top(), w * 0.18, h);
+        const QRectF lit
+            = sunOnLeft ? QRectF(x, tower.top(), w * 0.18, h) : QRectF(x + w * 0.82, tower.top(), w * 0.18, h);
         p.setBrush(vertical(lit, {{0, withAlpha(rim, 170)}, {1, withAlpha(rim, 0)}}));
         p.drawRect(lit);
         // Windows.
@@ -478,7 +481,9 @@ void drawSkylineRow(QPainter &p, Dice &dice, qreal left, qreal right, qreal base
                 if (!dice.chance(litShare))
                     continue;
                 const int warm = dice.below(3);
-                const QColor c = warm == 0 ? QColor(255, 226, 140) : warm == 1 ? QColor(255, 196, 96) : QColor(220, 236, 255);
+                const QColor c = warm == 0 ? QColor(255, 226, 140)
+                    : warm == 1            ? QColor(255, 196, 96)
+                                           : QColor(220, 236, 255);
                 p.setBrush(withAlpha(c, int(dice.range(150, 255))));
                 p.drawRect(QRectF(wx, wy, ww, wh));
             }
@@ -561,20 +566,20 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
     land.lineTo(62, -5);
     land.cubicTo(50, 14, 72, 24, 58, 40);
     land.cubicTo(48, 54, 66, 66, 60, 80);
-    land.lineTo(56, 88);  // estuary mouth north bank
+    land.lineTo(56, 88); // estuary mouth north bank
     land.cubicTo(70, 90, 86, 92, 98, 96);
-    land.cubicTo(86, 98, 72, 98, 60, 100);  // estuary south bank
+    land.cubicTo(86, 98, 72, 98, 60, 100); // estuary south bank
     land.cubicTo(54, 114, 68, 124, 64, 136);
     land.cubicTo(74, 150, 100, 150, 120, 156);
     land.cubicTo(138, 162, 150, 168, 156, 170);
-    land.cubicTo(160, 154, 178, 154, 182, 170);  // Bellcaster bay
+    land.cubicTo(160, 154, 178, 154, 182, 170); // Bellcaster bay
     land.cubicTo(196, 160, 230, 166, 250, 164);
     land.cubicTo(270, 162, 290, 160, W + 5, 162);
     land.lineTo(W + 5, -5);
     land.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 236, 200, 90));
-    p.drawPath(land.translated(-1.5, 1.5));  // surf line
+    p.drawPath(land.translated(-1.5, 1.5)); // surf line
     QLinearGradient ground(QPointF(0, 0), QPointF(W, H));
     ground.setColorAt(0.0, QColor(118, 160, 84));
     ground.setColorAt(0.55, QColor(150, 172, 96));
@@ -591,7 +596,7 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
     p.setPen(Qt::NoPen);
     p.setBrush(desert);
     p.drawEllipse(QPointF(254, 140), 56, 34);
-    p.setBrush(QColor(250, 246, 236, 210));  // salt lake
+    p.setBrush(QColor(250, 246, 236, 210)); // salt lake
     p.drawEllipse(QPointF(266, 148), 11, 4);
 
     // Kettle Pines: forest round a lake in the north.
@@ -615,11 +620,16 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
         const qreal h = 13 + (i % 3) * 3;
         QPolygonF peak({QPointF(x - 8, y + 6), QPointF(x, y + 6 - h), QPointF(x + 8, y + 6)});
         p.setPen(QPen(QColor(60, 56, 52), 0.7));
-        p.setBrush(linear(QPointF(x - 8, y), QPointF(x + 8, y), {{0, QColor(170, 160, 150)}, {0.5, QColor(140, 130, 120)}, {0.51, QColor(104, 96, 90)}, {1, QColor(90, 84, 80)}}));
+        p.setBrush(linear(QPointF(x - 8, y), QPointF(x + 8, y),
+                          {{0, QColor(170, 160, 150)},
+                           {0.5, QColor(140, 130, 120)},
+                           {0.51, QColor(104, 96, 90)},
+                           {1, QColor(90, 84, 80)}}));
         p.drawPolygon(peak);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(250, 250, 255));
-        p.drawPolygon(QPolygonF({QPointF(x - 2.4, y + 6 - h + 4), QPointF(x, y + 6 - h), QPointF(x + 2.4, y + 6 - h + 4)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(x - 2.4, y + 6 - h + 4), QPointF(x, y + 6 - h), QPointF(x + 2.4, y + 6 - h + 4)}));
     }
     // Greyfen Marshes: reed marks near the coast.
     p.setPen(QPen(QColor(60, 100, 90), 0.7));
@@ -667,7 +677,9 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
     p.setClipPath(clip);
     // Labels.
     auto label = [&](const QString &text, QPointF at, qreal size, bool city) {
-        QPainterPath path = textPath(text, font(QStringLiteral("DejaVu Sans"), size, city ? QFont::Bold : QFont::Normal, !city), city ? 0.3 : 0.2);
+        QPainterPath path
+            = textPath(text, font(QStringLiteral("DejaVu Sans"), size, city ? QFont::Bold : QFont::Normal, !city),
+                       city ? 0.3 : 0.2);
         path = path.translated(at - QPointF(path.boundingRect().width() / 2, 0));
         TextStyle style;
         style.fill = city ? QColor(255, 255, 255) : QColor(40, 34, 20);
@@ -707,8 +719,10 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
     p.restore();
     // Title plate under the top edge of the frame.
     p.save();
-    QPainterPath title = textPath(QStringLiteral("FREE STATE OF VOSTREL"), font(QStringLiteral("DejaVu Sans"), 7.5, QFont::Bold), 0.8);
-    title = placed(title, QRectF(frame.left(), frame.bottom() - 20, frame.width() - 14, 9), Qt::AlignRight | Qt::AlignVCenter);
+    QPainterPath title
+        = textPath(QStringLiteral("FREE STATE OF VOSTREL"), font(QStringLiteral("DejaVu Sans"), 7.5, QFont::Bold), 0.8);
+    title = placed(title, QRectF(frame.left(), frame.bottom() - 20, frame.width() - 14, 9),
+                   Qt::AlignRight | Qt::AlignVCenter);
     TextStyle ts;
     ts.fill = QColor(255, 236, 180);
     ts.outline = QColor(20, 16, 30, 220);
@@ -727,13 +741,16 @@ QImage drawMenuArt()
         Dice dice(2005);
         auto flat = [](qreal) { return 1.0; };
         auto frameTowers = [](qreal x) {
-            const qreal d = std::abs(x - 320) / 320;  // 0 in the middle, 1 at the edges
+            const qreal d = std::abs(x - 320) / 320; // 0 in the middle, 1 at the edges
             return 0.55 + 1.5 * d * d;
         };
-        drawSkylineRow(p, dice, -10, 650, horizon, 40, 110, QColor(92, 60, 110), QColor(255, 170, 120), 0.10, 0.8, flat);
+        drawSkylineRow(p, dice, -10, 650, horizon, 40, 110, QColor(92, 60, 110), QColor(255, 170, 120), 0.10, 0.8,
+                       flat);
         drawBridge(p, 180, 470, horizon - 14, 60);
-        drawSkylineRow(p, dice, -10, 650, horizon + 30, 60, 150, QColor(40, 30, 66), QColor(255, 150, 90), 0.22, 1.0, frameTowers);
-        drawSkylineRow(p, dice, -20, 660, horizon + 70, 40, 120, QColor(18, 16, 36), QColor(255, 130, 70), 0.30, 1.25, frameTowers);
+        drawSkylineRow(p, dice, -10, 650, horizon + 30, 60, 150, QColor(40, 30, 66), QColor(255, 150, 90), 0.22, 1.0,
+                       frameTowers);
+        drawSkylineRow(p, dice, -20, 660, horizon + 70, 40, 120, QColor(18, 16, 36), QColor(255, 130, 70), 0.30, 1.25,
+                       frameTowers);
 
         // Water in the foreground, catching the sunset and the lit windows.
         const QRectF water(0, horizon + 70, 640, 480 - horizon - 70);
@@ -743,7 +760,9 @@ QImage drawMenuArt()
             const qreal y = water.top() + 2 + dice.uniform() * (water.height() - 4);
             const qreal x = dice.range(0, 640);
             const int warm = dice.below(3);
-            const QColor c = warm == 0 ? QColor(255, 226, 140) : warm == 1 ? QColor(255, 150, 80) : QColor(200, 220, 255);
+            const QColor c = warm == 0 ? QColor(255, 226, 140)
+                : warm == 1            ? QColor(255, 150, 80)
+                                       : QColor(200, 220, 255);
             p.setBrush(withAlpha(c, int(dice.range(40, 130) * (1.0 - (y - water.top()) / water.height()))));
             p.drawRect(QRectF(x, y, dice.range(2, 7), 0.9));
         }
@@ -754,7 +773,8 @@ QImage drawMenuArt()
             for (int i = 0; i < 14; ++i) {
                 const qreal x = dice.range(-20, 640);
                 const qreal w = dice.range(20, 70);
-                p.setBrush(linear(QPointF(x, y), QPointF(x + w, y), {{0, withAlpha(c, 0)}, {0.5, withAlpha(c, 220)}, {1, withAlpha(c, 0)}}));
+                p.setBrush(linear(QPointF(x, y), QPointF(x + w, y),
+                                  {{0, withAlpha(c, 0)}, {0.5, withAlpha(c, 220)}, {1, withAlpha(c, 0)}}));
                 p.drawRect(QRectF(x, y, w, 1.2));
             }
         }
@@ -776,7 +796,8 @@ QImage drawMenuArt()
         p.fillRect(QRectF(200, 210, 240, 160), halo);
         drawSlantedTag(p, QStringLiteral("Zivizerozo Zavev"), QRectF(226, 222, 188, 34), -7);
         drawVostrelLogo(p, QRectF(228, 268, 184, 56));
-        QPainterPath year = textPath(QStringLiteral("THE COMPLETE GUIDE"), font(QStringLiteral("DejaVu Sans"), 9, QFont::Bold), 1.6);
+        QPainterPath year
+            = textPath(QStringLiteral("THE COMPLETE GUIDE"), font(QStringLiteral("DejaVu Sans"), 9, QFont::Bold), 1.6);
         year = placed(year, QRectF(224, 336, 193, 12), Qt::AlignCenter);
         TextStyle ys;
         ys.fill = QColor(255, 226, 160);
@@ -811,16 +832,16 @@ struct Character {
     QColor jacket;
     QColor shirt;
     Hair style = Hair::Short;
-    QColor tie = Qt::transparent;   // transparent: open collar
-    QColor hat = Qt::transparent;   // Hat and Scarf styles
+    QColor tie = Qt::transparent; // transparent: open collar
+    QColor hat = Qt::transparent; // Hat and Scarf styles
     bool sunglasses = false;
     bool moustache = false;
-    bool beard = false;             // full beard
-    bool jawBeard = false;          // a thin beard along the jaw line
+    bool beard = false;    // full beard
+    bool jawBeard = false; // a thin beard along the jaw line
     bool cigar = false;
     bool chain = false;
-    qreal turn = 0;                 // -1 .. 1: features move to the left or right
-    qreal frown = 0.5;              // 0 calm .. 1 angry brows
+    qreal turn = 0;    // -1 .. 1: features move to the left or right
+    qreal frown = 0.5; // 0 calm .. 1 angry brows
 };
 
 // A comic bust in a 100 x 120 box: bold ink lines, flat colour, hard shadow with halftone.
@@ -865,8 +886,10 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
                                  QPointF(50 + t, 123), QPointF(45 + t, 118), QPointF(48.5 + t, 97)}));
     }
     p.setBrush(c.jacket.lighter(110));
-    p.drawPolygon(QPolygonF({QPointF(34 + t, 90), QPointF(40 + t, 90), QPointF(50 + t, 120), QPointF(36 + t, 104), QPointF(40 + t, 98)}));
-    p.drawPolygon(QPolygonF({QPointF(66 + t, 90), QPointF(60 + t, 90), QPointF(50 + t, 120), QPointF(64 + t, 104), QPointF(60 + t, 98)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(34 + t, 90), QPointF(40 + t, 90), QPointF(50 + t, 120), QPointF(36 + t, 104), QPointF(40 + t, 98)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(66 + t, 90), QPointF(60 + t, 90), QPointF(50 + t, 120), QPointF(64 + t, 104), QPointF(60 + t, 98)}));
     if (c.chain) {
         p.setPen(QPen(QColor(250, 206, 60), 2.2));
         p.setBrush(Qt::NoBrush);
@@ -927,7 +950,7 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
         p.setPen(QPen(c.hair, 5.0, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(jaw);
         p.setPen(QPen(c.hair, 2.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(50 + t, 74), QPointF(50 + t, 80));  // chin strip
+        p.drawLine(QPointF(50 + t, 74), QPointF(50 + t, 80)); // chin strip
     }
     p.restore();
     p.setPen(inkPen());
@@ -995,7 +1018,7 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
         for (int i = 0; i < 12; ++i)
             p.drawEllipse(QPointF(24 + (i % 4) * 16 + (i / 4) * 5, 14 + (i / 4) * 26), 3, 3);
         p.restore();
-        QPainterPath fringe;  // hair showing under the scarf
+        QPainterPath fringe; // hair showing under the scarf
         fringe.moveTo(36, 31);
         fringe.cubicTo(42, 26, 58, 26, 64, 31);
         fringe.cubicTo(56, 30, 44, 30, 36, 31);
@@ -1043,8 +1066,10 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
         p.setClipPath(glasses);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(120, 200, 255, 200));
-        p.drawPolygon(QPolygonF({QPointF(33 + t, ey - 6), QPointF(37 + t, ey - 6), QPointF(32 + t, ey + 9), QPointF(28 + t, ey + 9)}));
-        p.drawPolygon(QPolygonF({QPointF(55 + t, ey - 6), QPointF(57.5 + t, ey - 6), QPointF(52.5 + t, ey + 9), QPointF(50 + t, ey + 9)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(33 + t, ey - 6), QPointF(37 + t, ey - 6), QPointF(32 + t, ey + 9), QPointF(28 + t, ey + 9)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(55 + t, ey - 6), QPointF(57.5 + t, ey - 6), QPointF(52.5 + t, ey + 9), QPointF(50 + t, ey + 9)}));
         p.restore();
     } else {
         for (qreal x : {ex, ex2}) {
@@ -1175,7 +1200,8 @@ void soundBurst(QPainter &p, const QString &text, const QPointF &centre, qreal r
     QPainterPath words = textPath(text, font(QStringLiteral("DejaVu Sans"), 40, QFont::Bold), 1);
     const QRectF ink = words.boundingRect();
     const qreal k = std::min(radius * 1.5 / ink.width(), radius * 0.7 / ink.height());
-    words = placed(QTransform::fromScale(k, k).map(words), QRectF(-radius, -radius, 2 * radius, 2 * radius), Qt::AlignCenter);
+    words = placed(QTransform::fromScale(k, k).map(words), QRectF(-radius, -radius, 2 * radius, 2 * radius),
+                   Qt::AlignCenter);
     TextStyle style;
     style.fill = vertical(words.boundingRect(), {{0, QColor(255, 90, 40)}, {1, QColor(200, 20, 20)}});
     style.outline = kInk;
@@ -1200,7 +1226,8 @@ void drawCoupe(QPainter &p, const QPointF &at, qreal scale)
     body.lineTo(-60, -6);
     body.closeSubpath();
     p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(vertical(QRectF(-60, -38, 120, 32), {{0, QColor(255, 90, 70)}, {0.5, QColor(210, 30, 30)}, {1, QColor(130, 10, 16)}}));
+    p.setBrush(vertical(QRectF(-60, -38, 120, 32),
+                        {{0, QColor(255, 90, 70)}, {0.5, QColor(210, 30, 30)}, {1, QColor(130, 10, 16)}}));
     p.drawPath(body);
     QPainterPath glass;
     glass.moveTo(-30, -24);
@@ -1234,7 +1261,8 @@ void drawHelicopter(QPainter &p, const QPointF &at, qreal scale)
     // Searchlight beam.
     QPolygonF beam({QPointF(-18, 10), QPointF(-80, 120), QPointF(10, 120), QPointF(-12, 10)});
     p.setPen(Qt::NoPen);
-    p.setBrush(linear(QPointF(-15, 10), QPointF(-35, 120), {{0, QColor(255, 255, 210, 200)}, {1, QColor(255, 255, 210, 0)}}));
+    p.setBrush(
+        linear(QPointF(-15, 10), QPointF(-35, 120), {{0, QColor(255, 255, 210, 200)}, {1, QColor(255, 255, 210, 0)}}));
     p.drawPolygon(beam);
     p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // Tail boom and fin.
@@ -1264,7 +1292,9 @@ void drawHelicopter(QPainter &p, const QPointF &at, qreal scale)
     p.drawLine(QPointF(10, 10), QPointF(12, 16));
     p.drawLine(QPointF(0, -18), QPointF(0, -24));
     p.setPen(Qt::NoPen);
-    p.setBrush(linear(QPointF(-60, -25), QPointF(60, -25), {{0, QColor(220, 230, 250, 0)}, {0.5, QColor(220, 230, 250, 190)}, {1, QColor(220, 230, 250, 0)}}));
+    p.setBrush(
+        linear(QPointF(-60, -25), QPointF(60, -25),
+               {{0, QColor(220, 230, 250, 0)}, {0.5, QColor(220, 230, 250, 190)}, {1, QColor(220, 230, 250, 0)}}));
     p.drawEllipse(QPointF(0, -25), 62, 4);
     p.restore();
 }
@@ -1287,8 +1317,10 @@ void drawMakerMark(QPainter &p, const QRectF &box)
     p.drawPath(quill);
     p.setPen(QPen(QColor(40, 90, 190), h * 0.03));
     p.drawLine(c + QPointF(-h * 0.16, h * 0.22), c + QPointF(h * 0.20, -h * 0.26));
-    QPainterPath name = smallCapsPath(QStringLiteral("Quillon Soft"), font(QStringLiteral("DejaVu Serif"), h * 0.5, QFont::Bold), 0.8, 0.6);
-    name = placed(name, QRectF(box.left() + h * 1.15, box.top(), box.width() - h * 1.15, h), Qt::AlignLeft | Qt::AlignVCenter);
+    QPainterPath name = smallCapsPath(QStringLiteral("Quillon Soft"),
+                                      font(QStringLiteral("DejaVu Serif"), h * 0.5, QFont::Bold), 0.8, 0.6);
+    name = placed(name, QRectF(box.left() + h * 1.15, box.top(), box.width() - h * 1.15, h),
+                  Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 220, 232));
     p.drawPath(name);
@@ -1304,9 +1336,8 @@ void drawSunsetPanel(QPainter &p, const QRectF &box)
     p.fillRect(sky, vertical(sky, {{0, QColor(236, 70, 110)}, {0.6, QColor(255, 130, 60)}, {1, QColor(255, 200, 80)}}));
     QPainterPath skyArea;
     skyArea.addRect(sky);
-    drawHalftone(p, skyArea, QColor(150, 20, 90, 150), 4.5, 30, [&](QPointF q) {
-        return std::clamp((horizon - q.y()) / sky.height() * 2.0 - 0.3, 0.0, 1.8);
-    });
+    drawHalftone(p, skyArea, QColor(150, 20, 90, 150), 4.5, 30,
+                 [&](QPointF q) { return std::clamp((horizon - q.y()) / sky.height() * 2.0 - 0.3, 0.0, 1.8); });
     // The sun with bands cut out of its lower half.
     const QPointF sunCentre(box.center().x() + box.width() * 0.08, horizon - box.height() * 0.06);
     const qreal sunR = box.height() * 0.30;
@@ -1507,14 +1538,16 @@ QImage drawSplashArt()
         p.fillRect(nightBox, vertical(nightBox, {{0, QColor(10, 14, 40)}, {1, QColor(40, 40, 90)}}));
         QPainterPath nightArea;
         nightArea.addPolygon(night);
-        drawHalftone(p, nightArea, QColor(70, 80, 150), 5, 30, [&](QPointF q) { return (q.y() - nightBox.top()) / nightBox.height() * 1.6; });
+        drawHalftone(p, nightArea, QColor(70, 80, 150), 5, 30,
+                     [&](QPointF q) { return (q.y() - nightBox.top()) / nightBox.height() * 1.6; });
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(250, 246, 220));
         p.drawEllipse(QPointF(600, 330), 11, 11);
         p.setBrush(QColor(10, 14, 40));
         p.drawEllipse(QPointF(606, 326), 10, 10);
         Dice nightDice(77);
-        drawSkylineRow(p, nightDice, nightBox.left(), nightBox.right(), 434, 20, 50, QColor(8, 8, 20), QColor(120, 140, 255), 0.35, 0.8, [](qreal) { return 1.0; });
+        drawSkylineRow(p, nightDice, nightBox.left(), nightBox.right(), 434, 20, 50, QColor(8, 8, 20),
+                       QColor(120, 140, 255), 0.35, 0.8, [](qreal) { return 1.0; });
         drawHelicopter(p, QPointF(530, 350), 0.95);
         p.restore();
         caption(p, QStringLiteral("WANTED"), QPointF(414, 314), 8);
@@ -1537,7 +1570,9 @@ QImage drawSplashArt()
         p.drawPath(textPath(QStringLiteral("guide@quillonsoft.example"), small).translated(12, 452));
         p.drawPath(textPath(QStringLiteral("http://www.quillonsoft.example/"), small).translated(12, 469));
         drawMakerMark(p, QRectF(262, 443, 124, 28));
-        QPainterPath loading = slanted(textPath(QStringLiteral("LOADING..."), font(QStringLiteral("Liberation Sans"), 16, QFont::Bold), 1.5), 0.25);
+        QPainterPath loading = slanted(
+            textPath(QStringLiteral("LOADING..."), font(QStringLiteral("Liberation Sans"), 16, QFont::Bold), 1.5),
+            0.25);
         loading = placed(loading, QRectF(460, 454, 170, 13), Qt::AlignRight | Qt::AlignVCenter);
         p.setBrush(QColor(150, 150, 150));
         p.drawPath(loading);

@@ -18,7 +18,7 @@ namespace {
 // Colour reduction
 
 struct ColourCount {
-    std::array<int, 3> c;  // r, g, b
+    std::array<int, 3> c; // r, g, b
     qint64 count;
 };
 
@@ -35,23 +35,23 @@ int distance(const std::array<int, 3> &a, QRgb b)
 
 // Finds the palette entry nearest to a colour (lowest index among equals). Entries are kept sorted by
 // green so that the search can stop once the green distance alone exceeds the best match.
-class NearestFinder {
+class NearestFinder
+{
 public:
     explicit NearestFinder(const QList<QRgb> &palette)
     {
         for (int i = 0; i < palette.size(); ++i)
             m_entries.push_back({qGreen(palette[i]), qRed(palette[i]), qBlue(palette[i]), i});
-        std::sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
-            return a.g != b.g ? a.g < b.g : a.index < b.index;
-        });
+        std::sort(m_entries.begin(), m_entries.end(),
+                  [](const Entry &a, const Entry &b) { return a.g != b.g ? a.g < b.g : a.index < b.index; });
     }
 
     int find(const std::array<int, 3> &c) const
     {
         const int n = int(m_entries.size());
-        int start = int(std::lower_bound(m_entries.begin(), m_entries.end(), c[1],
-                                         [](const Entry &e, int g) { return e.g < g; })
-                        - m_entries.begin());
+        int start = int(
+            std::lower_bound(m_entries.begin(), m_entries.end(), c[1], [](const Entry &e, int g) { return e.g < g; })
+            - m_entries.begin());
         int best = -1;
         int bestDistance = 0;
         auto consider = [&](const Entry &e) {
@@ -94,8 +94,8 @@ private:
 struct Box {
     int begin;
     int end;
-    double error;  // weighted sum of squared deviations from the box's mean
-    int channel;   // channel of the largest spread
+    double error; // weighted sum of squared deviations from the box's mean
+    int channel;  // channel of the largest spread
 };
 
 Box measure(const std::vector<ColourCount> &colours, int begin, int end)
@@ -188,8 +188,8 @@ QList<QRgb> medianCut(std::vector<ColourCount> colours, int maxColours)
             const qint64 n = acc[i][3];
             if (n == 0)
                 continue;
-            const QRgb m = qRgb(int((acc[i][0] + n / 2) / n), int((acc[i][1] + n / 2) / n),
-                                int((acc[i][2] + n / 2) / n));
+            const QRgb m
+                = qRgb(int((acc[i][0] + n / 2) / n), int((acc[i][1] + n / 2) / n), int((acc[i][2] + n / 2) / n));
             if (m != palette[i]) {
                 palette[i] = m;
                 moved = true;
@@ -204,7 +204,10 @@ QList<QRgb> medianCut(std::vector<ColourCount> colours, int maxColours)
 // ---------------------------------------------------------------------------------------------
 // Byte helpers
 
-void putU8(QByteArray &out, int v) { out.append(char(v & 0xff)); }
+void putU8(QByteArray &out, int v)
+{
+    out.append(char(v & 0xff));
+}
 void putU16(QByteArray &out, int v)
 {
     putU8(out, v);
@@ -216,7 +219,8 @@ void putU32(QByteArray &out, quint32 v)
     putU16(out, int(v >> 16));
 }
 
-class BitWriter {
+class BitWriter
+{
 public:
     void put(int code, int width)
     {
@@ -252,11 +256,10 @@ bool iconSideAllowed(int side)
     return side == 32 || side == 64;
 }
 
-QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, int hotX, int hotY,
-                          bool dither)
+QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, int hotX, int hotY, bool dither)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const int side = image.width();  // square: 32, or 64 for a twin
+    const int side = image.width(); // square: 32, or 64 for a twin
     const int colours = 1 << bitsPerPixel;
     std::vector<bool> transparent(side * side);
     for (int y = 0; y < side; ++y)
@@ -272,8 +275,8 @@ QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, i
     for (size_t i = 0; i < indexed.pixels.size(); ++i)
         indexed.pixels[i] = transparent[i] ? 0 : uint8_t(indexed.pixels[i] + 1);
 
-    const int xorRow = side * bitsPerPixel / 8;  // already a multiple of four
-    const int andRow = side / 8;  // one bit a pixel: a multiple of four bytes for these sides
+    const int xorRow = side * bitsPerPixel / 8; // already a multiple of four
+    const int andRow = side / 8;                // one bit a pixel: a multiple of four bytes for these sides
     const int imageBytes = 40 + 4 * colours + (xorRow + andRow) * side;
 
     QByteArray out;
@@ -285,8 +288,8 @@ QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, i
     putU8(out, side);
     putU8(out, colours >= 256 ? 0 : colours);
     putU8(out, 0);
-    putU16(out, cursor ? hotX : 1);  // icon: colour planes; cursor: hot spot x
-    putU16(out, cursor ? hotY : bitsPerPixel);  // icon: bits per pixel; cursor: hot spot y
+    putU16(out, cursor ? hotX : 1);            // icon: colour planes; cursor: hot spot x
+    putU16(out, cursor ? hotY : bitsPerPixel); // icon: bits per pixel; cursor: hot spot y
     putU32(out, quint32(imageBytes));
     putU32(out, 6 + 16);
     // BITMAPINFOHEADER: the height counts the colour image and the mask together.
@@ -358,8 +361,7 @@ IndexedImage quantize(const QImage &source, int maxColours, bool dither, const s
     colours.reserve(histogram.size());
     for (const auto &[rgb, count] : histogram)
         colours.push_back({{qRed(rgb), qGreen(rgb), qBlue(rgb)}, count});
-    std::sort(colours.begin(), colours.end(),
-              [](const ColourCount &a, const ColourCount &b) { return a.c < b.c; });
+    std::sort(colours.begin(), colours.end(), [](const ColourCount &a, const ColourCount &b) { return a.c < b.c; });
     if (colours.empty()) {
         result.palette = {qRgb(0, 0, 0)};
         return result;
@@ -399,8 +401,8 @@ IndexedImage quantize(const QImage &source, int maxColours, bool dither, const s
             const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             for (int x = 0; x < w; ++x)
                 if (!skipped(y * w + x))
-                    result.pixels[size_t(y) * w + x] =
-                        uint8_t(lookup({qRed(line[x]), qGreen(line[x]), qBlue(line[x])}));
+                    result.pixels[size_t(y) * w + x]
+                        = uint8_t(lookup({qRed(line[x]), qGreen(line[x]), qBlue(line[x])}));
         }
         return result;
     }
@@ -447,7 +449,7 @@ QByteArray gifLzw(const std::vector<uint8_t> &indices, int minCodeSize)
     int nextCode = endCode + 1;
     // Table of (prefix code, next index) -> code, stored densely: prefix * 256 + index.
     std::vector<int16_t> table(size_t(kMaxCodes) * 256, -1);
-    std::vector<int> used;  // slots to reset on a clear
+    std::vector<int> used; // slots to reset on a clear
     auto reset = [&] {
         for (int slot : used)
             table[size_t(slot)] = -1;
@@ -516,9 +518,9 @@ QByteArray encodeGif(const IndexedImage &image, bool gif89a)
     QByteArray out(gif89a ? "GIF89a" : "GIF87a");
     putU16(out, image.width);
     putU16(out, image.height);
-    putU8(out, 0x80 | (7 << 4) | (tableBits - 1));  // global table, 8 bits per primary
-    putU8(out, 0);  // background colour index
-    putU8(out, 0);  // no aspect ratio
+    putU8(out, 0x80 | (7 << 4) | (tableBits - 1)); // global table, 8 bits per primary
+    putU8(out, 0);                                 // background colour index
+    putU8(out, 0);                                 // no aspect ratio
     for (QRgb c : palette) {
         putU8(out, qRed(c));
         putU8(out, qGreen(c));
@@ -528,8 +530,8 @@ QByteArray encodeGif(const IndexedImage &image, bool gif89a)
         putU8(out, 0x21);
         putU8(out, 0xf9);
         putU8(out, 4);
-        putU8(out, 0x01);  // no disposal, no user input, transparent index present
-        putU16(out, 0);    // no delay
+        putU8(out, 0x01); // no disposal, no user input, transparent index present
+        putU16(out, 0);   // no delay
         putU8(out, transparentIndex);
         putU8(out, 0);
     }
@@ -538,7 +540,7 @@ QByteArray encodeGif(const IndexedImage &image, bool gif89a)
     putU16(out, 0);
     putU16(out, image.width);
     putU16(out, image.height);
-    putU8(out, 0);  // no local table, not interlaced
+    putU8(out, 0); // no local table, not interlaced
     out.append(gifLzw(image.pixels, std::max(2, tableBits)));
     putU8(out, 0x3b);
     return out;
@@ -564,7 +566,7 @@ QByteArray encodeJpeg(const QImage &image, int quality)
     writer.setOptimizedWrite(false);
     writer.setProgressiveScanWrite(false);
     QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    rgb.setDotsPerMeterX(3780);  // 96 dots per inch
+    rgb.setDotsPerMeterX(3780); // 96 dots per inch
     rgb.setDotsPerMeterY(3780);
     if (!writer.write(rgb))
         return {};
@@ -580,7 +582,10 @@ QByteArray encodeAsset(const Asset &asset, const QImage &image, QString *error)
     };
     if (image.width() != asset.width || image.height() != asset.height)
         return fail(QStringLiteral("drawn %1 x %2, expected %3 x %4")
-                        .arg(image.width()).arg(image.height()).arg(asset.width).arg(asset.height));
+                        .arg(image.width())
+                        .arg(image.height())
+                        .arg(asset.width)
+                        .arg(asset.height));
     switch (asset.format) {
     case Format::Jpeg: {
         QByteArray bytes = encodeJpeg(image, asset.jpegQuality);

@@ -17,8 +17,8 @@ namespace artgen {
 struct IndexedImage {
     int width = 0;
     int height = 0;
-    QList<QRgb> palette;          // at most the requested number of colours, alpha ignored
-    std::vector<uint8_t> pixels;  // width * height indices into palette
+    QList<QRgb> palette;         // at most the requested number of colours, alpha ignored
+    std::vector<uint8_t> pixels; // width * height indices into palette
 };
 
 // Reduces an image to at most maxColours colours (1..256). A picture that already has few enough
@@ -26,8 +26,7 @@ struct IndexedImage {
 // of nearest-mean assignment. With dither, Floyd-Steinberg error diffusion spreads the rounding error.
 // Pixels whose mask entry is true (if a mask is given) are left out of the palette and get index 0;
 // alpha is otherwise ignored.
-IndexedImage quantize(const QImage &image, int maxColours, bool dither,
-                      const std::vector<bool> *skip = nullptr);
+IndexedImage quantize(const QImage &image, int maxColours, bool dither, const std::vector<bool> *skip = nullptr);
 
 // The LZW-compressed image data of a GIF: the minimum code size byte, the data sub-blocks and the
 // block terminator. Codes grow from minCodeSize + 1 up to 12 bits; a clear code restarts the table
@@ -44,7 +43,8 @@ QByteArray encodeGif(const IndexedImage &image, bool gif89a);
 QByteArray encodeIco256(const QImage &image, bool dither);
 
 // A square cursor (CUR, 16 colours, 4-bit BMP with an AND mask) of the image's size: 32 x 32 in
-// 766 bytes, or 64 x 64 for a twin, with its hot spot stored in the directory entry. Pixels with alpha below 128 are transparent.
+// 766 bytes, or 64 x 64 for a twin, with its hot spot stored in the directory entry. Pixels with alpha below 128 are
+// transparent.
 QByteArray encodeCur16(const QImage &image, int hotX, int hotY, bool dither);
 
 // Baseline JFIF at the given quality (0..100).

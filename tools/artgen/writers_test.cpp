@@ -23,8 +23,14 @@ QImage decode(const QByteArray &bytes, const char *format)
     return reader.read();
 }
 
-int u16(const QByteArray &b, int at) { return quint8(b[at]) | (quint8(b[at + 1]) << 8); }
-quint32 u32(const QByteArray &b, int at) { return quint32(u16(b, at)) | (quint32(u16(b, at + 2)) << 16); }
+int u16(const QByteArray &b, int at)
+{
+    return quint8(b[at]) | (quint8(b[at + 1]) << 8);
+}
+quint32 u32(const QByteArray &b, int at)
+{
+    return quint32(u16(b, at)) | (quint32(u16(b, at + 2)) << 16);
+}
 
 // Pseudo-random colours from a fixed seed: many distinct colours, poor compression.
 QImage noise(int w, int h, quint32 seed, int levels)
@@ -65,12 +71,17 @@ struct GifCase {
     std::function<QImage()> make;
     bool gif89a;
     bool dither;
-    bool exact;  // few enough colours to be kept exactly
+    bool exact; // few enough colours to be kept exactly
 };
 
-void PrintTo(const GifCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const GifCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class GifRoundTrip : public ::testing::TestWithParam<GifCase> {};
+class GifRoundTrip : public ::testing::TestWithParam<GifCase>
+{
+};
 
 TEST_P(GifRoundTrip, DecodesToTheQuantizedPixels)
 {
@@ -114,22 +125,21 @@ TEST_P(GifRoundTrip, DecodesToTheQuantizedPixels)
         EXPECT_EQ(inexact, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writers, GifRoundTrip,
-    ::testing::Values(
-        // Thousands of distinct codes: the code table fills and restarts many times.
-        GifCase{"noise87", [] { return noise(320, 240, 7, 256); }, false, false, false},
-        GifCase{"noise89dither", [] { return noise(200, 150, 9, 256); }, true, true, false},
-        // Long runs: codes grow through every width up to 12 bits.
-        GifCase{"gradient87", [] { return gradient(640, 480); }, false, false, false},
-        GifCase{"gradient89dither", [] { return gradient(300, 200); }, true, true, false},
-        // Palette edges: 256 colours fill a GIF87a table; a GIF89a needs a spare entry.
-        GifCase{"full256", [] { return stripes(256, 4, 256); }, false, false, true},
-        GifCase{"exact255", [] { return stripes(255, 5, 255); }, true, false, true},
-        GifCase{"exact4in89a", [] { return stripes(64, 9, 4); }, true, false, true},
-        GifCase{"twoColours", [] { return stripes(33, 17, 2); }, false, true, true},
-        GifCase{"onePixel", [] { return noise(1, 1, 3, 256); }, true, false, true}),
-    [](const ::testing::TestParamInfo<GifCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Writers, GifRoundTrip,
+                         ::testing::Values(
+                             // Thousands of distinct codes: the code table fills and restarts many times.
+                             GifCase{"noise87", [] { return noise(320, 240, 7, 256); }, false, false, false},
+                             GifCase{"noise89dither", [] { return noise(200, 150, 9, 256); }, true, true, false},
+                             // Long runs: codes grow through every width up to 12 bits.
+                             GifCase{"gradient87", [] { return gradient(640, 480); }, false, false, false},
+                             GifCase{"gradient89dither", [] { return gradient(300, 200); }, true, true, false},
+                             // Palette edges: 256 colours fill a GIF87a table; a GIF89a needs a spare entry.
+                             GifCase{"full256", [] { return stripes(256, 4, 256); }, false, false, true},
+                             GifCase{"exact255", [] { return stripes(255, 5, 255); }, true, false, true},
+                             GifCase{"exact4in89a", [] { return stripes(64, 9, 4); }, true, false, true},
+                             GifCase{"twoColours", [] { return stripes(33, 17, 2); }, false, true, true},
+                             GifCase{"onePixel", [] { return noise(1, 1, 3, 256); }, true, false, true}),
+                         [](const ::testing::TestParamInfo<GifCase> &info) { return std::string(info.param.name); });
 
 TEST(Quantize, KeepsAtMostTheAskedColoursAndIsRepeatable)
 {
@@ -162,14 +172,19 @@ QImage iconFigure(int colours)
 struct IconCase {
     const char *name;
     bool cursor;
-    int colours;  // of the figure
+    int colours; // of the figure
     int bits;
     qsizetype size;
 };
 
-void PrintTo(const IconCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const IconCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class IconRoundTrip : public ::testing::TestWithParam<IconCase> {};
+class IconRoundTrip : public ::testing::TestWithParam<IconCase>
+{
+};
 
 TEST_P(IconRoundTrip, HeaderMaskAndColours)
 {
@@ -223,7 +238,10 @@ TEST(Jpeg, BaselineJfifOfTheRightSize)
     EXPECT_EQ(decode(jpeg, "jpeg").size(), QSize(120, 40));
 }
 
-QImage blank(int w, int h) { return QImage(w, h, QImage::Format_RGB32); }
+QImage blank(int w, int h)
+{
+    return QImage(w, h, QImage::Format_RGB32);
+}
 
 TEST(EncodeAsset, RefusesWhatCannotBeStored)
 {
