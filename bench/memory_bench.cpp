@@ -5,6 +5,7 @@
 //   bench_memory [--smoke] [--cycles N]       runs both sides, prints the table rows
 //   bench_memory --side ours|twins --cycles N  one side, prints its figures as key=value
 #include "benchsupport.h"
+#include "featurelist.h"
 #include "twins.h"
 
 #include "form.h"
@@ -41,6 +42,7 @@ int runSide(bool ours, int cycles, char *argv0)
     for (const PageCase &page : pageCases())
         table.push_back(page.form);
     FormRegistry registry(table);
+    app::installFeatures(registry);
     registry.Show(Keeper);
 
     std::vector<const PageCase *> pages;

@@ -5,6 +5,7 @@
 //   bench_pages [--smoke] [--repetitions N] [--page NAME] [--benchmark_... flags]
 // --page limits the run to the page whose name starts with NAME (for profiling one page).
 #include "benchsupport.h"
+#include "featurelist.h"
 #include "twins.h"
 
 #include "formregistry.h"
@@ -102,6 +103,7 @@ int main(int argc, char *argv[])
     for (const PageCase &page : pageCases())
         table.push_back(page.form);
     FormRegistry registry(table);
+    app::installFeatures(registry);
     registry.Show(Keeper);
     g_registry = &registry;
     g_watch = &watch;

@@ -5,6 +5,7 @@
 // Prints the table rows on standard output, the figures per keystroke on standard error.
 //   bench_search [--smoke] [--rounds N]
 #include "benchsupport.h"
+#include "featurelist.h"
 
 #include "assets.h"
 #include "findinguide.h"
@@ -41,9 +42,9 @@ std::vector<QString> plainTexts()
 {
     std::vector<QString> texts;
     for (const FormSpec *page : forms::pagesInMenuOrder()) {
-        for (const ControlSpec &control : page->controls) {
-            if (control.kind == ControlKind::TextBox)
-                texts.push_back(loadPageText(control.text));
+        for (const ControlSpec *control : page->controls) {
+            if (control->kind == ControlKind::TextBox)
+                texts.push_back(loadPageText(control->text));
         }
     }
     return texts;
@@ -96,6 +97,7 @@ int main(int argc, char *argv[])
     MessageBoxGuard boxes;
 
     FormRegistry registry(forms::table());
+    app::installFeatures(registry);
     registry.Show(forms::Vostrel);
     Form *menu = registry.window(forms::Vostrel);
     if (!menu || !watch.waitPainted(menu)) {

@@ -1,31 +1,23 @@
-// The guide's own start path, as app/main.cpp runs it, ending at the splash's first paint.
+// The guide's own start, ending at the splash's first paint: the program's entry point, with the
+// observer that ends the run attached to the application as it is made.
 #include "firstpaint.h"
+#include "guide.h"
 
-#include "commandline.h"
-#include "formregistry.h"
-#include "forms.h"
-#include "headstart.h"
-#include "identity.h"
-#include "startup.h"
+#include <QCoreApplication>
 
-#include <QApplication>
+namespace {
 
-#include <optional>
+void watchForTheFirstPaint()
+{
+    (new vostrel::bench::QuitOnFirstPaint)->setParent(QCoreApplication::instance());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchForTheFirstPaint)
 
 int main(int argc, char *argv[])
 {
     vostrel::bench::useOffscreenPlatform();
-    const vostrel::app::CommandLine command = vostrel::app::readCommandLine(vostrel::app::argumentsOf(argc, argv));
-    if (command.action != vostrel::app::CommandLine::Action::Start)
-        return vostrel::app::answer(command);
-    vostrel::prepareApplication();
-    std::optional<vostrel::HeadStart> splashPicture;
-    if (command.opensOnTheSplash())
-        splashPicture.emplace(vostrel::forms::Load);
-    QApplication app(argc, argv);
-    vostrel::identity::applyToApplication();
-    vostrel::bench::QuitOnFirstPaint observer;
-
-    vostrel::FormRegistry registry(vostrel::forms::table());
-    return vostrel::app::run(registry, command);
+    return vostrel::app::runGuide(argc, argv);
 }

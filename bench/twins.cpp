@@ -248,10 +248,10 @@ QWidget *aboutTwin()
 
 const FormSpec &aboutWithoutWebView()
 {
-    static const std::vector<ControlSpec> controls = [] {
-        std::vector<ControlSpec> kept;
+    static const std::vector<const ControlSpec *> controls = [] {
+        std::vector<const ControlSpec *> kept;
         std::copy_if(forms::Quillon.controls.begin(), forms::Quillon.controls.end(), std::back_inserter(kept),
-                     [](const ControlSpec &c) { return c.kind != ControlKind::WebBrowser; });
+                     [](const ControlSpec *c) { return c->kind != ControlKind::WebBrowser; });
         return kept;
     }();
     static const FormSpec spec = [] {

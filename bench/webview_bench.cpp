@@ -5,6 +5,7 @@
 //   bench_webview [--smoke] [--sessions N] [--repetitions N]   prints the table rows
 //   bench_webview --session [--repetitions N]                  one session, figures as key=value
 #include "benchsupport.h"
+#include "featurelist.h"
 #include "twins.h"
 
 #include "form.h"
@@ -76,6 +77,7 @@ int runSession(int repetitions, int argc, char *argv[])
     const FormSpec &withoutWeb = aboutWithoutWebView();
     const FormSpec *table[] = {&Keeper, &withoutWeb, &forms::Quillon};
     FormRegistry registry(table);
+    app::installFeatures(registry);
     registry.Show(Keeper);
 
     QString why;

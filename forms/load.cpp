@@ -6,34 +6,44 @@
 
 namespace vostrel::forms {
 
+namespace load {
+
 namespace {
 
 // Enter, Space or Escape skips the wait: the timer's own handler runs at once.
 constexpr Key kSkipKeys[] = {Key::Enter, Key::Space, Key::Escape};
 
-constexpr ControlSpec kControls[] = {
-    {.name = "Timer1",
-     .kind = ControlKind::Timer,
-     .interval = 5000,
-     .onTimer =
-         [](Form &me) {
-             me.registry().Show(Vostrel);
-             me.registry().Unload(Load);
-         },
-     .keys = kSkipKeys},
-    // Over the home-page line drawn in the splash picture.
-    {.name = "Image1",
-     .kind = ControlKind::Image,
-     .rect = {8, 456, 273, 17},
-     .cursor = HandCursor,
-     .onClick = showQuillon,
-     .accessibleName = HomePageUrl,
-     .role = Role::Link},
-};
+void showMenuInsteadOfSplash(Form &me)
+{
+    me.registry().Show(Vostrel);
+    me.registry().Unload(Load);
+}
 
 } // namespace
 
-constinit const FormSpec Load{
+constexpr ControlSpec timer{
+    .name = "Timer1",
+    .kind = ControlKind::Timer,
+    .interval = 5000,
+    .onTimer = showMenuInsteadOfSplash,
+    .keys = kSkipKeys,
+};
+
+constexpr ControlSpec homePageLine{
+    .name = "Image1",
+    .kind = ControlKind::Image,
+    .rect = {8, 456, 273, 17},
+    .cursor = HandCursor,
+    .onClick = showQuillon,
+    .accessibleName = HomePageUrl,
+    .role = Role::Link,
+};
+
+constexpr const ControlSpec *kControls[] = {&timer, &homePageLine};
+
+} // namespace load
+
+constexpr FormSpec Load{
     .name = "Load",
     .caption = "Form1",
     .clientWidth = 640,
@@ -42,8 +52,10 @@ constinit const FormSpec Load{
     .showInTaskbar = false,
     .backPicture = "load/SplashArt.jpg",
     .icon = AppIcon,
-    .controls = kControls,
+    .controls = load::kControls,
     .description = "Zivizerozo Zavev Vostrel is starting",
 };
+
+static_assert(isWellFormed(Load));
 
 } // namespace vostrel::forms

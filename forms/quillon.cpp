@@ -7,27 +7,40 @@
 
 namespace vostrel::forms {
 
+namespace quillon {
+
 namespace {
 
 constexpr FontSpec kAboutFont{.face = "Arial", .points = 9.75, .weight = 700};
 
-constexpr ControlSpec kControls[] = {
-    {.name = "W", .kind = ControlKind::WebBrowser, .rect = {8, 56, 721, 497}, .tabIndex = 0},
-    closePicture("Image5", 504, 560),
-    {.name = "Label1",
-     .kind = ControlKind::Label,
-     .rect = {8, 8, 721, 41},
-     .caption = "Quillon Soft (http://www.quillonsoft.example/) 2005 - \"Zivizerozo about Vostrel\". "
-                "guide@quillonsoft.example",
-     .textColour = Rgb{128, 0, 0},
-     .align = Align::Centre,
-     .font = &kAboutFont,
-     .tabIndex = 1},
-};
+void navigateHome(Form &me)
+{
+    me.control<WebBrowser>(webView).Navigate(HomePageUrl);
+}
 
 } // namespace
 
-constinit const FormSpec Quillon{
+constexpr ControlSpec webView{.name = "W", .kind = ControlKind::WebBrowser, .rect = {8, 56, 721, 497}, .tabIndex = 0};
+
+constexpr ControlSpec close = closePicture("Image5", 504, 560);
+
+constexpr ControlSpec aboutLine{
+    .name = "Label1",
+    .kind = ControlKind::Label,
+    .rect = {8, 8, 721, 41},
+    .caption = "Quillon Soft (http://www.quillonsoft.example/) 2005 - \"Zivizerozo about Vostrel\". "
+               "guide@quillonsoft.example",
+    .textColour = Rgb{128, 0, 0},
+    .align = Align::Centre,
+    .font = &kAboutFont,
+    .tabIndex = 1,
+};
+
+constexpr const ControlSpec *kControls[] = {&webView, &close, &aboutLine};
+
+} // namespace quillon
+
+constexpr FormSpec Quillon{
     .name = "Quillon",
     .caption = "Quillon Soft",
     .clientWidth = 734,
@@ -36,8 +49,10 @@ constinit const FormSpec Quillon{
     .maxButton = false,
     .minButton = false,
     .icon = AppIcon,
-    .controls = kControls,
-    .onLoad = [](Form &me) { me.webBrowser("W").Navigate(HomePageUrl); },
+    .controls = quillon::kControls,
+    .onLoad = quillon::navigateHome,
 };
+
+static_assert(isWellFormed(Quillon));
 
 } // namespace vostrel::forms

@@ -24,7 +24,7 @@ void unloadMe(Form &me);
 
 // A topic page: fixed single border, close box only, centred, on the taskbar.
 constexpr FormSpec topicPage(std::string_view name, std::string_view caption, int width, int height,
-                             std::span<const ControlSpec> controls)
+                             std::span<const ControlSpec *const> controls)
 {
     return {.name = name,
             .caption = caption,

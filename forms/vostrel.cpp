@@ -7,6 +7,8 @@
 
 namespace vostrel::forms {
 
+namespace menu {
+
 namespace {
 
 template <const FormSpec &Target>
@@ -15,40 +17,16 @@ void show(Form &me)
     me.registry().Show(Target);
 }
 
+void end(Form &me)
+{
+    me.registry().End();
+}
+
 // An invisible click area over a button drawn in the menu picture, named by the word on it.
 constexpr ControlSpec clickArea(std::string_view name, Rect rect, Handler onClick, std::string_view word)
 {
     return {.name = name, .kind = ControlKind::Image, .rect = rect, .onClick = onClick, .accessibleName = word};
 }
-
-constexpr ControlSpec kControls[] = {
-    clickArea("Image11", {224, 368, 193, 41}, showQuillon, "Zavev"),
-    clickArea("Image10", {424, 416, 209, 41}, show<Overview>, "Overview"),
-    clickArea("Image9", {8, 416, 209, 49}, show<Locations>, "Locations"),
-    clickArea("Image8", {424, 368, 209, 41}, show<Vehicles>, "Vehicles"),
-    clickArea("Image7", {8, 368, 209, 41}, show<Gangs>, "Gangs"),
-    clickArea("Image6", {424, 320, 209, 41}, show<Walkthrough>, "Walkthrough-Guide"),
-    clickArea("Image5", {8, 320, 209, 41}, show<Eating>, "Eating"),
-    clickArea("Image4", {8, 264, 209, 49}, show<Clothing>, "Clothing"),
-    clickArea("Image3", {424, 264, 209, 49}, show<Weapons>, "Weapons"),
-    clickArea("Image2", {424, 216, 209, 41}, show<Cheats>, "Cheats"),
-    clickArea("Image1", {8, 216, 209, 41}, show<Features>, "Features"),
-    {.name = "Label1",
-     .kind = ControlKind::Label,
-     .rect = {232, 424, 185, 33},
-     .transparent = true,
-     .tabIndex = 0,
-     .onClick = [](Form &me) { me.registry().End(); },
-     .accessibleName = "Exit"},
-};
-
-// The buttons as they read: the left column top to bottom, the middle (Zavev, Exit), then the
-// right column top to bottom.
-constexpr std::string_view kReadingOrder[] = {
-    "Image1",  "Image4", "Image5", "Image7", "Image9",  // Features, Clothing, Eating, Gangs, Locations
-    "Image11", "Label1",                                // Zavev, Exit
-    "Image2",  "Image3", "Image6", "Image8", "Image10", // Cheats, Weapons, Walkthrough-Guide, Vehicles, Overview
-};
 
 // Ctrl+F opens the find window over the menu.
 constexpr FormKey kKeys[] = {
@@ -57,7 +35,43 @@ constexpr FormKey kKeys[] = {
 
 } // namespace
 
-constinit const FormSpec Vostrel{
+constexpr ControlSpec zavev = clickArea("Image11", {224, 368, 193, 41}, showQuillon, "Zavev");
+constexpr ControlSpec overview = clickArea("Image10", {424, 416, 209, 41}, show<Overview>, "Overview");
+constexpr ControlSpec locations = clickArea("Image9", {8, 416, 209, 49}, show<Locations>, "Locations");
+constexpr ControlSpec vehicles = clickArea("Image8", {424, 368, 209, 41}, show<Vehicles>, "Vehicles");
+constexpr ControlSpec gangs = clickArea("Image7", {8, 368, 209, 41}, show<Gangs>, "Gangs");
+constexpr ControlSpec walkthrough = clickArea("Image6", {424, 320, 209, 41}, show<Walkthrough>, "Walkthrough-Guide");
+constexpr ControlSpec eating = clickArea("Image5", {8, 320, 209, 41}, show<Eating>, "Eating");
+constexpr ControlSpec clothing = clickArea("Image4", {8, 264, 209, 49}, show<Clothing>, "Clothing");
+constexpr ControlSpec weapons = clickArea("Image3", {424, 264, 209, 49}, show<Weapons>, "Weapons");
+constexpr ControlSpec cheats = clickArea("Image2", {424, 216, 209, 41}, show<Cheats>, "Cheats");
+constexpr ControlSpec features = clickArea("Image1", {8, 216, 209, 41}, show<Features>, "Features");
+constexpr ControlSpec exit{
+    .name = "Label1",
+    .kind = ControlKind::Label,
+    .rect = {232, 424, 185, 33},
+    .transparent = true,
+    .tabIndex = 0,
+    .onClick = end,
+    .accessibleName = "Exit",
+};
+
+// In stored order: no two areas overlap.
+constexpr const ControlSpec *kControls[] = {
+    &zavev,  &overview, &locations, &vehicles, &gangs,    &walkthrough,
+    &eating, &clothing, &weapons,   &cheats,   &features, &exit,
+};
+
+// The buttons as they read: the left column top to bottom, the middle, then the right column.
+constexpr const ControlSpec *kReadingOrder[] = {
+    &features, &clothing, &eating,      &gangs,    &locations, // left
+    &zavev,    &exit,                                          // middle
+    &cheats,   &weapons,  &walkthrough, &vehicles, &overview,  // right
+};
+
+} // namespace menu
+
+constexpr FormSpec Vostrel{
     .name = "Vostrel",
     .caption = "Zivizerozo Zavev Vostrel",
     .clientWidth = 640,
@@ -67,9 +81,11 @@ constinit const FormSpec Vostrel{
     .minButton = false,
     .backPicture = "vostrel/MenuArt.gif",
     .icon = AppIcon,
-    .controls = kControls,
-    .keyboardButtons = kReadingOrder,
-    .keys = kKeys,
+    .controls = menu::kControls,
+    .keyboardButtons = menu::kReadingOrder,
+    .keys = menu::kKeys,
 };
+
+static_assert(isWellFormed(Vostrel));
 
 } // namespace vostrel::forms

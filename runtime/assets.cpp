@@ -1,6 +1,5 @@
 #include "assets.h"
 
-#include "headstart.h"
 #include "utf8.h"
 
 #include <QBuffer>
@@ -316,9 +315,8 @@ QImage jpegDecodeTarget(const QByteArray &bytes)
     return {};
 }
 
-QImage loadPicture(std::string_view asset)
+QImage loadPicture(std::string_view asset, std::optional<QImage> decoded)
 {
-    std::optional<QImage> decoded = HeadStart::take(asset);
     if (!decoded)
         decoded = decodePicture(asset, readAsset(asset));
     // Pictures are drawn opaque: a GIF's declared transparent colour is never used. The JPEG

@@ -1,8 +1,5 @@
 #include "controls.h"
 
-#include "findbar.h"
-#include "form.h"
-#include "textzoom.h"
 #include "utf8.h"
 
 #include <QPainter>
@@ -10,11 +7,6 @@
 #include <QTextOption>
 
 namespace vostrel {
-
-void dispatchClick(Form &form, Handler onClick)
-{
-    form.dispatch(onClick);
-}
 
 QFont fontFor(const FontSpec &spec)
 {
@@ -44,8 +36,8 @@ int averageCharWidth(const QFont &font)
     return qRound(total / 1000);
 }
 
-ImageControl::ImageControl(Form &form, const ControlSpec &spec, ScaledPicture picture, QWidget *parent)
-    : Clickable(form, spec, parent)
+ImageControl::ImageControl(const ControlSpec &spec, std::function<void()> click, ScaledPicture picture, QWidget *parent)
+    : Clickable(spec, std::move(click), parent)
     , m_picture(std::move(picture))
 {
     if (!m_picture.isNull() && m_picture.size() == size())
@@ -60,8 +52,8 @@ void ImageControl::paintEvent(QPaintEvent *)
     m_picture.draw(painter);
 }
 
-LabelControl::LabelControl(Form &form, const ControlSpec &spec, QWidget *parent)
-    : Clickable(form, spec, parent)
+LabelControl::LabelControl(const ControlSpec &spec, std::function<void()> click, QWidget *parent)
+    : Clickable(spec, std::move(click), parent)
 {
     setText(toQString(spec.caption));
     setWordWrap(true);
@@ -85,6 +77,7 @@ LabelControl::LabelControl(Form &form, const ControlSpec &spec, QWidget *parent)
 
 TextPanel::TextPanel(const ControlSpec &spec, const QString &text, QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_spec(spec)
 {
     if (spec.font)
         setFont(fontFor(*spec.font));
@@ -104,8 +97,6 @@ TextPanel::TextPanel(const ControlSpec &spec, const QString &text, QWidget *pare
     setTabStopDistance(8 * averageCharWidth(font()));
     document()->setDocumentMargin(2);
     setPlainText(text);
-    new TextZoom(this);
-    FindBar::attach(this);
 }
 
 } // namespace vostrel

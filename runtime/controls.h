@@ -11,38 +11,34 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 namespace vostrel {
 
-class Form;
-
-// Runs a control's Click handler on its form (defined with Form, which this header can't include).
-void dispatchClick(Form &form, Handler onClick);
-
-// What an Image or a Label is beyond its looks: its entry in the layout, its form, and its Click,
-// which a mouse click, the keyboard and a screen reader's press all run the same way.
+// What an Image or a Label is beyond its looks: its entry in the layout and its Click, which a
+// mouse click, the keyboard and a screen reader's press all run the same way. The form that
+// builds the control says what running the Click means (Form::dispatch).
 class ClickableControl
 {
 public:
-    ClickableControl(Form &form, const ControlSpec &spec)
-        : m_form(form)
-        , m_spec(spec)
+    ClickableControl(const ControlSpec &spec, std::function<void()> click)
+        : m_spec(spec)
+        , m_click(std::move(click))
     {
     }
     ClickableControl(const ClickableControl &) = delete;
     ClickableControl &operator=(const ClickableControl &) = delete;
 
     const ControlSpec &spec() const { return m_spec; }
-    Form &form() const { return m_form; }
-    void click() const { dispatchClick(m_form, m_spec.onClick); }
+    void click() const { m_click(); }
 
 protected:
     ~ClickableControl() = default;
 
 private:
-    Form &m_form;
     const ControlSpec &m_spec;
+    std::function<void()> m_click;
 };
 
 // Turns a press and release of the left button over the same control into one Click.
@@ -52,9 +48,9 @@ template <class Base>
 class Clickable : public Base, public ClickableControl
 {
 public:
-    Clickable(Form &form, const ControlSpec &spec, QWidget *parent)
+    Clickable(const ControlSpec &spec, std::function<void()> click, QWidget *parent)
         : Base(parent)
-        , ClickableControl(form, spec)
+        , ClickableControl(spec, std::move(click))
     {
     }
 
@@ -93,7 +89,7 @@ private:
 class ImageControl final : public Clickable<QWidget>
 {
 public:
-    ImageControl(Form &form, const ControlSpec &spec, ScaledPicture picture, QWidget *parent);
+    ImageControl(const ControlSpec &spec, std::function<void()> click, ScaledPicture picture, QWidget *parent);
     // The picture's pixels as decoded from its file.
     const QImage &picture() const { return m_picture.decoded(); }
 
@@ -108,19 +104,23 @@ private:
 class LabelControl final : public Clickable<QLabel>
 {
 public:
-    LabelControl(Form &form, const ControlSpec &spec, QWidget *parent);
+    LabelControl(const ControlSpec &spec, std::function<void()> click, QWidget *parent);
 };
 
-// A read-only, word-wrapped text panel with an ever-present vertical scroll bar. Ctrl+F opens
-// its find bar (findbar.h).
+// A read-only, word-wrapped text panel with an ever-present vertical scroll bar.
 class TextPanel final : public QPlainTextEdit
 {
 public:
     TextPanel(const ControlSpec &spec, const QString &text, QWidget *parent);
 
+    const ControlSpec &spec() const { return m_spec; }
+
     // Keeps a strip this high free below the text, for a bar laid over the panel's bottom edge;
     // 0 gives the room back.
     void reserveBottom(int height) { setViewportMargins(0, 0, 0, height); }
+
+private:
+    const ControlSpec &m_spec;
 };
 
 // The average character width of a font in whole pixels, as the classic text metrics define it:

@@ -1,11 +1,9 @@
 #include "form.h"
 
-#include "accessibility.h"
 #include "assets.h"
 #include "controls.h"
+#include "extension.h"
 #include "formregistry.h"
-#include "headstart.h"
-#include "keyboard.h"
 #include "utf8.h"
 #include "webbrowser.h"
 
@@ -16,7 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
+#include <stdexcept>
+#include <string>
 
 namespace vostrel {
 
@@ -59,6 +58,25 @@ QMargins frameOf(const QWidget *window)
             outer.bottom() - inner.bottom()};
 }
 
+bool isWindowed(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::WebBrowser;
+}
+
+// An Image's picture file has the layout's size, its twin exactly twice that.
+void checkPictureSize(const ControlSpec &control, const QImage &file, qreal ratio)
+{
+    const QSize wanted = QSize(control.rect.width, control.rect.height) * file.devicePixelRatio();
+    if (file.size() == wanted)
+        return;
+    throw AssetError(pictureFileFor(control.picture, ratio),
+                     QStringLiteral("%1 x %2 pixels where the layout has %3 x %4")
+                         .arg(file.width())
+                         .arg(file.height())
+                         .arg(wanted.width())
+                         .arg(wanted.height()));
+}
+
 } // namespace
 
 Form::Form(FormRegistry &registry, const FormSpec &spec)
@@ -71,89 +89,148 @@ Form::Form(FormRegistry &registry, const FormSpec &spec)
     setFixedSize(spec.clientWidth, spec.clientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Until the window exists this is the densest screen's ratio: the pictures are read for it.
-    const qreal ratio = devicePixelRatio();
     if (!spec.backPicture.empty())
-        m_backPicture = ScaledPicture(loadPictureFor(spec.backPicture, ratio));
+        m_backPicture = ScaledPicture(loadPicture(spec.backPicture));
     buildControls();
-    m_completesAfterFirstFrame = HeadStart::completesAfterFirstFrame(*this);
-    if (!m_completesAfterFirstFrame)
+    tellExtensions();
+    if (!m_decorationDeferred)
         decorate();
 }
 
 Form::~Form() = default;
 
+QImage Form::loadPicture(std::string_view asset) const
+{
+    // Until the window exists this is the densest screen's ratio: the pictures are read for it.
+    const auto ahead = [this](std::string_view file) -> std::optional<QImage> {
+        for (Extension *extension : m_registry.extensions()) {
+            if (std::optional<QImage> decoded = extension->decodedAhead(file))
+                return decoded;
+        }
+        return std::nullopt;
+    };
+    return loadPictureFor(asset, devicePixelRatio(), ahead);
+}
+
 void Form::buildControls()
 {
     // Qt stacks later siblings above earlier ones, so the list is built from its end: the first
     // listed Image or Label ends on top. Windowed controls lie above all of them.
-    const qreal ratio = devicePixelRatio();
-    std::vector<QWidget *> windowed;
-    std::vector<std::pair<int, QWidget *>> focusable;
-    for (auto it = m_spec.controls.rbegin(); it != m_spec.controls.rend(); ++it) {
-        const ControlSpec &control = *it;
-        QWidget *widget = nullptr;
-        switch (control.kind) {
-        case ControlKind::Image: {
-            ScaledPicture picture;
-            if (!control.picture.empty()) {
-                picture = ScaledPicture(loadPictureFor(control.picture, ratio));
-                // The 1x file has the layout's size, its twin exactly twice that.
-                const QImage &file = picture.decoded();
-                const QSize wanted = QSize(control.rect.width, control.rect.height) * file.devicePixelRatio();
-                if (file.size() != wanted)
-                    throw AssetError(pictureFileFor(control.picture, ratio),
-                                     QStringLiteral("%1 x %2 pixels where the layout has %3 x %4")
-                                         .arg(file.width())
-                                         .arg(file.height())
-                                         .arg(wanted.width())
-                                         .arg(wanted.height()));
-            }
-            widget = new ImageControl(*this, control, std::move(picture), this);
-            break;
-        }
-        case ControlKind::Label:
-            widget = new LabelControl(*this, control, this);
-            break;
-        case ControlKind::TextBox:
-            widget = new TextPanel(control, loadPageText(control.text), this);
-            applyAccessibleText(widget, control);
-            windowed.push_back(widget);
-            focusable.emplace_back(control.tabIndex, widget);
-            break;
-        case ControlKind::WebBrowser:
-            widget = new WebBrowser(*this, control, this);
-            applyAccessibleText(widget, control);
-            windowed.push_back(widget);
-            focusable.emplace_back(control.tabIndex, widget);
-            break;
-        case ControlKind::Timer: {
-            auto *timer = new QTimer(this);
-            timer->setObjectName(toQString(control.name));
-            timer->setInterval(control.interval);
-            connect(timer, &QTimer::timeout, this, [this, handler = control.onTimer] { dispatch(handler); });
-            timer->start();
-            continue;
-        }
-        }
-        widget->setObjectName(toQString(control.name));
-        widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
-    }
-    for (QWidget *widget : windowed)
-        widget->raise();
+    m_controls.reserve(m_spec.controls.size());
+    for (auto it = m_spec.controls.rbegin(); it != m_spec.controls.rend(); ++it)
+        m_controls.emplace_back(*it, buildControl(**it));
+    std::reverse(m_controls.begin(), m_controls.end());
+    stackWindowedControls();
+    giveFocusInTabOrder();
+}
 
+QObject *Form::buildControl(const ControlSpec &control)
+{
+    QWidget *widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Image:
+        widget = buildImage(control);
+        break;
+    case ControlKind::Label:
+        widget = new LabelControl(
+            control, [this, handler = control.onClick] { dispatch(handler); }, this);
+        break;
+    case ControlKind::TextBox:
+        widget = new TextPanel(control, loadPageText(control.text), this);
+        break;
+    case ControlKind::WebBrowser:
+        widget = new WebBrowser(this);
+        break;
+    case ControlKind::Timer:
+        return buildTimer(control);
+    }
+    widget->setObjectName(toQString(control.name));
+    widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+    return widget;
+}
+
+QWidget *Form::buildImage(const ControlSpec &control)
+{
+    ScaledPicture picture;
+    if (!control.picture.empty()) {
+        picture = ScaledPicture(loadPicture(control.picture));
+        checkPictureSize(control, picture.decoded(), devicePixelRatio());
+    }
+    return new ImageControl(
+        control, [this, handler = control.onClick] { dispatch(handler); }, std::move(picture), this);
+}
+
+QObject *Form::buildTimer(const ControlSpec &control)
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(toQString(control.name));
+    timer->setInterval(control.interval);
+    connect(timer, &QTimer::timeout, this, [this, handler = control.onTimer] { dispatch(handler); });
+    timer->start();
+    return timer;
+}
+
+void Form::stackWindowedControls()
+{
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        if (isWindowed(it->first->kind))
+            static_cast<QWidget *>(it->second)->raise();
+    }
+}
+
+void Form::giveFocusInTabOrder()
+{
+    std::vector<std::pair<int, QWidget *>> focusable;
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        if (isWindowed(it->first->kind))
+            focusable.emplace_back(it->first->tabIndex, static_cast<QWidget *>(it->second));
+    }
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(focusable[i - 1].second, focusable[i].second);
     if (!focusable.empty())
         focusable.front().second->setFocus(Qt::OtherFocusReason);
-    installKeyboard(*this);
 }
 
-void Form::completeAfterFirstFrame()
+void Form::tellExtensions()
 {
-    m_completesAfterFirstFrame = false;
+    for (Extension *extension : m_registry.extensions()) {
+        for (const auto &[control, built] : m_controls) {
+            if (control->kind == ControlKind::TextBox)
+                extension->textPanelBuilt(*static_cast<TextPanel *>(built));
+        }
+        extension->formBuilt(*this);
+    }
+}
+
+QWidget *Form::widgetOf(const ControlSpec &control) const
+{
+    for (const auto &[spec, built] : m_controls) {
+        if (spec == &control)
+            return qobject_cast<QWidget *>(built);
+    }
+    return nullptr;
+}
+
+const ControlSpec *Form::controlOf(const QObject *widget) const
+{
+    for (const auto &[spec, built] : m_controls) {
+        if (built == widget)
+            return spec;
+    }
+    return nullptr;
+}
+
+void Form::throwNoSuchControl(const ControlSpec &spec) const
+{
+    throw std::logic_error("the form " + std::string(m_spec.name) + " has no control " + std::string(spec.name)
+                           + " of the kind asked for");
+}
+
+void Form::completeDecoration()
+{
+    m_decorationDeferred = false;
     decorate();
     activateWindow();
 }
@@ -163,20 +240,11 @@ void Form::decorate()
     const qreal ratio = devicePixelRatio();
     if (!m_spec.icon.empty())
         setWindowIcon(loadIconFor(m_spec.icon, ratio));
-    for (const ControlSpec &control : m_spec.controls) {
-        if (control.cursor.empty())
-            continue;
-        if (auto *widget = findChild<QWidget *>(toQString(control.name), Qt::FindDirectChildrenOnly))
-            widget->setCursor(loadCursorFor(control.cursor, ratio));
+    for (const auto &[control, built] : m_controls) {
+        auto *widget = qobject_cast<QWidget *>(built);
+        if (widget && !control->cursor.empty())
+            widget->setCursor(loadCursorFor(control->cursor, ratio));
     }
-}
-
-WebBrowser &Form::webBrowser(std::string_view name)
-{
-    const QString key = toQString(name);
-    for (auto *browser : findChildren<WebBrowser *>(key, Qt::FindDirectChildrenOnly))
-        return *browser;
-    throw AssetError(name, QStringLiteral("no such web view on %1").arg(objectName()));
 }
 
 void Form::dispatch(Handler handler)
@@ -184,7 +252,11 @@ void Form::dispatch(Handler handler)
     if (!handler || m_retired || m_registry.hasEnded())
         return;
     ++g_handlersRun;
-    handler(*this);
+    try {
+        handler(*this);
+    } catch (const std::exception &error) {
+        m_registry.reportFailure(QString::fromUtf8(error.what()));
+    }
 }
 
 quint64 Form::handlersRun()
@@ -202,7 +274,7 @@ void Form::present()
     if (isMinimized())
         showNormal();
     raise();
-    if (!m_completesAfterFirstFrame)
+    if (!m_decorationDeferred)
         activateWindow();
 }
 

@@ -6,40 +6,51 @@
 #include <QWidget>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vostrel {
 
 class FormRegistry;
-class WebBrowser;
 
 // The live window of a loaded form, built from its FormSpec. It owns its controls and the
 // pictures they show; the registry owns it and destroys it when the form is unloaded.
 class Form final : public QWidget
 {
 public:
-    // Builds the window, hidden. Throws AssetError when a picture or text can't be loaded.
+    // Builds the window, hidden, and tells the registry's extensions. Throws AssetError when a
+    // picture or text can't be loaded.
     Form(FormRegistry &registry, const FormSpec &spec);
     ~Form() override;
 
     const FormSpec &spec() const { return m_spec; }
     FormRegistry &registry() const { return m_registry; }
 
-    // The web view control of this form with the given name; a missing one is a failure of the
-    // program, reported to the user.
-    WebBrowser &webBrowser(std::string_view name);
+    // The widget built for one of this form's controls; null for a Timer and for a control of
+    // another form.
+    QWidget *widgetOf(const ControlSpec &control) const;
+    // The same as the class its kind is built as (WebBrowser, TextPanel...). Asking for a control
+    // that is not on this form, or as another class, is a fault of the program: it throws.
+    template <class Control>
+    Control &control(const ControlSpec &spec) const;
+    // The control of this form a widget was built for; null for every other widget.
+    const ControlSpec *controlOf(const QObject *widget) const;
 
     // Runs a handler of this form, unless the form has been unloaded or the program has ended.
+    // A failure the handler throws (its message names the form) goes to the registry's error report.
     void dispatch(Handler handler);
 
     // How many handlers have run in this process, of every form. Read-only, for checking that
     // none runs once the program has ended.
     static quint64 handlersRun();
 
-    // The start-up window's last steps, taken just after its first frame is on the screen (see
-    // HeadStart): its icon and its controls' mouse pointers, and the activation that present()
-    // left until then. Every other window takes them as it is built and shown. Throws AssetError
-    // when the icon or a cursor can't be loaded.
-    void completeAfterFirstFrame();
+    // A window takes its icon and its controls' mouse pointers as it is built, and is activated
+    // as it is shown. An extension that wants the window's first frame on the screen sooner can
+    // leave those steps until later: it calls deferDecoration() while the window is being built
+    // (Extension::formBuilt), then completeDecoration() when it is time. The latter throws
+    // AssetError when the icon or a cursor can't be loaded.
+    void deferDecoration() { m_decorationDeferred = true; }
+    void completeDecoration();
 
     // Places the window centred on the screen, shows it in front and gives it the focus.
     void present();
@@ -55,17 +66,35 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QImage loadPicture(std::string_view asset) const;
     void buildControls();
+    QObject *buildControl(const ControlSpec &control);
+    QWidget *buildImage(const ControlSpec &control);
+    QObject *buildTimer(const ControlSpec &control);
+    void stackWindowedControls();
+    void giveFocusInTabOrder();
+    void tellExtensions();
     // Gives the window its icon and its controls their mouse pointers.
     void decorate();
     void centre();
+    [[noreturn]] void throwNoSuchControl(const ControlSpec &spec) const;
 
     FormRegistry &m_registry;
     const FormSpec &m_spec;
     ScaledPicture m_backPicture;
+    // Each control and what was built for it (a QTimer for a Timer), in the layout's order.
+    std::vector<std::pair<const ControlSpec *, QObject *>> m_controls;
     bool m_retired = false;
     bool m_awaitingFrame = false;
-    bool m_completesAfterFirstFrame = false;
+    bool m_decorationDeferred = false;
 };
+
+template <class Control>
+Control &Form::control(const ControlSpec &spec) const
+{
+    if (auto *built = dynamic_cast<Control *>(widgetOf(spec)))
+        return *built;
+    throwNoSuchControl(spec);
+}
 
 } // namespace vostrel

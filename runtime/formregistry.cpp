@@ -1,6 +1,5 @@
 #include "formregistry.h"
 
-#include "accessibility.h"
 #include "assets.h"
 #include "form.h"
 #include "utf8.h"
@@ -29,13 +28,18 @@ FormRegistry::FormRegistry(std::span<const FormSpec *const> forms)
         m_entries.push_back(Entry{spec, nullptr});
     // The registry, not Qt's count of visible windows, decides when the program ends.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    installAccessibility();
 }
 
 FormRegistry::~FormRegistry()
 {
     for (Entry &entry : m_entries)
         delete entry.window;
+}
+
+void FormRegistry::install(std::unique_ptr<Extension> extension)
+{
+    m_extensionList.push_back(extension.get());
+    m_extensions.push_back(std::move(extension));
 }
 
 int FormRegistry::run()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extension.h"
 #include "formspec.h"
 
 #include <QString>
@@ -24,6 +25,11 @@ public:
     ~FormRegistry();
     FormRegistry(const FormRegistry &) = delete;
     FormRegistry &operator=(const FormRegistry &) = delete;
+
+    // Adds a feature's extension, told about every window built from now on, after those
+    // installed before it. The registry keeps it until the registry itself goes.
+    void install(std::unique_ptr<Extension> extension);
+    std::span<Extension *const> extensions() const { return m_extensionList; }
 
     // Shows the start-up form and runs the message loop until the program ends; returns the
     // process's exit status.
@@ -61,6 +67,8 @@ private:
 
     std::span<const FormSpec *const> m_forms;
     std::vector<Entry> m_entries;
+    std::vector<std::unique_ptr<Extension>> m_extensions;
+    std::vector<Extension *> m_extensionList; // the same, as the windows read them
     bool m_ended = false;
     int m_exitCode = 0;
 };

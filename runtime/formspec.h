@@ -4,6 +4,8 @@
 // A form's layout is a table of ControlSpec; nothing about a window is assembled by code.
 // All positions and sizes are pixels in the client coordinates of the form.
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -95,13 +97,32 @@ struct FormSpec {
     std::optional<Rgb> backColour{}; // unset: the system's button-face colour
     std::string_view backPicture{};  // drawn unscaled at (0, 0), cut at the client edges
     std::string_view icon{};
-    std::span<const ControlSpec> controls; // the first listed lies on top
+    std::span<const ControlSpec *const> controls; // the first listed lies on top
     Handler onLoad = nullptr;
     std::string_view description{}; // what a screen reader says of the window beside its caption
-    // The click areas that Tab, Shift+Tab and the arrow keys walk through, named in reading order.
-    // The keyboard reaches them only once a key asks for them; a mouse never gives them the focus.
-    std::span<const std::string_view> keyboardButtons{};
+    // The click areas that Tab, Shift+Tab and the arrow keys walk through, in reading order; each
+    // one is also in `controls`. The keyboard reaches them only once a key asks for them; a mouse
+    // never gives them the focus.
+    std::span<const ControlSpec *const> keyboardButtons{};
     std::span<const FormKey> keys{};
 };
+
+// What a layout can be checked for when the program is compiled: its controls' names are unique
+// on the form, and each keyboard button is one of its controls. Each form's unit asserts it.
+constexpr bool isWellFormed(const FormSpec &form)
+{
+    const auto &controls = form.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (controls[i] == controls[j] || controls[i]->name == controls[j]->name)
+                return false;
+        }
+    }
+    for (const ControlSpec *button : form.keyboardButtons) {
+        if (std::find(controls.begin(), controls.end(), button) == controls.end())
+            return false;
+    }
+    return true;
+}
 
 } // namespace vostrel

@@ -52,10 +52,10 @@ std::string pictureFileFor(std::string_view asset, qreal ratio)
     return std::string(asset);
 }
 
-QImage loadPictureFor(std::string_view asset, qreal ratio)
+QImage loadPictureFor(std::string_view asset, qreal ratio, const DecodedAhead &ahead)
 {
     const std::string file = pictureFileFor(asset, ratio);
-    QImage image = loadPicture(file);
+    QImage image = loadPicture(file, ahead ? ahead(file) : std::nullopt);
     if (file != asset)
         image.setDevicePixelRatio(kTwinRatio);
     return image;

@@ -1,7 +1,5 @@
 #include "webbrowser.h"
 
-#include "form.h"
-#include "formregistry.h"
 #include "webviewmodule.h"
 
 #include <QAccessible>
@@ -9,6 +7,8 @@
 #include <QDir>
 #include <QOpenGLContext>
 #include <QPluginLoader>
+
+#include <stdexcept>
 
 // Qt Gui's own hook for the context every OpenGL context of the process shares with; what
 // Qt::AA_ShareOpenGLContexts would create when the application starts.
@@ -61,9 +61,8 @@ WebViewModule *webViewModule(QString *error)
 
 } // namespace
 
-WebBrowser::WebBrowser(Form &form, const ControlSpec &, QWidget *parent)
+WebBrowser::WebBrowser(QWidget *parent)
     : QWidget(parent)
-    , m_form(form)
 {
     setFocusPolicy(Qt::StrongFocus);
     if (WebViewModule *module = webViewModule(&m_failure)) {
@@ -79,11 +78,10 @@ WebBrowser::WebBrowser(Form &form, const ControlSpec &, QWidget *parent)
 
 void WebBrowser::Navigate(const QString &url)
 {
-    if (!m_view) {
-        m_form.registry().reportFailure(
-            QStringLiteral("%1.%2.Navigate failed: %3").arg(m_form.objectName(), objectName(), m_failure));
-        return;
-    }
+    if (!m_view)
+        throw std::runtime_error(QStringLiteral("%1.%2.Navigate failed: %3")
+                                     .arg(window()->objectName(), objectName(), m_failure)
+                                     .toStdString());
     m_view->load(QUrl(url));
 }
 

@@ -28,9 +28,9 @@ QWidget *controlOf(Form *window, std::string_view name)
 
 std::string_view captionOf(const FormSpec &form, std::string_view control)
 {
-    for (const ControlSpec &spec : form.controls) {
-        if (spec.name == control)
-            return spec.caption;
+    for (const ControlSpec *spec : form.controls) {
+        if (spec->name == control)
+            return spec->caption;
     }
     throw std::runtime_error("no control " + std::string(control));
 }
@@ -153,12 +153,12 @@ TEST_F(Guide, EveryPictureIsAGraphicWithItsOwnOneSentenceDescription)
         QString catalogue;
         for (auto *panel : window->findChildren<QPlainTextEdit *>())
             catalogue += panel->toPlainText();
-        for (const ControlSpec &control : form->controls) {
-            if (control.kind != ControlKind::Image || control.onClick)
+        for (const ControlSpec *control : form->controls) {
+            if (control->kind != ControlKind::Image || control->onClick)
                 continue;
-            SCOPED_TRACE(std::string(form->name) + "." + std::string(control.name));
+            SCOPED_TRACE(std::string(form->name) + "." + std::string(control->name));
             ++pictures;
-            QAccessibleInterface *iface = accessibleOf(controlOf(window, control.name));
+            QAccessibleInterface *iface = accessibleOf(controlOf(window, control->name));
             const QString name = iface->text(QAccessible::Name);
             const QString description = iface->text(QAccessible::Description);
             EXPECT_EQ(iface->role(), QAccessible::Graphic);

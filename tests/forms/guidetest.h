@@ -1,7 +1,8 @@
 #pragma once
 
-// A fixture running the guide's own forms.
+// A fixture running the guide's own forms, with every feature the program installs.
 
+#include "featurelist.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -19,6 +20,8 @@ namespace vostrel::test {
 class Guide : public ::testing::Test
 {
 protected:
+    Guide() { app::installFeatures(registry); }
+
     // Shows a form as a handler would and waits until its window is on the screen. A form that
     // fails to load fails the test (GoogleTest reports the exception).
     Form *show(const FormSpec &form)

@@ -62,15 +62,15 @@ std::map<QString, Expected> picturesOfTheGuide()
         if (!form->backPicture.empty())
             pictures[toQString(form->backPicture)]
                 = {form->backPicture.ends_with(".gif") ? "gif89a" : "jpeg", {640, 480}};
-        for (const ControlSpec &control : form->controls) {
-            if (!control.cursor.empty())
-                pictures[toQString(control.cursor)] = {"cur16", {32, 32}};
-            if (control.picture.empty())
+        for (const ControlSpec *control : form->controls) {
+            if (!control->cursor.empty())
+                pictures[toQString(control->cursor)] = {"cur16", {32, 32}};
+            if (control->picture.empty())
                 continue;
-            const QString name = toQString(control.picture);
+            const QString name = toQString(control->picture);
             // The restaurant logos are the only GIF87a files.
             const QByteArray kind = name.endsWith(".jpg") ? "jpeg" : name.startsWith("eating/") ? "gif87a" : "gif89a";
-            pictures[name] = {kind, {control.rect.width, control.rect.height}};
+            pictures[name] = {kind, {control->rect.width, control->rect.height}};
         }
     }
     return pictures;

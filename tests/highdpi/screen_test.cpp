@@ -87,14 +87,14 @@ TEST_F(Screen, LayoutsStayInLayoutPixels)
         SCOPED_TRACE(form->name);
         Form *window = show(*form);
         EXPECT_EQ(window->size(), QSize(form->clientWidth, form->clientHeight));
-        for (const ControlSpec &control : form->controls) {
-            if (control.kind == ControlKind::Timer)
+        for (const ControlSpec *control : form->controls) {
+            if (control->kind == ControlKind::Timer)
                 continue;
-            const auto *widget = window->findChild<QWidget *>(toQString(control.name));
-            ASSERT_NE(widget, nullptr) << control.name;
+            const auto *widget = window->findChild<QWidget *>(toQString(control->name));
+            ASSERT_NE(widget, nullptr) << control->name;
             EXPECT_EQ(widget->geometry(),
-                      QRect(control.rect.x, control.rect.y, control.rect.width, control.rect.height))
-                << control.name;
+                      QRect(control->rect.x, control->rect.y, control->rect.width, control->rect.height))
+                << control->name;
         }
         EXPECT_EQ(window->grab().size(), (QSizeF(window->size()) * screenRatio()).toSize());
     }
@@ -132,11 +132,11 @@ TEST_F(Screen, PicturesAreDrawnFromTheFileForTheRatio)
     for (const FormSpec *form : kPagesWithWholePictures) {
         SCOPED_TRACE(form->name);
         const QImage shot = screenShot(show(*form));
-        for (const ControlSpec &control : form->controls) {
-            if (control.picture.empty())
+        for (const ControlSpec *control : form->controls) {
+            if (control->picture.empty())
                 continue;
-            expectPicture(shot, {control.rect.x, control.rect.y}, control.picture,
-                          {control.rect.width, control.rect.height});
+            expectPicture(shot, {control->rect.x, control->rect.y}, control->picture,
+                          {control->rect.width, control->rect.height});
             ++compared;
         }
     }

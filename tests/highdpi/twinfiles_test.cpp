@@ -5,6 +5,7 @@
 #include "assets.h"
 #include "form.h"
 #include "formregistry.h"
+#include "layouttable.h"
 #include "picturescale.h"
 
 #include <QApplication>
@@ -45,13 +46,15 @@ TEST(TwinFiles, ABrokenTwinIsRefusedByItsOwnNameOnlyWhereItIsRead)
     static constexpr ControlSpec kControls[] = {
         {.name = "Picture", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test-hidpi/halfsize.gif"},
     };
+    static constexpr auto kControlTable = inOrder(kControls);
     static constexpr ControlSpec kBrokenControls[] = {
         {.name = "Picture", .kind = ControlKind::Image, .rect = {0, 0, 40, 30}, .picture = "test-hidpi/broken.gif"},
     };
+    static constexpr auto kBrokenControlTable = inOrder(kBrokenControls);
     static constexpr FormSpec kHalfSize{
-        .name = "HalfSize", .clientWidth = 40, .clientHeight = 30, .controls = kControls};
+        .name = "HalfSize", .clientWidth = 40, .clientHeight = 30, .controls = kControlTable};
     static constexpr FormSpec kBroken{
-        .name = "Broken", .clientWidth = 40, .clientHeight = 30, .controls = kBrokenControls};
+        .name = "Broken", .clientWidth = 40, .clientHeight = 30, .controls = kBrokenControlTable};
     static constexpr const FormSpec *kTable[] = {&kHalfSize, &kBroken};
     FormRegistry registry(kTable);
     const struct {

@@ -149,9 +149,9 @@ TEST(Twins, TheMenuButtonsLieUnderTheDoubledClickAreas)
         return false;
     };
     int areas = 0;
-    for (const ControlSpec &control : forms::Vostrel.controls) {
-        SCOPED_TRACE(std::string(control.name));
-        const QRect area(2 * control.rect.x, 2 * control.rect.y, 2 * control.rect.width, 2 * control.rect.height);
+    for (const ControlSpec *control : forms::Vostrel.controls) {
+        SCOPED_TRACE(std::string(control->name));
+        const QRect area(2 * control->rect.x, 2 * control->rect.y, 2 * control->rect.width, 2 * control->rect.height);
         const int y = area.center().y();
         EXPECT_TRUE(outlineNear(area.left() + 1, y));
         EXPECT_TRUE(outlineNear(area.right() - 1, y));

@@ -2,6 +2,7 @@
 // window builds it must give back when it goes: no window, widget, timer or decoded picture may
 // pile up. (Leaks proper are LeakSanitizer's to find, in the sanitizer build.)
 #include "assets.h"
+#include "featurelist.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -38,6 +39,7 @@ TEST(LongSession, OpeningAndClosingEveryFormLeavesNothingBehind)
 {
     const std::vector<const FormSpec *> table = tableWithKeeper();
     FormRegistry registry(table);
+    app::installFeatures(registry);
     registry.Show(kKeeper);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(registry.window(kKeeper)));
 

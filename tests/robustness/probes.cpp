@@ -27,9 +27,9 @@ const ControlSpec *controlAt(Form *window, QPoint pos)
         widget = widget->parentWidget();
     if (!widget)
         return nullptr;
-    for (const ControlSpec &control : window->spec().controls) {
-        if (QString::fromUtf8(control.name.data(), qsizetype(control.name.size())) == widget->objectName())
-            return &control;
+    for (const ControlSpec *control : window->spec().controls) {
+        if (QString::fromUtf8(control->name.data(), qsizetype(control->name.size())) == widget->objectName())
+            return control;
     }
     return nullptr;
 }

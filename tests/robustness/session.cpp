@@ -8,6 +8,7 @@
 // inside afterwards. Prints what it did; exits with the registry's status, or 2 when a step
 // failed, or 3 on time-out. With --hold-about it stops with the about window open and its page
 // loaded, saying "holding", for the test to kill it there.
+#include "featurelist.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -99,9 +100,9 @@ QPoint centreOf(const ControlSpec &control)
 
 const ControlSpec *closePictureOf(const FormSpec &form)
 {
-    for (const ControlSpec &control : form.controls) {
-        if (control.onClick == &unloadMe)
-            return &control;
+    for (const ControlSpec *control : form.controls) {
+        if (control->onClick == &unloadMe)
+            return control;
     }
     return nullptr;
 }
@@ -170,8 +171,8 @@ private:
     {
         std::vector<const ControlSpec *> buttons;
         const ControlSpec *exit = nullptr;
-        for (const ControlSpec &control : Vostrel.controls)
-            (control.kind == ControlKind::Label ? exit : buttons.emplace_back()) = &control;
+        for (const ControlSpec *control : Vostrel.controls)
+            (control->kind == ControlKind::Label ? exit : buttons.emplace_back()) = control;
         Form *menu = m_registry.window(Vostrel);
         if (index == buttons.size()) {
             say("Exit");
@@ -263,6 +264,7 @@ int main(int argc, char *argv[])
     watchdog.start(150000);
 
     FormRegistry registry(forms::table());
+    app::installFeatures(registry);
     Driver driver(registry, site, QCoreApplication::arguments().contains(QStringLiteral("--hold-about")));
     const int status = registry.run();
     say("ended with status " + std::to_string(status));

@@ -5,6 +5,7 @@
 //
 // A failure names the seed and the step; to replay it:
 //   VOSTREL_STORM_SEED=<seed> VOSTREL_STORM_STEPS=<step + 1> robustness_tests --gtest_filter='Storm*'
+#include "featurelist.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -127,6 +128,7 @@ private:
         m_registry.reset();
         settle();
         m_registry = std::make_unique<FormRegistry>(forms::table());
+        app::installFeatures(*m_registry);
         m_endRan = false;
         noteLoaded();
         m_registry->start();
@@ -160,9 +162,10 @@ private:
     static const ControlSpec *focusedControl(const Form *window)
     {
         const QWidget *focus = window->focusWidget();
-        for (const ControlSpec &control : window->spec().controls) {
-            if (focus && QString::fromUtf8(control.name.data(), qsizetype(control.name.size())) == focus->objectName())
-                return &control;
+        for (const ControlSpec *control : window->spec().controls) {
+            if (focus
+                && QString::fromUtf8(control->name.data(), qsizetype(control->name.size())) == focus->objectName())
+                return control;
         }
         return nullptr;
     }
@@ -209,9 +212,9 @@ private:
             return "no click on " + where;
         case Step::ClickControl: {
             std::vector<const ControlSpec *> controls;
-            for (const ControlSpec &control : window->spec().controls) {
-                if (control.kind != ControlKind::Timer)
-                    controls.push_back(&control);
+            for (const ControlSpec *control : window->spec().controls) {
+                if (control->kind != ControlKind::Timer)
+                    controls.push_back(control);
             }
             if (controls.empty())
                 return "no control on " + where;
@@ -273,11 +276,11 @@ private:
                 return "no menu to exit from";
             if (chance(50))
                 return endWithQueuedInput(menu, true);
-            for (const ControlSpec &control : Vostrel.controls) {
-                if (isExitArea(menu, &control)) {
+            for (const ControlSpec *control : Vostrel.controls) {
+                if (isExitArea(menu, control)) {
                     m_endRan = true;
                     m_handlerBudget = 1;
-                    clickAt(menu, rectOf(control).center());
+                    clickAt(menu, rectOf(*control).center());
                     return "Exit";
                 }
             }
@@ -295,9 +298,9 @@ private:
         ++m_stats.queuedEndings;
         std::string what;
         if (byExit) {
-            for (const ControlSpec &control : Vostrel.controls) {
-                if (isExitArea(window, &control))
-                    postClick(window, rectOf(control).center());
+            for (const ControlSpec *control : Vostrel.controls) {
+                if (isExitArea(window, control))
+                    postClick(window, rectOf(*control).center());
             }
             m_endRan = true;
             m_handlerBudget = 1;
@@ -307,9 +310,9 @@ private:
             what = "close of the last window " + std::string(window->spec().name);
         }
         for (Form *open : openWindows()) {
-            for (const ControlSpec &control : open->spec().controls) {
-                if (control.kind != ControlKind::Timer)
-                    postClick(open, rectOf(control).center());
+            for (const ControlSpec *control : open->spec().controls) {
+                if (control->kind != ControlKind::Timer)
+                    postClick(open, rectOf(*control).center());
             }
             if (closable(open))
                 QCoreApplication::postEvent(open, new QCloseEvent);

@@ -118,8 +118,8 @@ const BrokenCase kBroken[] = {
 
 void expectEachReportedThenTheEnd(std::span<const BrokenCase> cases)
 {
-    static constexpr ControlSpec homeControls[]
-        = {{.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}}};
+    static constexpr ControlSpec area{.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}};
+    static constexpr const ControlSpec *homeControls[] = {&area};
     static constexpr FormSpec home{.name = "Home", .clientWidth = 20, .clientHeight = 20, .controls = homeControls};
     for (const BrokenCase &c : cases) {
         SCOPED_TRACE(c.label);

@@ -58,12 +58,13 @@ constexpr ControlSpec kStackControls[] = {
      .font = &kPanelFont,
      .tabIndex = 0},
 };
+constexpr auto kStackControlTable = inOrder(kStackControls);
 constexpr FormSpec kStack{.name = "Stack",
                           .caption = "Stack",
                           .clientWidth = 200,
                           .clientHeight = 200,
                           .border = Border::None,
-                          .controls = kStackControls};
+                          .controls = kStackControlTable};
 constexpr const FormSpec *kStackTable[] = {&kStack};
 
 class StackedForm : public ::testing::Test
@@ -208,8 +209,12 @@ TEST(Label, DrawsItsCaptionAsTheLayoutSays)
          .font = &bold},
         {.name = "Clear", .kind = ControlKind::Label, .rect = {8, 80, 120, 20}, .transparent = true},
     };
-    static constexpr FormSpec form{
-        .name = "Labels", .clientWidth = 200, .clientHeight = 120, .backColour = Rgb{10, 20, 30}, .controls = controls};
+    static constexpr auto controlTable = inOrder(controls);
+    static constexpr FormSpec form{.name = "Labels",
+                                   .clientWidth = 200,
+                                   .clientHeight = 120,
+                                   .backColour = Rgb{10, 20, 30},
+                                   .controls = controlTable};
     static constexpr const FormSpec *table[] = {&form};
     FormRegistry registry(table);
     registry.Show(form);
@@ -241,7 +246,8 @@ TEST(TextPanel, ShowsTheWholeTextReadOnlyFromTheTop)
          .text = "test/text.txt",
          .font = &kPanelFont},
     };
-    static constexpr FormSpec form{.name = "Panels", .clientWidth = 200, .clientHeight = 100, .controls = controls};
+    static constexpr auto controlTable = inOrder(controls);
+    static constexpr FormSpec form{.name = "Panels", .clientWidth = 200, .clientHeight = 100, .controls = controlTable};
     static constexpr const FormSpec *table[] = {&form};
     FormRegistry registry(table);
     registry.Show(form);
@@ -283,7 +289,8 @@ TEST(TextPanel, ALongTextScrollsByWheelAndKeysAndStartsAtTheTop)
          .text = "test/text.txt",
          .font = &kPanelFont},
     };
-    static constexpr FormSpec form{.name = "Panels", .clientWidth = 120, .clientHeight = 40, .controls = controls};
+    static constexpr auto controlTable = inOrder(controls);
+    static constexpr FormSpec form{.name = "Panels", .clientWidth = 120, .clientHeight = 40, .controls = controlTable};
     static constexpr const FormSpec *table[] = {&form};
     FormRegistry registry(table);
     registry.Show(form);
@@ -315,8 +322,9 @@ TEST(Pictures, CursorAndIconComeFromTheirFiles)
          .cursor = "test/hand.cur"},
         {.name = "Plain", .kind = ControlKind::Image, .rect = {50, 0, 40, 30}},
     };
+    static constexpr auto controlTable = inOrder(controls);
     static constexpr FormSpec form{
-        .name = "Pictures", .clientWidth = 100, .clientHeight = 40, .icon = "test/icon.ico", .controls = controls};
+        .name = "Pictures", .clientWidth = 100, .clientHeight = 40, .icon = "test/icon.ico", .controls = controlTable};
     static constexpr const FormSpec *table[] = {&form};
     FormRegistry registry(table);
     registry.Show(form);

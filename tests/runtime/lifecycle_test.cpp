@@ -30,12 +30,13 @@ constexpr ControlSpec kHomeControls[] = {
     {.name = "ShowPage", .kind = ControlKind::Image, .rect = {0, 0, 50, 50}, .onClick = showPage},
     {.name = "Exit", .kind = ControlKind::Image, .rect = {50, 0, 50, 50}, .onClick = endProgram},
 };
+constexpr auto kHomeControlTable = inOrder(kHomeControls);
 constexpr FormSpec kHome{.name = "Home",
                          .caption = "Home",
                          .clientWidth = 100,
                          .clientHeight = 50,
                          .border = Border::None,
-                         .controls = kHomeControls,
+                         .controls = kHomeControlTable,
                          .onLoad = logLoad};
 
 constexpr ControlSpec kPageControls[] = {
@@ -50,13 +51,14 @@ constexpr ControlSpec kPageControls[] = {
      .text = "test/text.txt",
      .font = &kPanelFont},
 };
+constexpr auto kPageControlTable = inOrder(kPageControls);
 constexpr FormSpec kPage{.name = "Page",
                          .caption = "Page",
                          .clientWidth = 120,
                          .clientHeight = 80,
                          .maxButton = false,
                          .minButton = false,
-                         .controls = kPageControls,
+                         .controls = kPageControlTable,
                          .onLoad = logLoad};
 
 // Like the guide's splash: its timer shows Home, then unloads the splash.
@@ -71,12 +73,13 @@ constexpr ControlSpec kSplashControls[] = {
              me.registry().Unload(kSplash);
          }},
 };
+constexpr auto kSplashControlTable = inOrder(kSplashControls);
 constexpr FormSpec kSplash{.name = "Splash",
                            .clientWidth = 60,
                            .clientHeight = 40,
                            .border = Border::None,
                            .showInTaskbar = false,
-                           .controls = kSplashControls};
+                           .controls = kSplashControlTable};
 
 constexpr const FormSpec *kTable[] = {&kSplash, &kHome, &kPage};
 
@@ -203,7 +206,8 @@ TEST(ProgramRun, EndsWhenTheLastFormUnloadsItself)
     static constexpr ControlSpec controls[] = {
         {.name = "Timer1", .kind = ControlKind::Timer, .interval = 10, .onTimer = unloadSelf},
     };
-    static constexpr FormSpec only{.name = "Only", .clientWidth = 20, .clientHeight = 20, .controls = controls};
+    static constexpr auto controlTable = inOrder(controls);
+    static constexpr FormSpec only{.name = "Only", .clientWidth = 20, .clientHeight = 20, .controls = controlTable};
     static constexpr const FormSpec *table[] = {&only};
     FormRegistry registry(table);
     QTimer watchdog;

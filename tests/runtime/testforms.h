@@ -5,6 +5,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "formspec.h"
+#include "layouttable.h"
 
 #include <string>
 #include <vector>
@@ -44,13 +45,14 @@ inline constexpr FontSpec kPanelFont{.face = "Arial", .points = 9, .weight = 400
 // A form with one control and nothing else, for trying out a single asset.
 struct SingleControlForm {
     explicit SingleControlForm(ControlSpec control, std::string_view name = "Single")
-        : controls{control}
+        : control(control)
         , spec{.name = name, .caption = "Single", .clientWidth = 240, .clientHeight = 160, .controls = controls}
     {
     }
     SingleControlForm(const SingleControlForm &) = delete;
     SingleControlForm &operator=(const SingleControlForm &) = delete;
-    ControlSpec controls[1];
+    ControlSpec control;
+    const ControlSpec *controls[1] = {&control};
     FormSpec spec;
 };
 

@@ -290,9 +290,9 @@ TEST(SharedFacts, PictogramGridMatchesCatalogueLayoutAndArt)
     for (const auto &cell : grid) {
         SCOPED_TRACE(cell.control + " " + cell.name);
         const vostrel::ControlSpec *control = nullptr;
-        for (const auto &c : vostrel::forms::Weapons.controls)
-            if (c.name == cell.control)
-                control = &c;
+        for (const vostrel::ControlSpec *c : vostrel::forms::Weapons.controls)
+            if (c->name == cell.control)
+                control = c;
         ASSERT_NE(control, nullptr) << "no such control on the Weapons page";
         EXPECT_EQ(control->rect.x, 8 + 72 * cell.column);
         EXPECT_EQ(control->rect.y, 264 + 72 * cell.row);

@@ -1,5 +1,9 @@
 #include "textzoom.h"
 
+#include "controls.h"
+#include "extension.h"
+#include "formregistry.h"
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -42,7 +46,18 @@ void scrollToTop(QPlainTextEdit *panel, int position)
     panel->verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
 }
 
+class ZoomEveryPanel final : public Extension
+{
+public:
+    void textPanelBuilt(TextPanel &panel) override { new TextZoom(&panel); }
+};
+
 } // namespace
+
+void textzoom::install(FormRegistry &registry)
+{
+    registry.install(std::make_unique<ZoomEveryPanel>());
+}
 
 TextZoom::TextZoom(QPlainTextEdit *panel)
     : QObject(panel)

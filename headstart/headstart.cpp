@@ -13,7 +13,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <string>
 #include <utility>
 
 namespace vostrel {
@@ -22,7 +21,6 @@ Q_LOGGING_CATEGORY(lcHeadStart, "vostrel.headstart", QtWarningMsg)
 
 struct HeadStartDecoding {
     std::string asset;
-    std::thread::id owner; // the thread that may take the picture
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -32,12 +30,6 @@ struct HeadStartDecoding {
 };
 
 namespace {
-
-// What the head start still holds for the thread that began it.
-std::mutex g_mutex;
-std::shared_ptr<HeadStartDecoding> g_waiting; // the picture, until taken or given up
-const FormSpec *g_incomplete = nullptr;       // the start-up form, until its window is built
-std::thread::id g_incompleteOwner;
 
 // Completes the start-up window once its first frame is on the screen: after its first paint
 // event, from the message loop, so that the frame is out first.
@@ -66,7 +58,7 @@ private:
     {
         if (!m_form.isRetired() && !m_form.registry().hasEnded()) {
             try {
-                m_form.completeAfterFirstFrame();
+                m_form.completeDecoration();
             } catch (const AssetError &error) {
                 m_form.registry().reportFailure(m_form.spec(), error);
                 return;
@@ -87,23 +79,50 @@ void giveUp(HeadStartDecoding &decoding)
     decoding.failure = nullptr;
 }
 
+// Qt's list of image plugins is built from the library paths, which the QApplication's
+// constructor resets without a lock. A reader asked for a format that no plugin has builds the
+// list now (reading the plugins' metadata, loading none of them), so that the worker never reads
+// those paths.
+void listImagePluginsNow()
+{
+    QBuffer nothing;
+    QImageReader listPlugins(&nothing, "none");
+    listPlugins.setAutoDetectImageFormat(false);
+    listPlugins.canRead();
+}
+
+void decodeOnWorker(const std::shared_ptr<HeadStartDecoding> &decoding, const QByteArray &bytes, QImage target)
+{
+    QImage picture;
+    std::exception_ptr failure;
+    try {
+        picture = decodePicture(decoding->asset, bytes, std::move(target));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::lock_guard lock(decoding->mutex);
+    if (!decoding->givenUp) {
+        decoding->picture = std::move(picture);
+        decoding->failure = failure;
+    }
+    decoding->done = true;
+    decoding->finished.notify_all();
+}
+
 } // namespace
 
 HeadStart::HeadStart(const FormSpec &startUpForm)
-    : m_decoding(std::make_shared<HeadStartDecoding>())
+    : m_startUpForm(&startUpForm)
 {
-    m_decoding->owner = std::this_thread::get_id();
-    {
-        std::lock_guard lock(g_mutex);
-        g_incomplete = &startUpForm;
-        g_incompleteOwner = m_decoding->owner;
-    }
-    if (startUpForm.backPicture.empty())
-        return;
-    m_decoding->asset = std::string(startUpForm.backPicture);
+    if (!startUpForm.backPicture.empty())
+        beginDecoding(startUpForm.backPicture);
+}
+
+void HeadStart::beginDecoding(std::string_view asset)
+{
     QByteArray bytes;
     try {
-        bytes = readAsset(m_decoding->asset);
+        bytes = readAsset(asset);
     } catch (const AssetError &) {
         return; // the window reports it when it asks for the picture
     }
@@ -113,63 +132,28 @@ HeadStart::HeadStart(const FormSpec &startUpForm)
     QImage target = jpegDecodeTarget(bytes);
     if (target.isNull())
         return;
-
-    // Two more things must happen on this thread before the worker starts. Qt takes the first
-    // thread that uses it for its main thread. And Qt's list of image plugins is built from the
-    // library paths, which the QApplication's constructor resets without a lock: a reader asked
-    // for a format that no plugin has builds the list now (reading the plugins' metadata, loading
-    // none of them), so that the worker never reads those paths.
+    // Qt takes the first thread that uses it for its main thread: this one, not the worker.
     QThread::currentThread();
-    QBuffer nothing;
-    QImageReader listPlugins(&nothing, "none");
-    listPlugins.setAutoDetectImageFormat(false);
-    listPlugins.canRead();
-    {
-        std::lock_guard lock(g_mutex);
-        g_waiting = m_decoding;
-    }
-    m_worker = std::thread([decoding = m_decoding, bytes = std::move(bytes), target = std::move(target)]() mutable {
-        QImage picture;
-        std::exception_ptr failure;
-        try {
-            picture = decodePicture(decoding->asset, bytes, std::move(target));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        std::lock_guard lock(decoding->mutex);
-        if (!decoding->givenUp) {
-            decoding->picture = std::move(picture);
-            decoding->failure = failure;
-        }
-        decoding->done = true;
-        decoding->finished.notify_all();
-    });
+    listImagePluginsNow();
+    m_decoding = std::make_shared<HeadStartDecoding>();
+    m_decoding->asset = std::string(asset);
+    m_worker = std::thread(decodeOnWorker, m_decoding, std::move(bytes), std::move(target));
 }
 
 HeadStart::~HeadStart()
 {
-    {
-        std::lock_guard lock(g_mutex);
-        if (g_waiting == m_decoding)
-            g_waiting.reset();
-        if (g_incompleteOwner == m_decoding->owner)
-            g_incomplete = nullptr;
-    }
-    giveUp(*m_decoding);
+    if (m_decoding)
+        giveUp(*m_decoding);
     if (m_worker.joinable())
         m_worker.join();
 }
 
-std::optional<QImage> HeadStart::take(std::string_view asset)
+std::optional<QImage> HeadStart::decodedAhead(std::string_view file)
 {
-    std::shared_ptr<HeadStartDecoding> decoding;
-    {
-        std::lock_guard lock(g_mutex);
-        if (!g_waiting || g_waiting->owner != std::this_thread::get_id())
-            return std::nullopt;
-        decoding = std::exchange(g_waiting, nullptr);
-    }
-    if (decoding->asset != asset) {
+    const std::shared_ptr<HeadStartDecoding> decoding = std::exchange(m_decoding, nullptr);
+    if (!decoding)
+        return std::nullopt;
+    if (decoding->asset != file) {
         qCDebug(lcHeadStart) << "given up:" << decoding->asset.c_str() << "is not the first picture asked for";
         giveUp(*decoding);
         return std::nullopt;
@@ -183,19 +167,13 @@ std::optional<QImage> HeadStart::take(std::string_view asset)
     return std::exchange(decoding->picture, QImage());
 }
 
-bool HeadStart::completesAfterFirstFrame(Form &form)
+void HeadStart::formBuilt(Form &form)
 {
-    {
-        std::lock_guard lock(g_mutex);
-        if (!g_incomplete || g_incompleteOwner != std::this_thread::get_id())
-            return false;
-        const bool startUp = g_incomplete == &form.spec();
-        g_incomplete = nullptr;
-        if (!startUp)
-            return false;
-    }
+    const bool startUp = std::exchange(m_startUpForm, nullptr) == &form.spec();
+    if (!startUp)
+        return;
+    form.deferDecoration();
     new CompleteAfterFirstFrame(form);
-    return true;
 }
 
 } // namespace vostrel

@@ -45,6 +45,8 @@ protected:
     {
         window.resize(400, 280);
         panel = new TextPanel(kSpec, fixtureText(), &window);
+        FindBar::attach(panel);
+        new TextZoom(panel);
         panel->setGeometry(8, 8, 350, 249);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

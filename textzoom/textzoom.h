@@ -16,6 +16,13 @@ class QPlainTextEdit;
 
 namespace vostrel {
 
+class FormRegistry;
+
+namespace textzoom {
+// Gives every text panel built from now on its zoom.
+void install(FormRegistry &registry);
+} // namespace textzoom
+
 class TextZoom final : public QObject
 {
 public:

@@ -10,7 +10,13 @@ class QWidget;
 
 namespace vostrel {
 
+class FormRegistry;
 struct ControlSpec;
+
+namespace accessibility {
+// Presents every window built from now on to screen readers; call it once the QApplication exists.
+void install(FormRegistry &registry);
+} // namespace accessibility
 
 // Installs the factory; call it once the QApplication exists (a second call does nothing). It
 // builds nothing: an interface is made only when an assistive technology asks for a control.

@@ -15,6 +15,12 @@
 namespace vostrel {
 
 class Form;
+class FormRegistry;
+
+namespace keyboard {
+// Gives every window built from now on its keys (see installKeyboard).
+void install(FormRegistry &registry);
+} // namespace keyboard
 
 // Binds the form's keys and, if it has keyboard buttons, their walk. Call once its controls are
 // built. A form with neither gets nothing.

@@ -18,14 +18,14 @@ GuideSearch::GuideSearch(std::span<const FormSpec *const> pages)
 {
     for (const FormSpec *page : pages) {
         std::vector<const ControlSpec *> panels;
-        for (const ControlSpec &control : page->controls) {
-            if (control.kind == ControlKind::TextBox)
-                panels.push_back(&control);
+        for (const ControlSpec *control : page->controls) {
+            if (control->kind == ControlKind::TextBox)
+                panels.push_back(control);
         }
         std::stable_sort(panels.begin(), panels.end(),
                          [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
         for (const ControlSpec *panel : panels) {
-            Source source{page, panel->name, loadPageText(panel->text), {}};
+            Source source{page, panel, loadPageText(panel->text), {}};
             source.folded = foldForSearch(source.text);
             m_sources.push_back(std::move(source));
         }

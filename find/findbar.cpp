@@ -1,6 +1,10 @@
 #include "findbar.h"
 
 #include "controls.h"
+#include "extension.h"
+#include "find.h"
+#include "findtexts.h"
+#include "formregistry.h"
 #include "textsearch.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -18,32 +22,14 @@
 
 namespace vostrel {
 
+using namespace findtexts;
+
 Q_LOGGING_CATEGORY(lcFindBar, "vostrel.findbar", QtWarningMsg)
 
 namespace {
 
-// What the bar says and what a screen reader calls its parts.
-constexpr struct {
-    const char *field = "Find in this text";
-    const char *placeholder = "Find";
-    const char *previous = "Previous match (Shift+Enter)";
-    const char *next = "Next match (Enter)";
-    const char *close = "Close the find bar (Esc)";
-    const char *count = "%1 of %2";
-    const char *none = "No matches";
-    const char *fromTop = "from the top";
-    const char *fromBottom = "from the bottom";
-} kTexts;
-
 // Every match in sight is marked with this colour; the current one is the panel's selection.
 const QColor kMatchColour(255, 222, 110);
-// The field turns this colour when nothing matches.
-const QColor kNoMatchColour(255, 214, 214);
-
-QString str(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool isKey(const QEvent *event, std::initializer_list<int> keys)
 {
@@ -51,7 +37,18 @@ bool isKey(const QEvent *event, std::initializer_list<int> keys)
     return std::find(keys.begin(), keys.end(), key->key()) != keys.end();
 }
 
+class FindBarOnEveryPanel final : public Extension
+{
+public:
+    void textPanelBuilt(TextPanel &panel) override { FindBar::attach(&panel); }
+};
+
 } // namespace
+
+void find::install(FormRegistry &registry)
+{
+    registry.install(std::make_unique<FindBarOnEveryPanel>());
+}
 
 void selectInPanel(TextPanel *panel, qsizetype start, qsizetype length)
 {
@@ -103,8 +100,8 @@ FindBar::FindBar(TextPanel *panel)
     hide();
 
     m_field->setObjectName(QStringLiteral("FindField"));
-    m_field->setAccessibleName(str(kTexts.field));
-    m_field->setPlaceholderText(str(kTexts.placeholder));
+    m_field->setAccessibleName(phrase(kBarField));
+    m_field->setPlaceholderText(phrase(kBarPlaceholder));
     m_field->installEventFilter(this);
     m_status->setObjectName(QStringLiteral("FindStatus"));
     m_status->setTextFormat(Qt::PlainText);
@@ -114,14 +111,14 @@ FindBar::FindBar(TextPanel *panel)
         Qt::ArrowType arrow;
         const char *name;
     } buttons[] = {
-        {m_previous, Qt::UpArrow, kTexts.previous},
-        {m_next, Qt::DownArrow, kTexts.next},
-        {m_close, Qt::NoArrow, kTexts.close},
+        {m_previous, Qt::UpArrow, kPrevious},
+        {m_next, Qt::DownArrow, kNext},
+        {m_close, Qt::NoArrow, kCloseBar},
     };
     for (const auto &b : buttons) {
         b.button->setArrowType(b.arrow);
-        b.button->setAccessibleName(str(b.name));
-        b.button->setToolTip(str(b.name));
+        b.button->setAccessibleName(phrase(b.name));
+        b.button->setToolTip(phrase(b.name));
         b.button->setAutoRaise(true);
         // The keyboard has Enter, Shift+Enter and Esc; Tab stays with the page.
         b.button->setFocusPolicy(Qt::NoFocus);
@@ -203,7 +200,7 @@ void FindBar::search()
     // The first match at or after the caret, else round to the top.
     const auto at = std::lower_bound(m_matches.begin(), m_matches.end(), origin);
     if (at == m_matches.end())
-        select(0, str(kTexts.fromTop));
+        select(0, phrase(kFromTop));
     else
         select(std::size_t(at - m_matches.begin()), {});
 }
@@ -229,13 +226,13 @@ void FindBar::step(bool forward)
         const auto at = cursor.hasSelection() ? std::upper_bound(m_matches.begin(), m_matches.end(), start)
                                               : std::lower_bound(m_matches.begin(), m_matches.end(), start);
         if (at == m_matches.end())
-            select(0, str(kTexts.fromTop));
+            select(0, phrase(kFromTop));
         else
             select(std::size_t(at - m_matches.begin()), {});
     } else {
         const auto at = std::lower_bound(m_matches.begin(), m_matches.end(), start);
         if (at == m_matches.begin())
-            select(m_matches.size() - 1, str(kTexts.fromBottom));
+            select(m_matches.size() - 1, phrase(kFromBottom));
         else
             select(std::size_t(at - m_matches.begin()) - 1, {});
     }
@@ -257,13 +254,13 @@ void FindBar::showStatus(const QString &hint)
     if (m_field->text().isEmpty()) {
         text.clear();
     } else if (m_matches.empty()) {
-        text = str(kTexts.none);
+        text = phrase(kNoMatches);
         palette = m_field->palette();
-        palette.setColor(QPalette::Base, kNoMatchColour);
+        palette.setColor(QPalette::Base, noMatchColour());
     } else {
         const qsizetype start = m_panel->textCursor().selectionStart();
         const auto at = std::lower_bound(m_matches.begin(), m_matches.end(), start);
-        text = str(kTexts.count).arg(at - m_matches.begin() + 1).arg(m_matches.size());
+        text = phrase(kOneOf).arg(at - m_matches.begin() + 1).arg(m_matches.size());
         if (!hint.isEmpty())
             text += QStringLiteral(", ") + hint;
     }

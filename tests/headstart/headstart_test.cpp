@@ -3,16 +3,16 @@
 // another picture first gives it up), its icon and pointer set just after its first frame. A
 // broken picture, icon or cursor still reaches the error report, naming the form and the file.
 #include "assets.h"
+#include "form.h"
+#include "formregistry.h"
 #include "guitest.h"
 #include "headstart.h"
-#include "testforms.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
-#include <span>
-#include <thread>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -33,34 +33,38 @@ constexpr FormSpec startUpForm(std::string_view backPicture)
             .backPicture = backPicture};
 }
 
-TEST(HeadStart, HandsItsPictureOverOnceToTheThreadThatBeganIt)
+TEST(HeadStart, HandsItsPictureOverOnce)
 {
     const QImage decodedNow = decodePicture(kPattern, readAsset(kPattern));
-    const HeadStart headStart(startUpForm(kPattern));
-
-    std::optional<QImage> elsewhere = QImage();
-    std::thread([&] { elsewhere = HeadStart::take(kPattern); }).join();
-    EXPECT_FALSE(elsewhere) << "another thread decodes for itself";
-
-    const std::optional<QImage> ahead = HeadStart::take(kPattern);
+    HeadStart headStart(startUpForm(kPattern));
+    const std::optional<QImage> ahead = headStart.decodedAhead(kPattern);
     ASSERT_TRUE(ahead);
     EXPECT_EQ(*ahead, decodedNow);
-    EXPECT_FALSE(HeadStart::take(kPattern)) << "handed over once";
+    EXPECT_FALSE(headStart.decodedAhead(kPattern)) << "handed over once";
 }
 
 TEST(HeadStart, AnotherFirstPictureGivesItUp)
 {
-    const HeadStart headStart(startUpForm(kPattern));
-    EXPECT_FALSE(HeadStart::take("test/pattern-40x30.gif"));
-    EXPECT_FALSE(HeadStart::take(kPattern)) << "given up, not kept for later";
+    HeadStart headStart(startUpForm(kPattern));
+    EXPECT_FALSE(headStart.decodedAhead("test/pattern-40x30.gif"));
+    EXPECT_FALSE(headStart.decodedAhead(kPattern)) << "given up, not kept for later";
 }
 
 TEST(HeadStart, OnlyAJpegWithAFrameHeaderIsDecodedAhead)
 {
     for (const std::string_view picture : {"test/pattern-40x30.gif", "test/garbage.jpg", "test/absent.jpg"}) {
-        const HeadStart headStart(startUpForm(picture));
-        EXPECT_FALSE(HeadStart::take(picture)) << picture;
+        HeadStart headStart(startUpForm(picture));
+        EXPECT_FALSE(headStart.decodedAhead(picture)) << picture;
     }
+}
+
+// The head start installed on the registry, as the program installs it; the registry keeps it.
+HeadStart &installHeadStart(FormRegistry &registry, const FormSpec &startUpForm)
+{
+    auto headStart = std::make_unique<HeadStart>(startUpForm);
+    HeadStart &installed = *headStart;
+    registry.install(std::move(headStart));
+    return installed;
 }
 
 TEST(HeadStart, TheStartUpWindowTakesItAndReleasesItWhenUnloaded)
@@ -68,12 +72,12 @@ TEST(HeadStart, TheStartUpWindowTakesItAndReleasesItWhenUnloaded)
     static constexpr FormSpec start = startUpForm(kPattern);
     static constexpr const FormSpec *table[] = {&start};
     const int liveBefore = liveDecodedPictures();
-    const HeadStart headStart(start);
     FormRegistry registry(table);
+    HeadStart &headStart = installHeadStart(registry, start);
     registry.start();
     Form *window = registry.window(start);
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(HeadStart::take(kPattern)) << "the window took it";
+    EXPECT_FALSE(headStart.decodedAhead(kPattern)) << "the window took it";
     EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32), loadPicture(kPattern));
     EXPECT_EQ(liveDecodedPictures(), liveBefore + 1);
 
@@ -85,7 +89,7 @@ TEST(HeadStart, TheStartUpWindowTakesItAndReleasesItWhenUnloaded)
 // A start-up form with an icon and a click area with the hand pointer.
 struct DecoratedForm {
     explicit DecoratedForm(std::string_view icon = "test/icon.ico", std::string_view cursor = "test/hand.cur")
-        : controls{{.name = "Link", .kind = ControlKind::Image, .rect = {0, 20, 40, 10}, .cursor = cursor}}
+        : link{.name = "Link", .kind = ControlKind::Image, .rect = {0, 20, 40, 10}, .cursor = cursor}
         , spec(startUpForm(kPattern))
     {
         spec.icon = icon;
@@ -93,7 +97,8 @@ struct DecoratedForm {
     }
     DecoratedForm(const DecoratedForm &) = delete;
     DecoratedForm &operator=(const DecoratedForm &) = delete;
-    ControlSpec controls[1];
+    ControlSpec link;
+    const ControlSpec *controls[1] = {&link};
     FormSpec spec;
 };
 
@@ -110,10 +115,15 @@ int runAnsweringTheReport(FormRegistry &registry, MessageBoxAnswerer &answerer)
 
 TEST(HeadStart, TheStartUpWindowGetsItsIconPointerAndActivationJustAfterItsFirstFrame)
 {
+    static constexpr ControlSpec pageLink{
+        .name = "Link", .kind = ControlKind::Image, .rect = {0, 0, 40, 10}, .cursor = "test/hand.cur"};
+    static constexpr const ControlSpec *pageControls[] = {&pageLink};
+    static constexpr FormSpec page{
+        .name = "Page", .clientWidth = 40, .clientHeight = 30, .icon = "test/icon.ico", .controls = pageControls};
     const DecoratedForm form;
-    const FormSpec *table[] = {&form.spec};
-    const HeadStart headStart(form.spec);
+    const FormSpec *table[] = {&form.spec, &page};
     FormRegistry registry(table);
+    installHeadStart(registry, form.spec);
 
     // What the window looked like when its first paint began.
     struct FirstPaint final : QObject {
@@ -146,16 +156,12 @@ TEST(HeadStart, TheStartUpWindowGetsItsIconPointerAndActivationJustAfterItsFirst
     EXPECT_EQ(link->cursor().hotSpot(), QPoint(12, 1));
 
     // Only the start-up window waits: the next one is built with them and activated as shown.
-    static constexpr ControlSpec pageControls[]
-        = {{.name = "Link", .kind = ControlKind::Image, .rect = {0, 0, 40, 10}, .cursor = "test/hand.cur"}};
-    static constexpr FormSpec page{
-        .name = "Page", .clientWidth = 40, .clientHeight = 30, .icon = "test/icon.ico", .controls = pageControls};
-    const FormSpec *pages[] = {&page};
-    FormRegistry second(pages);
-    second.Show(page);
-    EXPECT_FALSE(second.window(page)->windowIcon().isNull());
-    EXPECT_EQ(second.window(page)->findChild<QWidget *>("Link")->cursor().hotSpot(), QPoint(12, 1));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(second.window(page)));
+    registry.Show(page);
+    Form *next = registry.window(page);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->windowIcon().isNull());
+    EXPECT_EQ(next->findChild<QWidget *>("Link")->cursor().hotSpot(), QPoint(12, 1));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(next));
 }
 
 TEST(HeadStart, ABrokenIconOrPointerOfTheStartUpWindowIsReportedAfterItsFirstFrame)
@@ -171,8 +177,8 @@ TEST(HeadStart, ABrokenIconOrPointerOfTheStartUpWindowIsReportedAfterItsFirstFra
     for (const auto &c : cases) {
         SCOPED_TRACE(c.asset);
         const FormSpec *table[] = {&c.form.spec};
-        const HeadStart headStart(c.form.spec);
         FormRegistry registry(table);
+        installHeadStart(registry, c.form.spec);
         MessageBoxAnswerer answerer;
         EXPECT_EQ(runAnsweringTheReport(registry, answerer), 1);
         EXPECT_TRUE(answerer.text().contains("Cannot show Start")) << answerer.text().toStdString();
@@ -197,9 +203,9 @@ TEST(HeadStart, ABrokenStartUpPictureEndsRunWithItsReport)
         SCOPED_TRACE(c.picture);
         const FormSpec start = startUpForm(c.picture);
         {
-            const HeadStart headStart(start);
+            HeadStart headStart(start);
             try {
-                EXPECT_FALSE(HeadStart::take(c.picture));
+                EXPECT_FALSE(headStart.decodedAhead(c.picture));
                 EXPECT_FALSE(c.decodedAhead);
             } catch (const AssetError &error) {
                 EXPECT_TRUE(c.decodedAhead);
@@ -207,9 +213,9 @@ TEST(HeadStart, ABrokenStartUpPictureEndsRunWithItsReport)
             }
         }
 
-        const HeadStart headStart(start);
         const FormSpec *table[] = {&start};
         FormRegistry registry(table);
+        installHeadStart(registry, start);
         MessageBoxAnswerer answerer;
         EXPECT_EQ(runAnsweringTheReport(registry, answerer), 1);
         EXPECT_TRUE(answerer.text().contains("Start")) << answerer.text().toStdString();

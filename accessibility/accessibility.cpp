@@ -1,7 +1,9 @@
 #include "accessibility.h"
 
 #include "controls.h"
+#include "extension.h"
 #include "form.h"
+#include "formregistry.h"
 #include "keyboard.h"
 #include "utf8.h"
 
@@ -15,9 +17,13 @@ namespace vostrel {
 
 namespace {
 
-bool isKeyboardButton(const FormSpec &form, std::string_view control)
+bool isKeyboardButton(const QWidget *widget, const ControlSpec &control)
 {
-    return std::find(form.keyboardButtons.begin(), form.keyboardButtons.end(), control) != form.keyboardButtons.end();
+    const auto *form = dynamic_cast<const Form *>(widget->window());
+    if (!form)
+        return false;
+    const auto &buttons = form->spec().keyboardButtons;
+    return std::find(buttons.begin(), buttons.end(), &control) != buttons.end();
 }
 
 QAccessible::Role roleOf(const ControlSpec &spec)
@@ -73,7 +79,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (isKeyboardButton(m_control.form().spec(), m_control.spec().name))
+        if (isKeyboardButton(widget(), m_control.spec()))
             state.focusable = true;
         if (role() == QAccessible::Link)
             state.linked = true;
@@ -85,7 +91,7 @@ public:
         QStringList names;
         if (m_control.spec().onClick)
             names << pressAction();
-        if (isKeyboardButton(m_control.form().spec(), m_control.spec().name))
+        if (isKeyboardButton(widget(), m_control.spec()))
             names << setFocusAction();
         return names;
     }
@@ -94,7 +100,7 @@ public:
     {
         if (name == pressAction() && m_control.spec().onClick)
             m_control.click();
-        else if (name == setFocusAction() && isKeyboardButton(m_control.form().spec(), m_control.spec().name))
+        else if (name == setFocusAction() && isKeyboardButton(widget(), m_control.spec()))
             widget()->setFocus(Qt::OtherFocusReason);
     }
 
@@ -114,7 +120,8 @@ private:
 
 // A form's window: its caption is its name, its layout may add a description. Its children are
 // its controls in reading order: the keyboard buttons as the keyboard walks them, then the rest
-// top to bottom and left to right. The focus ring is no control and is left out.
+// top to bottom and left to right. What the features lay over the controls (the keyboard's focus
+// ring) is no control and is left out.
 class FormAccessible final : public QAccessibleWidget
 {
 public:
@@ -152,25 +159,34 @@ private:
 
     QList<QWidget *> children() const
     {
-        const FormSpec &spec = form()->spec();
+        const Form *window = form();
         QList<QWidget *> found;
-        for (QWidget *child : form()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow() && !dynamic_cast<FocusRing *>(child))
+        for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (window->controlOf(child))
                 found.append(child);
         }
-        const auto rank = [&spec](const QWidget *w) {
-            const auto &order = spec.keyboardButtons;
-            const auto it = std::find(order.begin(), order.end(), w->objectName().toStdString());
-            return int(it - order.begin()); // past the end for every other control
-        };
-        std::stable_sort(found.begin(), found.end(), [&rank](const QWidget *a, const QWidget *b) {
-            const int ra = rank(a), rb = rank(b);
-            if (ra != rb)
-                return ra < rb;
-            const QPoint pa = a->pos(), pb = b->pos();
-            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-        });
+        std::stable_sort(found.begin(), found.end(),
+                         [this](const QWidget *a, const QWidget *b) { return readsBefore(a, b); });
         return found;
+    }
+
+    // The keyboard buttons first, as the keyboard walks them; then top to bottom, left to right.
+    bool readsBefore(const QWidget *a, const QWidget *b) const
+    {
+        const int ra = keyboardRank(a);
+        const int rb = keyboardRank(b);
+        if (ra != rb)
+            return ra < rb;
+        const QPoint pa = a->pos();
+        const QPoint pb = b->pos();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    }
+
+    // A keyboard button's place in the walk; past the end for every other control.
+    int keyboardRank(const QWidget *widget) const
+    {
+        const auto &order = form()->spec().keyboardButtons;
+        return int(std::find(order.begin(), order.end(), form()->controlOf(widget)) - order.begin());
     }
 };
 
@@ -189,7 +205,28 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Gives the text panels and web views of every window built the names and descriptions their
+// layout sets: they are Qt's own widgets, which Qt presents itself.
+class AccessibleText final : public Extension
+{
+public:
+    void formBuilt(Form &form) override
+    {
+        for (const ControlSpec *control : form.spec().controls) {
+            const bool qtsOwn = control->kind == ControlKind::TextBox || control->kind == ControlKind::WebBrowser;
+            if (qtsOwn)
+                applyAccessibleText(form.widgetOf(*control), *control);
+        }
+    }
+};
+
 } // namespace
+
+void accessibility::install(FormRegistry &registry)
+{
+    installAccessibility();
+    registry.install(std::make_unique<AccessibleText>());
+}
 
 void installAccessibility()
 {

@@ -1,8 +1,9 @@
 #include "keyboard.h"
 
 #include "controls.h"
+#include "extension.h"
 #include "form.h"
-#include "utf8.h"
+#include "formregistry.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -140,7 +141,18 @@ private:
     FocusRing *m_ring;
 };
 
+class KeyboardExtension final : public Extension
+{
+public:
+    void formBuilt(Form &form) override { installKeyboard(form); }
+};
+
 } // namespace
+
+void keyboard::install(FormRegistry &registry)
+{
+    registry.install(std::make_unique<KeyboardExtension>());
+}
 
 QList<QKeySequence> keySequences(Key key)
 {
@@ -172,10 +184,10 @@ void installKeyboard(Form &form)
         }
     };
     const FormSpec &spec = form.spec();
-    for (const ControlSpec &control : spec.controls) {
+    for (const ControlSpec *control : spec.controls) {
         // The same handler a click (a tick) runs.
-        const Handler handler = control.kind == ControlKind::Timer ? control.onTimer : control.onClick;
-        for (Key key : control.keys)
+        const Handler handler = control->kind == ControlKind::Timer ? control->onTimer : control->onClick;
+        for (Key key : control->keys)
             bind(key, handler);
     }
     for (const FormKey &key : spec.keys)
@@ -184,11 +196,11 @@ void installKeyboard(Form &form)
     if (spec.keyboardButtons.empty())
         return;
     std::vector<QWidget *> buttons;
-    for (std::string_view name : spec.keyboardButtons) {
-        auto *button = form.findChild<QWidget *>(toQString(name), Qt::FindDirectChildrenOnly);
+    for (const ControlSpec *control : spec.keyboardButtons) {
+        QWidget *button = form.widgetOf(*control);
         if (!button || !dynamic_cast<ClickableControl *>(button))
-            throw std::runtime_error("the keyboard button " + std::string(name) + " of " + std::string(spec.name)
-                                     + " is no Image or Label of the form");
+            throw std::runtime_error("the keyboard button " + std::string(control->name) + " of "
+                                     + std::string(spec.name) + " is no Image or Label of the form");
         buttons.push_back(button);
     }
     new ButtonWalk(form, std::move(buttons));

@@ -338,23 +338,24 @@ TEST_F(Guide, TabOnAPageGoesOnlyFromPanelToPanel)
     }
 }
 
-// A layout whose keyboard walk names something that is no click area is a fault of the program:
-// showing the form reports it and ends the program, as a missing picture does.
-TEST(KeyboardButtons, ANameThatIsNoImageOrLabelIsReportedWhenTheFormIsShown)
+// A layout whose keyboard walk lists something that is no click area of the form is a fault of
+// the program: showing the form reports it and ends the program, as a missing picture does.
+TEST(KeyboardButtons, AButtonThatIsNoImageOrLabelOfTheFormIsReportedWhenTheFormIsShown)
 {
-    static constexpr ControlSpec controls[] = {
-        {.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}},
-        {.name = "Tick", .kind = ControlKind::Timer, .interval = 1000},
-    };
-    static constexpr std::string_view missing[] = {"Area", "Nowhere"};
-    static constexpr std::string_view timer[] = {"Tick", "Area"};
+    static constexpr ControlSpec area{.name = "Area", .kind = ControlKind::Image, .rect = {0, 0, 20, 20}};
+    static constexpr ControlSpec tick{.name = "Tick", .kind = ControlKind::Timer, .interval = 1000};
+    static constexpr ControlSpec elsewhere{.name = "Elsewhere", .kind = ControlKind::Image, .rect = {0, 0, 5, 5}};
+    static constexpr const ControlSpec *controls[] = {&area, &tick};
+    static constexpr const ControlSpec *missing[] = {&area, &elsewhere};
+    static constexpr const ControlSpec *timer[] = {&tick, &area};
     for (const auto &[walk, culprit] :
-         {std::pair{std::span(missing), "Nowhere"}, std::pair{std::span(timer), "Tick"}}) {
+         {std::pair{std::span(missing), "Elsewhere"}, std::pair{std::span(timer), "Tick"}}) {
         SCOPED_TRACE(culprit);
         const FormSpec form{
             .name = "Walked", .clientWidth = 20, .clientHeight = 20, .controls = controls, .keyboardButtons = walk};
         const FormSpec *table[] = {&form};
         FormRegistry registry(table);
+        keyboard::install(registry);
         MessageBoxAnswerer answerer;
         registry.Show(form);
         ASSERT_TRUE(answerer.answered());

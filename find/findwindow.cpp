@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "controls.h"
 #include "findbar.h"
+#include "findtexts.h"
 #include "form.h"
 #include "formregistry.h"
 #include "utf8.h"
@@ -23,32 +24,11 @@
 
 namespace vostrel {
 
+using namespace findtexts;
+
 Q_LOGGING_CATEGORY(lcFindWindow, "vostrel.findwindow", QtWarningMsg)
 
 namespace {
-
-// What the window says and what a screen reader calls its parts.
-constexpr struct {
-    const char *title = "Find in the guide";
-    const char *field = "Find in the guide";
-    const char *placeholder = "Type a word or a name, then Enter to open the match";
-    const char *list = "Matches";
-    const char *status = "Number of matches";
-    const char *none = "No matches";
-    const char *more = "and %1 more";
-    const char *oneMatch = "1 match";
-    const char *matches = "%1 matches";
-    const char *onePage = "on 1 page";
-    const char *pages = "on %1 pages";
-    const char *cannotSearch = "Cannot search the guide: the embedded file %1: %2.";
-} kTexts;
-
-const QColor kNoMatchColour(255, 214, 214);
-
-QString str(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString nameOf(const FormSpec &form)
 {
@@ -100,7 +80,7 @@ public:
         const GuideSearch::Hit *match = hit(index.row());
         if (!match) {
             if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-                return str(kTexts.more).arg(more());
+                return phrase(kMore).arg(more());
             return role == MoreRole ? QVariant(true) : QVariant();
         }
         switch (role) {
@@ -259,18 +239,18 @@ FindWindow::FindWindow(FormRegistry &registry, std::span<const FormSpec *const> 
     , m_model(new ResultsModel(this))
 {
     setObjectName(QStringLiteral("FindWindow"));
-    setWindowTitle(str(kTexts.title));
+    setWindowTitle(phrase(kWindowTitle));
     setAttribute(Qt::WA_QuitOnClose, false);
     if (owner)
         setWindowIcon(owner->windowIcon());
 
     m_field->setObjectName(QStringLiteral("FindField"));
-    m_field->setAccessibleName(str(kTexts.field));
-    m_field->setPlaceholderText(str(kTexts.placeholder));
+    m_field->setAccessibleName(phrase(kWindowField));
+    m_field->setPlaceholderText(phrase(kWindowPlaceholder));
     m_field->installEventFilter(this);
 
     m_list->setObjectName(QStringLiteral("FindResults"));
-    m_list->setAccessibleName(str(kTexts.list));
+    m_list->setAccessibleName(phrase(kMatchList));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ResultDelegate(pages, m_list));
     m_list->setUniformItemSizes(true);
@@ -278,7 +258,7 @@ FindWindow::FindWindow(FormRegistry &registry, std::span<const FormSpec *const> 
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_status->setObjectName(QStringLiteral("FindStatus"));
-    m_status->setAccessibleName(str(kTexts.status));
+    m_status->setAccessibleName(phrase(kMatchCount));
     m_status->setTextFormat(Qt::PlainText);
 
     auto *layout = new QVBoxLayout(this);
@@ -338,7 +318,7 @@ void FindWindow::searchFor(const QString &typed)
         try {
             m_search = std::make_unique<GuideSearch>(m_pages);
         } catch (const AssetError &error) {
-            m_registry.reportFailure(str(kTexts.cannotSearch).arg(error.asset(), error.reason()));
+            m_registry.reportFailure(phrase(kCannotSearch).arg(error.asset(), error.reason()));
             return;
         }
         qCDebug(lcFindWindow) << "texts read for searching:" << m_search->sourceCount();
@@ -354,12 +334,12 @@ void FindWindow::searchFor(const QString &typed)
     if (typed.isEmpty()) {
         m_status->clear();
     } else if (total == 0) {
-        m_status->setText(str(kTexts.none));
+        m_status->setText(phrase(kNoMatches));
         palette = m_field->palette();
-        palette.setColor(QPalette::Base, kNoMatchColour);
+        palette.setColor(QPalette::Base, noMatchColour());
     } else {
-        m_status->setText((total == 1 ? str(kTexts.oneMatch) : str(kTexts.matches).arg(total)) + QLatin1Char(' ')
-                          + (pages == 1 ? str(kTexts.onePage) : str(kTexts.pages).arg(pages)));
+        m_status->setText((total == 1 ? phrase(kOneMatch) : phrase(kMatches).arg(total)) + QLatin1Char(' ')
+                          + (pages == 1 ? phrase(kOnOnePage) : phrase(kOnPages).arg(pages)));
         // Enter right after typing opens the first match.
         m_list->setCurrentIndex(m_model->index(0));
     }
@@ -377,8 +357,7 @@ bool FindWindow::openRow(int row)
     Form *page = m_registry.window(*source.page);
     if (!page)
         return false;
-    auto *panel = dynamic_cast<TextPanel *>(
-        page->findChild<QPlainTextEdit *>(toQString(source.control), Qt::FindDirectChildrenOnly));
+    auto *panel = dynamic_cast<TextPanel *>(page->widgetOf(*source.control));
     if (!panel)
         return false;
     panel->setFocus(Qt::OtherFocusReason);

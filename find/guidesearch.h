@@ -20,7 +20,7 @@ public:
     // One text panel: which page, which control, the text it shows.
     struct Source {
         const FormSpec *page = nullptr;
-        std::string_view control;
+        const ControlSpec *control = nullptr;
         QString text;
         QString folded;
     };

@@ -39,9 +39,9 @@ std::vector<Expected> expectedMatches(const QString &word)
     std::vector<Expected> found;
     for (const FormSpec *page : kMenuOrder) {
         std::vector<const ControlSpec *> panels;
-        for (const ControlSpec &control : page->controls) {
-            if (control.kind == ControlKind::TextBox)
-                panels.push_back(&control);
+        for (const ControlSpec *control : page->controls) {
+            if (control->kind == ControlKind::TextBox)
+                panels.push_back(control);
         }
         std::sort(panels.begin(), panels.end(), [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
         for (const ControlSpec *panel : panels) {
@@ -221,10 +221,7 @@ TEST_F(FindInGuide, TheSearchTakesThePagesInTheOrderTheMenusButtonsRead)
     // Clicked in the order the keyboard walks the menu, the topic buttons open the pages in the
     // order the find window lists them.
     std::vector<const FormSpec *> opened;
-    for (std::string_view name : Vostrel.keyboardButtons) {
-        const auto area = std::find_if(Vostrel.controls.begin(), Vostrel.controls.end(),
-                                       [&](const ControlSpec &c) { return c.name == name; });
-        ASSERT_NE(area, Vostrel.controls.end());
+    for (const ControlSpec *area : Vostrel.keyboardButtons) {
         if (area->rect.x >= 217 && area->rect.x < 424)
             continue; // the middle column: Zavev and Exit
         QApplication::setActiveWindow(menu);

@@ -1,0 +1,42 @@
+// The guide has no start procedure of its own: the registry shows the splash and the handlers
+// take it from there. The command line may ask for the menu with a page or the find window in
+// front instead, or only for help or the version.
+#include "guide.h"
+
+#include "commandline.h"
+#include "featurelist.h"
+#include "formregistry.h"
+#include "forms.h"
+#include "headstart.h"
+#include "identity.h"
+#include "startup.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace vostrel::app {
+
+int runGuide(int argc, char *argv[])
+{
+    // Read before Qt connects to a display: help, the version and a mistake need none.
+    const CommandLine command = readCommandLine(argumentsOf(argc, argv));
+    if (command.action != CommandLine::Action::Start)
+        return answer(command);
+
+    prepareApplication();
+    // The splash picture decodes on a worker thread while the application connects to the display.
+    std::unique_ptr<HeadStart> headStart;
+    if (command.opensOnTheSplash())
+        headStart = std::make_unique<HeadStart>(forms::Load);
+    QApplication application(argc, argv);
+    identity::applyToApplication();
+
+    FormRegistry registry(forms::table());
+    if (headStart)
+        registry.install(std::move(headStart));
+    installFeatures(registry);
+    return run(registry, command);
+}
+
+} // namespace vostrel::app
