@@ -29,7 +29,7 @@ struct CommandLine {
     // --page: no splash; the menu opens with this page in front.
     const FormSpec *page = nullptr;
     // --find: no splash; the menu opens with the find window in front, searching for these words.
-    std::optional<QString> find;
+    std::optional<QString> find{};
 
     int exitStatus() const { return action == Action::Mistake ? 2 : 0; }
     // Neither: the guide opens on its splash, as without options.

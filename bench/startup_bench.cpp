@@ -33,13 +33,13 @@ using namespace vostrel::bench;
 namespace {
 
 struct Side {
-    std::string program;
-    std::vector<double> mapMs;
-    std::vector<double> firstPaintMs;
-    std::vector<double> peakKiB;
-    std::vector<double> wholeRunMs;
-    std::string windows;
-    std::string painted;
+    std::string program{};
+    std::vector<double> mapMs{};
+    std::vector<double> firstPaintMs{};
+    std::vector<double> peakKiB{};
+    std::vector<double> wholeRunMs{};
+    std::string windows{};
+    std::string painted{};
     bool webEngine = false;
     bool failed = false;
 };

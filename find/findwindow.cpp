@@ -134,37 +134,70 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
         painter->save();
-        const bool selected = opt.state.testFlag(QStyle::State_Selected);
-        const QPalette::ColorGroup group
-            = opt.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        const QRect area = opt.rect.adjusted(6, 0, -6, 0);
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        const Row row(opt);
+        painter->setPen(row.textColour());
+        if (index.data(ResultsModel::MoreRole).toBool())
+            paintMore(painter, row, index.data(Qt::DisplayRole).toString());
+        else
+            paintMatch(painter, row, index);
+        painter->restore();
+    }
 
-        if (index.data(ResultsModel::MoreRole).toBool()) {
-            QFont italic = opt.font;
-            italic.setItalic(true);
-            painter->setFont(italic);
-            painter->setPen(opt.palette.color(QPalette::Disabled, QPalette::Text));
-            painter->drawText(area, flags, index.data(Qt::DisplayRole).toString());
-            painter->restore();
-            return;
+private:
+    // Where and how one row is drawn.
+    struct Row {
+        explicit Row(const QStyleOptionViewItem &opt)
+            : opt(opt)
+            , area(opt.rect.adjusted(6, 0, -6, 0))
+            , metrics(opt.font)
+            , selected(opt.state.testFlag(QStyle::State_Selected))
+            , group(opt.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive)
+        {
         }
 
-        const QFontMetrics metrics(opt.font);
-        const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
-        const int pageWidth = pageColumnWidth(metrics);
-        painter->setFont(opt.font);
-        painter->drawText(area.left(), baseline, index.data(ResultsModel::PageRole).toString());
+        QColor textColour() const
+        {
+            return opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        }
+        QBrush background() const { return opt.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base); }
+        int baseline() const { return area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent(); }
 
+        const QStyleOptionViewItem &opt;
+        const QRect area;
+        const QFontMetrics metrics;
+        const bool selected;
+        const QPalette::ColorGroup group;
+    };
+
+    // The last row: how many more matches there are, in grey italics.
+    static void paintMore(QPainter *painter, const Row &row, const QString &text)
+    {
+        QFont italic = row.opt.font;
+        italic.setItalic(true);
+        painter->setFont(italic);
+        painter->setPen(row.opt.palette.color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(row.area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+
+    // A match's row: the page's name in its column, then the line around the match.
+    void paintMatch(QPainter *painter, const Row &row, const QModelIndex &index) const
+    {
+        painter->setFont(row.opt.font);
+        painter->drawText(row.area.left(), row.baseline(), index.data(ResultsModel::PageRole).toString());
         const QStringList snippet = index.data(ResultsModel::SnippetRole).toStringList();
-        if (snippet.size() != 3) {
-            painter->restore();
+        if (snippet.size() != 3)
             return;
-        }
-        // The line is laid out once, the match in bold, and slid left until the match shows with
-        // as much after it as fits, keeping two fifths of the room for what comes before.
-        QTextLayout line(snippet.join(QString()), opt.font);
+        const int left = row.area.left() + pageColumnWidth(row.metrics) + row.metrics.horizontalAdvance(u' ') * 2;
+        const QRect room(left, row.area.top(), std::max(0, row.area.right() - left), row.area.height());
+        paintSnippet(painter, row, room, snippet);
+    }
+
+    // The line is laid out once, the match in bold, and slid left until the match shows with as
+    // much after it as fits, keeping two fifths of the room for what comes before. Where it is
+    // cut, an ellipsis says so over the cut letters.
+    static void paintSnippet(QPainter *painter, const Row &row, const QRect &room, const QStringList &snippet)
+    {
+        QTextLayout line(snippet.join(QString()), row.opt.font);
         line.setCacheEnabled(true); // shaped once, then measured and drawn from the same glyphs
         QTextCharFormat strong;
         strong.setFontWeight(QFont::Bold);
@@ -173,44 +206,44 @@ public:
         QTextLine only = line.createLine();
         only.setLineWidth(1e6);
         line.endLayout();
-        const qreal matchStart = only.cursorToX(int(snippet[0].size()));
-        const qreal matchEnd = only.cursorToX(int(snippet[0].size() + snippet[1].size()));
-        const qreal total = only.naturalTextWidth();
 
-        const int left = area.left() + pageWidth + metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
-        const QRect room(left, area.top(), std::max(0, area.right() - left), area.height());
-        const QString ellipsis = QStringLiteral("\u2026");
-        const int ellipsisWidth = metrics.horizontalAdvance(ellipsis) + 2;
-        qreal shift = 0;
-        if (total > room.width()) {
-            const qreal beforeShare
-                = std::max(room.width() - (total - matchStart), (room.width() - (matchEnd - matchStart)) * 2 / 5);
-            shift = std::clamp(matchStart - beforeShare, qreal(0), total - room.width());
-            // Start at a whole word, the ellipsis just before it.
-            if (shift > 0) {
-                const qsizetype cut = only.xToCursor(shift + ellipsisWidth, QTextLine::CursorOnCharacter);
-                const qsizetype blank = snippet[0].indexOf(u' ', std::max<qsizetype>(0, cut - 1));
-                if (blank >= 0 && blank + 1 < snippet[0].size())
-                    shift = std::min(only.cursorToX(int(blank + 1)) - ellipsisWidth, matchStart);
-            }
-        }
+        const qreal total = only.naturalTextWidth();
+        const int ellipsisWidth = row.metrics.horizontalAdvance(kEllipsis) + 2;
+        const qreal shift = shiftToShowMatch(only, snippet, room.width(), ellipsisWidth);
         painter->setClipRect(room);
-        line.draw(painter, QPointF(room.left() - shift, area.top() + (area.height() - only.height()) / 2));
-        // Where the line is cut, an ellipsis says so over the cut letters.
-        const QBrush back
-            = selected ? opt.palette.brush(group, QPalette::Highlight) : opt.palette.brush(group, QPalette::Base);
+        line.draw(painter, QPointF(room.left() - shift, row.area.top() + (row.area.height() - only.height()) / 2));
         const auto markCut = [&](int x) {
-            painter->fillRect(QRect(x, area.top(), ellipsisWidth, area.height()), back);
-            painter->drawText(x, baseline, ellipsis);
+            painter->fillRect(QRect(x, row.area.top(), ellipsisWidth, row.area.height()), row.background());
+            painter->drawText(x, row.baseline(), kEllipsis);
         };
         if (shift > 0)
             markCut(room.left());
         if (total - shift > room.width())
             markCut(room.right() + 1 - ellipsisWidth);
-        painter->restore();
     }
 
-private:
+    // How far the line slides left so that its match shows, starting at a whole word.
+    static qreal shiftToShowMatch(const QTextLine &line, const QStringList &snippet, int width, int ellipsisWidth)
+    {
+        const qreal matchStart = line.cursorToX(int(snippet[0].size()));
+        const qreal matchEnd = line.cursorToX(int(snippet[0].size() + snippet[1].size()));
+        const qreal total = line.naturalTextWidth();
+        if (total <= width)
+            return 0;
+        const qreal beforeShare = std::max(width - (total - matchStart), (width - (matchEnd - matchStart)) * 2 / 5);
+        const qreal shift = std::clamp(matchStart - beforeShare, qreal(0), total - width);
+        if (shift <= 0)
+            return shift;
+        // Start at a whole word, the ellipsis just before it.
+        const qsizetype cut = line.xToCursor(shift + ellipsisWidth, QTextLine::CursorOnCharacter);
+        const qsizetype blank = snippet[0].indexOf(u' ', std::max<qsizetype>(0, cut - 1));
+        if (blank >= 0 && blank + 1 < snippet[0].size())
+            return std::min(line.cursorToX(int(blank + 1)) - ellipsisWidth, matchStart);
+        return shift;
+    }
+
+    static inline const QString kEllipsis = QStringLiteral("\u2026");
+
     int pageColumnWidth(const QFontMetrics &metrics) const
     {
         if (m_pageWidthFor != metrics.height()) {

@@ -81,102 +81,239 @@ bool iconDirectoryComplete(const QByteArray &bytes)
     return offset + size <= quint64(bytes.size());
 }
 
-// Qt's GIF decoder says nothing of an image whose compressed data breaks off or goes wrong: it
-// shows what it got. Decoding the LZW stream once more, counting pixels, finds such a file: every
-// code must be in the table, an end code must close the stream, and the pixels must fill the
-// image exactly. Returns what is wrong, or nothing.
-QString gifDataProblem(const QByteArray &b)
+// The bytes of a GIF file, read past their end as -1.
+class GifBytes final
 {
-    const auto byte = [&](qsizetype at) { return at < b.size() ? int(quint8(b[at])) : -1; };
-    const auto u16 = [&](qsizetype at) { return byte(at) | byte(at + 1) << 8; };
-    const auto colourTable = [](int flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; };
-    qsizetype at = 13 + colourTable(byte(10));
-    int images = 0;
-    while (true) {
-        const int block = byte(at);
-        if (block == 0x3B)
-            return images ? QString() : QStringLiteral("no image in it");
-        if (block == 0x21) { // an extension: a label, then sub-blocks up to an empty one
-            at += 2;
-            while (byte(at) > 0)
-                at += byte(at) + 1;
-            if (byte(at) < 0)
-                return QStringLiteral("it ends inside an extension");
-            ++at;
-            continue;
+public:
+    explicit GifBytes(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    int at(qsizetype index) const { return index < m_bytes.size() ? int(quint8(m_bytes[index])) : -1; }
+    int u16(qsizetype index) const { return at(index) | at(index + 1) << 8; }
+
+private:
+    const QByteArray &m_bytes;
+};
+
+// The size of the colour table that a block's packed flags announce.
+int colourTableSize(int flags)
+{
+    return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0;
+}
+
+// Reads an image's LZW codes, packed from the low bit up across its data sub-blocks, up to the
+// empty sub-block that ends them.
+class CodeReader final
+{
+public:
+    CodeReader(const GifBytes &bytes, qsizetype firstBlock)
+        : m_bytes(bytes)
+        , m_block(firstBlock)
+        , m_read(firstBlock + 1)
+    {
+    }
+
+    // The next code of `size` bits; false once the sub-blocks end before it.
+    bool next(int size, int *code)
+    {
+        while (m_held < size) {
+            if (!haveByte())
+                return false;
+            m_bits |= quint32(m_bytes.at(m_read++)) << m_held;
+            m_held += 8;
         }
-        if (block != 0x2C)
-            return QStringLiteral("unknown block 0x%1 at byte %2").arg(block, 2, 16, QLatin1Char('0')).arg(at);
-        ++images;
-        const qint64 pixels = qint64(u16(at + 5)) * u16(at + 7);
-        at += 10 + colourTable(byte(at + 9));
-        const int minimum = byte(at++);
+        *code = int(m_bits & ((1u << size) - 1));
+        m_bits >>= size;
+        m_held -= size;
+        return true;
+    }
+
+    // Where the sub-block after the one being read starts.
+    qsizetype afterBlock() const { return m_block + std::max(0, m_bytes.at(m_block)) + 1; }
+
+private:
+    // Whether a byte is left to read, moving on to the next sub-block when this one is read.
+    bool haveByte()
+    {
+        if (m_bytes.at(m_block) <= 0)
+            return false;
+        if (m_read <= m_block + m_bytes.at(m_block))
+            return true;
+        m_block = afterBlock();
+        m_read = m_block + 1;
+        return m_bytes.at(m_block) > 0;
+    }
+
+    const GifBytes &m_bytes;
+    qsizetype m_block; // the sub-block being read: its size byte
+    qsizetype m_read;  // the next byte to read
+    quint32 m_bits = 0;
+    int m_held = 0;
+};
+
+// Counts the pixels an image's LZW codes stand for, as a decoder would make them, without making
+// them: every code must be in the table the codes before it built.
+class LzwPixelCount final
+{
+public:
+    enum class Step { More, End, NotInTable };
+
+    explicit LzwPixelCount(int minimumCodeSize)
+        : m_minimum(minimumCodeSize)
+        , m_clear(1 << minimumCodeSize)
+        , m_end(m_clear + 1)
+    {
+        m_length.fill(1);
+        restart();
+    }
+
+    int codeSize() const { return m_size; }
+    qint64 pixels() const { return m_pixels; }
+
+    Step take(int code)
+    {
+        if (code == m_clear) {
+            restart();
+            return Step::More;
+        }
+        if (code == m_end)
+            return Step::End;
+        const int run = runOf(code);
+        if (run < 0)
+            return Step::NotInTable;
+        growTable();
+        m_previous = code;
+        m_pixels += run;
+        return Step::More;
+    }
+
+private:
+    void restart()
+    {
+        m_size = m_minimum + 1;
+        m_next = m_end + 1;
+        m_previous = -1;
+    }
+
+    // How many pixels a code stands for; -1 for a code not in the table.
+    int runOf(int code) const
+    {
+        if (code < m_clear || (m_previous >= 0 && code > m_end && code < m_next))
+            return m_length[std::size_t(code)];
+        if (m_previous >= 0 && code == m_next)
+            return m_length[std::size_t(m_previous)] + 1;
+        return -1;
+    }
+
+    void growTable()
+    {
+        if (m_previous < 0 || m_next >= 4096)
+            return;
+        m_length[std::size_t(m_next)] = m_length[std::size_t(m_previous)] + 1;
+        if (++m_next == 1 << m_size && m_size < 12)
+            ++m_size;
+    }
+
+    const int m_minimum;
+    const int m_clear;
+    const int m_end;
+    std::array<int, 4096> m_length; // pixels each table entry stands for
+    int m_size = 0;
+    int m_next = 0;
+    int m_previous = -1;
+    qint64 m_pixels = 0;
+};
+
+// Qt's GIF decoder says nothing of an image whose compressed data breaks off or goes wrong: it
+// shows what it got. Going through the file's blocks and counting the pixels of each image's LZW
+// data finds such a file: every code must be in the table, an end code must close the stream, and
+// the pixels must fill the image exactly.
+class GifCheck final
+{
+public:
+    explicit GifCheck(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    // What is wrong with the file, or nothing.
+    QString problem()
+    {
+        m_at = 13 + colourTableSize(m_bytes.at(10));
+        int images = 0;
+        for (int block = m_bytes.at(m_at); block != 0x3B; block = m_bytes.at(m_at)) {
+            QString wrong;
+            if (block == 0x21) {
+                wrong = skipExtension();
+            } else if (block == 0x2C) {
+                ++images;
+                wrong = checkImage();
+            } else {
+                wrong = QStringLiteral("unknown block 0x%1 at byte %2").arg(block, 2, 16, QLatin1Char('0')).arg(m_at);
+            }
+            if (!wrong.isEmpty())
+                return wrong;
+        }
+        return images ? QString() : QStringLiteral("no image in it");
+    }
+
+private:
+    // An extension: its label, then sub-blocks up to an empty one.
+    QString skipExtension()
+    {
+        m_at += 2;
+        return skipSubBlocks(QStringLiteral("it ends inside an extension"));
+    }
+
+    QString skipSubBlocks(const QString &whenCut)
+    {
+        while (m_bytes.at(m_at) > 0)
+            m_at += m_bytes.at(m_at) + 1;
+        if (m_bytes.at(m_at) < 0)
+            return whenCut;
+        ++m_at;
+        return {};
+    }
+
+    QString checkImage()
+    {
+        const qint64 pixels = qint64(m_bytes.u16(m_at + 5)) * m_bytes.u16(m_at + 7);
+        m_at += 10 + colourTableSize(m_bytes.at(m_at + 9));
+        const int minimum = m_bytes.at(m_at++);
         if (minimum < 2 || minimum > 8)
             return QStringLiteral("LZW code size %1").arg(minimum);
-
-        const int clear = 1 << minimum;
-        const int end = clear + 1;
-        std::array<int, 4096> length; // pixels each table entry stands for
-        length.fill(1);
-        int size = minimum + 1;
-        int next = end + 1;
-        int previous = -1;
-        qint64 decoded = 0;
-        quint32 bits = 0; // codes are packed from the low bit up, across sub-blocks
-        int held = 0;
-        bool ended = false;
-        while (!ended) {
-            const int blockSize = byte(at);
-            if (blockSize <= 0)
-                break;
-            for (qsizetype i = at + 1; i <= at + blockSize && !ended; ++i) {
-                bits |= quint32(byte(i)) << held;
-                held += 8;
-                while (held >= size) {
-                    const int code = int(bits & ((1u << size) - 1));
-                    bits >>= size;
-                    held -= size;
-                    if (code == clear) {
-                        size = minimum + 1;
-                        next = end + 1;
-                        previous = -1;
-                        continue;
-                    }
-                    if (code == end) {
-                        ended = true;
-                        break;
-                    }
-                    int run;
-                    if (code < clear || (previous >= 0 && code > end && code < next))
-                        run = length[code];
-                    else if (previous >= 0 && code == next)
-                        run = length[previous] + 1;
-                    else
-                        return QStringLiteral("LZW code %1 not in the table after %2 pixels").arg(code).arg(decoded);
-                    if (previous >= 0 && next < 4096) {
-                        length[next] = length[previous] + 1;
-                        if (++next == 1 << size && size < 12)
-                            ++size;
-                    }
-                    previous = code;
-                    decoded += run;
-                    if (decoded > pixels)
-                        return QStringLiteral("more pixels than the image holds");
-                }
-            }
-            at += blockSize + 1;
-        }
-        if (!ended)
-            return QStringLiteral("image data without its end code");
-        if (decoded != pixels)
-            return QStringLiteral("%1 pixels for an image of %2").arg(decoded).arg(pixels);
-        while (byte(at) > 0) // what follows the end code, up to the empty sub-block
-            at += byte(at) + 1;
-        if (byte(at) < 0)
-            return QStringLiteral("it ends inside the image data");
-        ++at;
+        if (const QString wrong = countPixels(minimum, pixels); !wrong.isEmpty())
+            return wrong;
+        // What follows the end code, up to the empty sub-block.
+        return skipSubBlocks(QStringLiteral("it ends inside the image data"));
     }
-}
+
+    QString countPixels(int minimum, qint64 pixels)
+    {
+        LzwPixelCount count(minimum);
+        CodeReader codes(m_bytes, m_at);
+        int code = 0;
+        while (codes.next(count.codeSize(), &code)) {
+            const LzwPixelCount::Step step = count.take(code);
+            if (step == LzwPixelCount::Step::NotInTable)
+                return QStringLiteral("LZW code %1 not in the table after %2 pixels").arg(code).arg(count.pixels());
+            if (count.pixels() > pixels)
+                return QStringLiteral("more pixels than the image holds");
+            if (step == LzwPixelCount::Step::End) {
+                m_at = codes.afterBlock();
+                return count.pixels() == pixels
+                    ? QString()
+                    : QStringLiteral("%1 pixels for an image of %2").arg(count.pixels()).arg(pixels);
+            }
+        }
+        return QStringLiteral("image data without its end code");
+    }
+
+    GifBytes m_bytes;
+    qsizetype m_at = 0;
+};
 
 // Qt's JPEG decoder reports damaged data only as a warning in its logging category, and decodes
 // on; collects those warnings while one picture is read on this thread. Pictures may be decoded
@@ -247,7 +384,7 @@ QImage decode(std::string_view asset, const QByteArray &bytes, const char *expec
                          QStringLiteral("truncated %1 file").arg(QString::fromLatin1(container->format).toUpper()));
 
     if (qstrcmp(container->format, "gif") == 0) {
-        if (const QString problem = gifDataProblem(bytes); !problem.isEmpty())
+        if (const QString problem = GifCheck(bytes).problem(); !problem.isEmpty())
             throw AssetError(asset, QStringLiteral("cannot be decoded: damaged image data (%1)").arg(problem));
     }
 

@@ -57,7 +57,7 @@ enum class Key { Enter, Space, Escape, CtrlW, CtrlF };
 //   WebBrowser: rect, tabIndex
 // and, for every kind but Timer, what screen readers say of it: accessibleName, description, role.
 struct ControlSpec {
-    std::string_view name;
+    std::string_view name{};
     ControlKind kind = ControlKind::Image;
     Rect rect{};
     std::string_view picture{}; // embedded picture, relative to the assets folder
@@ -86,8 +86,8 @@ struct FormKey {
 };
 
 struct FormSpec {
-    std::string_view name;
-    std::string_view caption;
+    std::string_view name{};
+    std::string_view caption{};
     int clientWidth = 0;
     int clientHeight = 0;
     Border border = Border::FixedSingle;
@@ -97,7 +97,7 @@ struct FormSpec {
     std::optional<Rgb> backColour{}; // unset: the system's button-face colour
     std::string_view backPicture{};  // drawn unscaled at (0, 0), cut at the client edges
     std::string_view icon{};
-    std::span<const ControlSpec *const> controls; // the first listed lies on top
+    std::span<const ControlSpec *const> controls{}; // the first listed lies on top
     Handler onLoad = nullptr;
     std::string_view description{}; // what a screen reader says of the window beside its caption
     // The click areas that Tab, Shift+Tab and the arrow keys walk through, in reading order; each

@@ -14,8 +14,8 @@ packages=(
     # building
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-webengine-dev libgl-dev
-    # testing and measuring
-    libgtest-dev libgmock-dev libbenchmark-dev
+    # testing and measuring, and the format every C++ file keeps
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
     # the sanitizers' run-time libraries, for the sanitizer build
     libasan8 liblsan0 libubsan1
     # the text panels' face: Liberation Sans, Arial's metric twin (the art generator brings its

@@ -21,18 +21,9 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QWidget *controlOf(Form *window, std::string_view name)
+QWidget *controlOf(Form *window, const ControlSpec &control)
 {
-    return window->findChild<QWidget *>(qs(name), Qt::FindDirectChildrenOnly);
-}
-
-std::string_view captionOf(const FormSpec &form, std::string_view control)
-{
-    for (const ControlSpec *spec : form.controls) {
-        if (spec->name == control)
-            return spec->caption;
-    }
-    throw std::runtime_error("no control " + std::string(control));
+    return window->widgetOf(control);
 }
 
 QAccessibleInterface *accessibleOf(QObject *object)
@@ -62,52 +53,52 @@ TEST_F(Guide, ControlsHaveTheirRolesNamesAndActions)
 {
     const struct {
         const FormSpec *form;
-        const char *control;
+        const ControlSpec *control;
         QAccessible::Role role;
         QString name;
         QStringList actions;
     } cases[] = {
         // The menu's twelve buttons, named by the words drawn on them.
-        {&Vostrel, "Image1", QAccessible::Button, "Features", {kPress, kFocus}},
-        {&Vostrel, "Image2", QAccessible::Button, "Cheats", {kPress, kFocus}},
-        {&Vostrel, "Image3", QAccessible::Button, "Weapons", {kPress, kFocus}},
-        {&Vostrel, "Image4", QAccessible::Button, "Clothing", {kPress, kFocus}},
-        {&Vostrel, "Image5", QAccessible::Button, "Eating", {kPress, kFocus}},
-        {&Vostrel, "Image6", QAccessible::Button, "Walkthrough-Guide", {kPress, kFocus}},
-        {&Vostrel, "Image7", QAccessible::Button, "Gangs", {kPress, kFocus}},
-        {&Vostrel, "Image8", QAccessible::Button, "Vehicles", {kPress, kFocus}},
-        {&Vostrel, "Image9", QAccessible::Button, "Locations", {kPress, kFocus}},
-        {&Vostrel, "Image10", QAccessible::Button, "Overview", {kPress, kFocus}},
-        {&Vostrel, "Image11", QAccessible::Button, "Zavev", {kPress, kFocus}},
-        {&Vostrel, "Label1", QAccessible::Button, "Exit", {kPress, kFocus}},
+        {&Vostrel, &menu::features, QAccessible::Button, "Features", {kPress, kFocus}},
+        {&Vostrel, &menu::cheats, QAccessible::Button, "Cheats", {kPress, kFocus}},
+        {&Vostrel, &menu::weapons, QAccessible::Button, "Weapons", {kPress, kFocus}},
+        {&Vostrel, &menu::clothing, QAccessible::Button, "Clothing", {kPress, kFocus}},
+        {&Vostrel, &menu::eating, QAccessible::Button, "Eating", {kPress, kFocus}},
+        {&Vostrel, &menu::walkthrough, QAccessible::Button, "Walkthrough-Guide", {kPress, kFocus}},
+        {&Vostrel, &menu::gangs, QAccessible::Button, "Gangs", {kPress, kFocus}},
+        {&Vostrel, &menu::vehicles, QAccessible::Button, "Vehicles", {kPress, kFocus}},
+        {&Vostrel, &menu::locations, QAccessible::Button, "Locations", {kPress, kFocus}},
+        {&Vostrel, &menu::overview, QAccessible::Button, "Overview", {kPress, kFocus}},
+        {&Vostrel, &menu::zavev, QAccessible::Button, "Zavev", {kPress, kFocus}},
+        {&Vostrel, &menu::exit, QAccessible::Button, "Exit", {kPress, kFocus}},
         // The splash's home-page line, the pages' banners and Close pictures.
-        {&Load, "Image1", QAccessible::Link, "http://www.quillonsoft.example/", {kPress}},
-        {&Cheats, "Image6", QAccessible::Link, "Quillon Soft home page", {kPress}},
-        {&Weapons, "Image42", QAccessible::Link, "Quillon Soft home page", {kPress}},
-        {&Walkthrough, "Image7", QAccessible::Link, "Quillon Soft home page", {kPress}},
-        {&Weapons, "Image5", QAccessible::Button, "Close", {kPress}},
-        {&Clothing, "Image7", QAccessible::Button, "Close", {kPress}},
-        {&Eating, "Image7", QAccessible::Button, "Close", {kPress}},
-        {&Quillon, "Image5", QAccessible::Button, "Close", {kPress}},
+        {&Load, &load::homePageLine, QAccessible::Link, "http://www.quillonsoft.example/", {kPress}},
+        {&Cheats, &cheats::banner, QAccessible::Link, "Quillon Soft home page", {kPress}},
+        {&Weapons, &weapons::banner, QAccessible::Link, "Quillon Soft home page", {kPress}},
+        {&Walkthrough, &walkthrough::banner, QAccessible::Link, "Quillon Soft home page", {kPress}},
+        {&Weapons, &weapons::close, QAccessible::Button, "Close", {kPress}},
+        {&Clothing, &clothing::close, QAccessible::Button, "Close", {kPress}},
+        {&Eating, &eating::close, QAccessible::Button, "Close", {kPress}},
+        {&Quillon, &quillon::close, QAccessible::Button, "Close", {kPress}},
         // Pictures: graphics with nothing to press.
-        {&Weapons, "Image4", QAccessible::Graphic, "Knuckle Iron", {}},
-        {&Overview, "Image2", QAccessible::Graphic, "PC box cover", {}},
-        {&Clothing, "Image1", QAccessible::Graphic, "Kickback logo", {}},
+        {&Weapons, &weapons::knuckleIron, QAccessible::Graphic, "Knuckle Iron", {}},
+        {&Overview, &overview::pcBoxCover, QAccessible::Graphic, "PC box cover", {}},
+        {&Clothing, &clothing::kickbackLogo, QAccessible::Graphic, "Kickback logo", {}},
         // Text panels, named after their page or what they hold; the about line as static text.
-        {&Vehicles, "Text1", QAccessible::EditableText, "Vehicles", {kFocus}},
-        {&Walkthrough, "Text1", QAccessible::EditableText, "Walkthrough-Guide", {kFocus}},
-        {&Weapons, "Weapons", QAccessible::EditableText, "Close-combat weapons and firearms", {kFocus}},
+        {&Vehicles, &vehicles::text, QAccessible::EditableText, "Vehicles", {kFocus}},
+        {&Walkthrough, &walkthrough::text, QAccessible::EditableText, "Walkthrough-Guide", {kFocus}},
+        {&Weapons, &weapons::leftText, QAccessible::EditableText, "Close-combat weapons and firearms", {kFocus}},
         {&Weapons,
-         "Text1",
+         &weapons::rightText,
          QAccessible::EditableText,
          "Thrown weapons, heavy artillery, equipment and other items",
          {kFocus}},
-        {&Quillon, "Label1", QAccessible::StaticText, qs(captionOf(Quillon, "Label1")), {}},
+        {&Quillon, &quillon::aboutLine, QAccessible::StaticText, qs(quillon::aboutLine.caption), {}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.form->name) + "." + c.control);
+        SCOPED_TRACE(std::string(c.form->name) + "." + std::string(c.control->name));
         Form *window = show(*c.form);
-        QWidget *widget = controlOf(window, c.control);
+        QWidget *widget = controlOf(window, *c.control);
         ASSERT_NE(widget, nullptr);
         QAccessibleInterface *iface = accessibleOf(widget);
         EXPECT_EQ(iface->role(), c.role);
@@ -120,7 +111,7 @@ TEST_F(Guide, ControlsHaveTheirRolesNamesAndActions)
 TEST_F(Guide, AClosePictureTellsItsKeys)
 {
     Form *page = show(Gangs);
-    QAccessibleInterface *close = accessibleOf(controlOf(page, "Image5"));
+    QAccessibleInterface *close = accessibleOf(controlOf(page, gangs::close));
     EXPECT_EQ(close->actionInterface()->keyBindingsForAction(kPress),
               QStringList({QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
                            QKeySequence(Qt::CTRL | Qt::Key_W).toString(QKeySequence::NativeText)}));
@@ -158,7 +149,7 @@ TEST_F(Guide, EveryPictureIsAGraphicWithItsOwnOneSentenceDescription)
                 continue;
             SCOPED_TRACE(std::string(form->name) + "." + std::string(control->name));
             ++pictures;
-            QAccessibleInterface *iface = accessibleOf(controlOf(window, control->name));
+            QAccessibleInterface *iface = accessibleOf(controlOf(window, *control));
             const QString name = iface->text(QAccessible::Name);
             const QString description = iface->text(QAccessible::Description);
             EXPECT_EQ(iface->role(), QAccessible::Graphic);
@@ -182,27 +173,27 @@ TEST_F(Guide, APressDoesWhatAClickDoes)
 {
     Form *menu = show(Vostrel);
     quint64 before = Form::handlersRun();
-    press(accessibleOf(controlOf(menu, "Image3")));
+    press(accessibleOf(controlOf(menu, menu::weapons)));
     ASSERT_TRUE(loaded(Weapons)) << "the Weapons button";
     EXPECT_EQ(Form::handlersRun(), before + 1);
 
     // A picture has nothing to press: asking anyway does nothing.
     Form *weapons = registry.window(Weapons);
     before = Form::handlersRun();
-    accessibleOf(controlOf(weapons, "Image4"))->actionInterface()->doAction(kPress);
+    accessibleOf(controlOf(weapons, weapons::knuckleIron))->actionInterface()->doAction(kPress);
     EXPECT_EQ(Form::handlersRun(), before);
 
-    press(accessibleOf(controlOf(weapons, "Image5")));
+    press(accessibleOf(controlOf(weapons, weapons::close)));
     EXPECT_FALSE(loaded(Weapons)) << "the Close picture";
     EXPECT_TRUE(loaded(Vostrel));
 
-    press(accessibleOf(controlOf(menu, "Label1")));
+    press(accessibleOf(controlOf(menu, menu::exit)));
     EXPECT_TRUE(registry.hasEnded()) << "Exit";
     EXPECT_FALSE(menu->isVisible());
 
     // After the end a press reaches no handler, as a click would not.
     before = Form::handlersRun();
-    press(accessibleOf(controlOf(menu, "Image1")));
+    press(accessibleOf(controlOf(menu, menu::features)));
     EXPECT_EQ(Form::handlersRun(), before);
     EXPECT_FALSE(loaded(Features));
 }
@@ -212,7 +203,7 @@ TEST_F(Guide, TheSplashLinkPressOpensTheAboutWindow)
     registry.start();
     Form *splash = registry.window(Load);
     ASSERT_NE(splash, nullptr);
-    press(accessibleOf(controlOf(splash, "Image1")));
+    press(accessibleOf(controlOf(splash, load::homePageLine)));
     EXPECT_TRUE(loaded(Quillon));
     EXPECT_TRUE(loaded(Load)) << "the splash stays";
 }
@@ -233,7 +224,7 @@ TEST_F(Guide, WindowsListTheirControlsInReadingOrder)
     };
     Form *menu = show(Vostrel);
     QTest::keyClick(menu->windowHandle(), Qt::Key_Tab); // the ring is up
-    ASSERT_EQ(QApplication::focusWidget(), controlOf(menu, "Image1"));
+    ASSERT_EQ(QApplication::focusWidget(), controlOf(menu, menu::features));
     EXPECT_EQ(childNames(accessibleOf(menu)),
               QStringList({"Features", "Clothing", "Eating", "Gangs", "Locations", "Zavev", "Exit", "Cheats", "Weapons",
                            "Walkthrough-Guide", "Vehicles", "Overview"}));

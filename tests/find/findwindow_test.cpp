@@ -26,7 +26,7 @@ using namespace vostrel::forms;
 // A match as the plain oracle finds it: each panel's text searched with QString::indexOf.
 struct Expected {
     const FormSpec *page;
-    QString panel;
+    const ControlSpec *panel;
     qsizetype start;
 };
 
@@ -48,7 +48,7 @@ std::vector<Expected> expectedMatches(const QString &word)
             const QString text = loadPageText(panel->text);
             for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
                  at = text.indexOf(word, at + word.size(), Qt::CaseInsensitive))
-                found.push_back({page, QString::fromUtf8(panel->name.data(), qsizetype(panel->name.size())), at});
+                found.push_back({page, panel, at});
         }
     }
     return found;
@@ -135,7 +135,7 @@ protected:
         auto *panel = dynamic_cast<TextPanel *>(QApplication::focusWidget());
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->window(), page);
-        EXPECT_EQ(panel->objectName(), match.panel);
+        EXPECT_EQ(page->controlOf(panel), match.panel);
         const QTextCursor cursor = panel->textCursor();
         EXPECT_EQ(cursor.selectionStart(), match.start);
         EXPECT_EQ(cursor.selectionEnd(), match.start + word.size());
@@ -278,7 +278,7 @@ TEST_F(FindInGuide, EnterOpensTheChosenMatchSelectedExactlyInThePanelThatHoldsIt
     // itself, and not its first match, so that Down has to choose it.
     const auto inRightPanel = [](const std::vector<Expected> &matches) {
         return std::find_if(matches.begin() + (matches.empty() ? 0 : 1), matches.end(),
-                            [](const Expected &m) { return m.page == &Weapons && m.panel == "Text1"; });
+                            [](const Expected &m) { return m.panel == &weapons::rightText; });
     };
     const QString word = pickWord(kRightPanelWeapons, [&](const auto &m) { return inRightPanel(m) != m.end(); });
     const std::vector<Expected> expected = expectedMatches(word);
@@ -317,7 +317,7 @@ TEST_F(FindInGuide, AnOpenPageComesToTheFrontWithItsSelectionMoved)
     const FormSpec &form = *expected[a].page;
 
     Form *page = show(form);
-    auto *panel = dynamic_cast<TextPanel *>(page->findChild<QPlainTextEdit *>(expected[a].panel));
+    auto *panel = dynamic_cast<TextPanel *>(page->widgetOf(*expected[a].panel));
     ASSERT_NE(panel, nullptr);
     QApplication::setActiveWindow(menu);
     FindWindow *window = find(word);
@@ -402,8 +402,8 @@ TEST_F(FindInGuide, OnTheWeaponsPageCtrlFSearchesThePanelWithTheFocus)
 {
     Form *page = show(Weapons);
     ASSERT_TRUE(QTest::qWaitForWindowActive(page));
-    auto *left = dynamic_cast<TextPanel *>(page->findChild<QPlainTextEdit *>("Weapons"));
-    auto *right = dynamic_cast<TextPanel *>(page->findChild<QPlainTextEdit *>("Text1"));
+    auto *left = dynamic_cast<TextPanel *>(page->widgetOf(weapons::leftText));
+    auto *right = dynamic_cast<TextPanel *>(page->widgetOf(weapons::rightText));
     ASSERT_EQ(QApplication::focusWidget(), left);
     press(page, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), right);

@@ -14,7 +14,8 @@ using namespace vostrel::forms;
 
 struct Page {
     const FormSpec *form;
-    QPoint menuArea; // where the menu's button for it is
+    const ControlSpec *text; // the text panel that has the focus when the page opens
+    QPoint menuArea;         // where the menu's button for it is
     QSize client;
     QPoint banner;  // a point of the banner; on six pages inside the strip it covers a picture
     QPoint close;   // a point of the Close picture
@@ -22,16 +23,16 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {&Overview, {528, 436}, {718, 588}, {60, 570}, {600, 567}, {60, 390}},
-    {&Features, {112, 236}, {720, 587}, {60, 570}, {600, 567}, {60, 60}},
-    {&Cheats, {528, 236}, {720, 587}, {60, 570}, {600, 567}, {60, 200}},
-    {&Weapons, {528, 288}, {726, 587}, {60, 570}, {608, 567}, {40, 300}},
-    {&Clothing, {112, 288}, {720, 587}, {60, 570}, {600, 567}, {30, 20}},
-    {&Eating, {112, 340}, {720, 587}, {60, 570}, {600, 567}, {150, 60}},
-    {&Walkthrough, {528, 340}, {720, 587}, {60, 560}, {600, 567}, {60, 500}},
-    {&Gangs, {112, 388}, {720, 587}, {60, 570}, {600, 567}, {60, 500}},
-    {&Vehicles, {528, 388}, {720, 587}, {60, 570}, {600, 567}, {60, 400}},
-    {&Locations, {112, 440}, {720, 587}, {60, 570}, {600, 567}, {60, 300}},
+    {&Overview, &overview::text, {528, 436}, {718, 588}, {60, 570}, {600, 567}, {60, 390}},
+    {&Features, &features::text, {112, 236}, {720, 587}, {60, 570}, {600, 567}, {60, 60}},
+    {&Cheats, &cheats::text, {528, 236}, {720, 587}, {60, 570}, {600, 567}, {60, 200}},
+    {&Weapons, &weapons::leftText, {528, 288}, {726, 587}, {60, 570}, {608, 567}, {40, 300}},
+    {&Clothing, &clothing::text, {112, 288}, {720, 587}, {60, 570}, {600, 567}, {30, 20}},
+    {&Eating, &eating::text, {112, 340}, {720, 587}, {60, 570}, {600, 567}, {150, 60}},
+    {&Walkthrough, &walkthrough::text, {528, 340}, {720, 587}, {60, 560}, {600, 567}, {60, 500}},
+    {&Gangs, &gangs::text, {112, 388}, {720, 587}, {60, 570}, {600, 567}, {60, 500}},
+    {&Vehicles, &vehicles::text, {528, 388}, {720, 587}, {60, 570}, {600, 567}, {60, 400}},
+    {&Locations, &locations::text, {112, 440}, {720, 587}, {60, 570}, {600, 567}, {60, 300}},
 };
 
 TEST_F(Guide, EveryPageOpensFromTheMenuInItsFrame)
@@ -56,7 +57,7 @@ TEST_F(Guide, EveryPageOpensFromTheMenuInItsFrame)
         auto *panel = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->window(), window);
-        EXPECT_EQ(panel->objectName(), page.form == &Weapons ? "Weapons" : "Text1");
+        EXPECT_EQ(window->controlOf(panel), page.text);
         EXPECT_EQ(panel->verticalScrollBar()->value(), 0);
         EXPECT_GT(panel->toPlainText().size(), 1000);
 
@@ -134,7 +135,7 @@ TEST_F(Guide, AnOpenPageKeepsItsPlaceAndAReopenedOneStartsAtTheTop)
 {
     show(Vostrel);
     Form *vehicles = show(Vehicles);
-    QScrollBar *bar = vehicles->findChild<QPlainTextEdit *>("Text1")->verticalScrollBar();
+    QScrollBar *bar = vehicles->control<TextPanel>(vehicles::text).verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the long vehicle list scrolls";
     bar->setValue(bar->maximum() / 2);
     const int place = bar->value();
@@ -144,16 +145,16 @@ TEST_F(Guide, AnOpenPageKeepsItsPlaceAndAReopenedOneStartsAtTheTop)
 
     vehicles->close();
     Form *again = show(Vehicles);
-    EXPECT_EQ(again->findChild<QPlainTextEdit *>("Text1")->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(again->control<TextPanel>(vehicles::text).verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Guide, TabMovesFromTheLeftWeaponsPanelToTheRightOne)
 {
     Form *weapons = show(Weapons);
     ASSERT_TRUE(QTest::qWaitForWindowActive(weapons));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Weapons");
+    EXPECT_EQ(weapons->controlOf(QApplication::focusWidget()), &weapons::leftText);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text1");
+    EXPECT_EQ(weapons->controlOf(QApplication::focusWidget()), &weapons::rightText);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The splash and the main menu: the start-up sequence and the menu's twelve click areas.
 #include "assets.h"
 #include "guidetest.h"
+#include "utf8.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -14,7 +15,7 @@ using namespace vostrel::forms;
 // Makes the splash's five-second timer tick now.
 void tickSplashTimer(Form *splash)
 {
-    auto *timer = splash->findChild<QTimer *>("Timer1");
+    auto *timer = splash->findChild<QTimer *>(toQString(load::timer.name));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 5000);
     EXPECT_TRUE(timer->isActive());

@@ -156,7 +156,7 @@ TEST_F(Screen, IconAndHandCursorFollowTheRatio)
 
     // The cursor covers the same 32 x 32 layout pixels with the screen's own pixels, and its hot
     // spot, in those pixels, stays on the fingertip at (12, 1).
-    const QCursor cursor = page->findChild<QWidget *>("Image6")->cursor();
+    const QCursor cursor = page->widgetOf(vehicles::banner)->cursor();
     ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
     const QPixmap image = cursor.pixmap();
     EXPECT_EQ(image.size(), (QSizeF(32, 32) * screenRatio()).toSize());
@@ -180,7 +180,7 @@ TEST_F(Screen, TheSplashStartedAheadIsDrawnAndDecoratedForTheRatio)
     expectPicture(screenShot(splash), {0, 0}, Load.backPicture, {Load.clientWidth, Load.clientHeight});
     ASSERT_TRUE(waitFor([&] { return !splash->windowIcon().isNull(); }));
     EXPECT_EQ(splash->windowIcon().availableSizes(), QList<QSize>{atRatio(1) ? QSize(32, 32) : QSize(64, 64)});
-    const QCursor cursor = splash->findChild<QWidget *>("Image1")->cursor();
+    const QCursor cursor = splash->widgetOf(load::homePageLine)->cursor();
     EXPECT_EQ(cursor.pixmap().size(), (QSizeF(32, 32) * screenRatio()).toSize());
     EXPECT_EQ(cursor.hotSpot(), (QPointF(12, 1) * screenRatio()).toPoint());
 }

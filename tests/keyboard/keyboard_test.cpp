@@ -4,6 +4,7 @@
 #include "assets.h"
 #include "guidetest.h"
 #include "keyboard.h"
+#include "utf8.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,28 +20,29 @@ namespace {
 using namespace vostrel::forms;
 
 // The menu's buttons as they read, with the control under each.
-const std::pair<const char *, const char *> kReadingOrder[] = {
-    {"Features", "Image1"},  {"Clothing", "Image4"},
-    {"Eating", "Image5"},    {"Gangs", "Image7"},
-    {"Locations", "Image9"}, {"Zavev", "Image11"},
-    {"Exit", "Label1"},      {"Cheats", "Image2"},
-    {"Weapons", "Image3"},   {"Walkthrough-Guide", "Image6"},
-    {"Vehicles", "Image8"},  {"Overview", "Image10"},
+const std::pair<const char *, const ControlSpec *> kReadingOrder[] = {
+    {"Features", &menu::features},   {"Clothing", &menu::clothing},
+    {"Eating", &menu::eating},       {"Gangs", &menu::gangs},
+    {"Locations", &menu::locations}, {"Zavev", &menu::zavev},
+    {"Exit", &menu::exit},           {"Cheats", &menu::cheats},
+    {"Weapons", &menu::weapons},     {"Walkthrough-Guide", &menu::walkthrough},
+    {"Vehicles", &menu::vehicles},   {"Overview", &menu::overview},
 };
 
-QWidget *button(Form *menu, const char *word)
+QWidget *button(Form *window, const char *word)
 {
     for (const auto &[name, control] : kReadingOrder) {
         if (qstrcmp(name, word) == 0)
-            return menu->findChild<QWidget *>(QString::fromLatin1(control), Qt::FindDirectChildrenOnly);
+            return window->widgetOf(*control);
     }
     throw std::runtime_error(std::string("no menu button ") + word);
 }
 
-QString focusedWord(Form *menu)
+QString focusedWord(Form *window)
 {
+    const ControlSpec *focused = window->controlOf(window->focusWidget());
     for (const auto &[name, control] : kReadingOrder) {
-        if (menu->focusWidget() && menu->focusWidget()->objectName() == QLatin1String(control))
+        if (focused == control)
             return QString::fromLatin1(name);
     }
     return QStringLiteral("(none)");
@@ -236,7 +238,7 @@ TEST_F(Guide, EnterSpaceOrEscapeSkipTheSplashAsItsTimerWould)
         QPointer<Form> splash = registry.window(Load);
         ASSERT_NE(splash, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
-        QPointer<QTimer> timer = splash->findChild<QTimer *>("Timer1");
+        QPointer<QTimer> timer = splash->findChild<QTimer *>(toQString(load::timer.name));
         ASSERT_TRUE(timer && timer->isActive());
 
         key(splash, Qt::Key_Tab); // any other key waits
@@ -326,15 +328,16 @@ TEST_F(Guide, TabOnAPageGoesOnlyFromPanelToPanel)
         SCOPED_TRACE(form->name);
         Form *page = show(*form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(page));
-        QStringList visited;
+        std::vector<const ControlSpec *> visited;
         for (int i = 0; i < 4; ++i) {
             key(page, Qt::Key_Tab);
-            QWidget *focus = QApplication::focusWidget();
-            visited << (qobject_cast<QPlainTextEdit *>(focus) ? focus->objectName() : QStringLiteral("not a panel"));
+            visited.push_back(page->controlOf(QApplication::focusWidget()));
         }
-        EXPECT_EQ(visited,
-                  form == &Weapons ? QStringList({"Text1", "Weapons", "Text1", "Weapons"})
-                                   : QStringList({"Text1", "Text1", "Text1", "Text1"}));
+        using Visits = std::vector<const ControlSpec *>;
+        const Visits panels = form == &Weapons
+            ? Visits{&weapons::rightText, &weapons::leftText, &weapons::rightText, &weapons::leftText}
+            : Visits(4, &cheats::text);
+        EXPECT_EQ(visited, panels);
     }
 }
 

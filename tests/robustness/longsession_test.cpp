@@ -70,8 +70,9 @@ TEST(LongSession, OpeningAndClosingEveryFormLeavesNothingBehind)
 
     for (int n = kWarmUpCycles; n < kCycles; ++n) {
         ASSERT_TRUE(cycle(n));
-        if (n % 100 == 99 || n == kCycles - 1)
+        if (n % 100 == 99 || n == kCycles - 1) {
             ASSERT_EQ(liveCounts(), baseline) << "after cycle " << n;
+        }
     }
     // The count sees what a page decodes: the Weapons page alone shows forty weapon pictures,
     // the banner and the Close picture.

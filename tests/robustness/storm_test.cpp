@@ -12,6 +12,7 @@
 #include "guitest.h"
 #include "probes.h"
 #include "shared.h"
+#include "utf8.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -59,9 +60,9 @@ constexpr std::pair<int, Qt::KeyboardModifiers> kKeys[] = {
     {Qt::Key_Escape, Qt::NoModifier},    {Qt::Key_A, Qt::ControlModifier},
 };
 
-bool isExitArea(const Form *window, const ControlSpec *control)
+bool isExitArea(const ControlSpec *control)
 {
-    return control && &window->spec() == &Vostrel && control->name == "Label1";
+    return control == &menu::exit;
 }
 
 QRect rectOf(const ControlSpec &control)
@@ -136,7 +137,7 @@ private:
         // The storm ticks the splash's timer itself, so that a replay takes the same road
         // whatever the clock says: the real five seconds are pushed out of reach.
         if (Form *splash = m_registry->window(Load)) {
-            if (auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1")))
+            if (auto *timer = splash->findChild<QTimer *>(toQString(load::timer.name)))
                 timer->setInterval(24 * 3600 * 1000);
         }
         settle();
@@ -171,9 +172,9 @@ private:
     }
 
     // A click on this control may go ahead.
-    bool clickable(const Form *window, const ControlSpec *control)
+    bool clickable(const ControlSpec *control)
     {
-        if (isExitArea(window, control))
+        if (isExitArea(control))
             return false;
         if (control && control->onClick == &showQuillon && !m_registry->window(Quillon))
             return chance(kAboutPercent);
@@ -203,7 +204,7 @@ private:
         case Step::ClickAnywhere:
             for (int attempt = 0; attempt < 20; ++attempt) {
                 const QPoint pos(draw(window->width()), draw(window->height()));
-                if (!clickable(window, controlAt(window, pos)))
+                if (!clickable(controlAt(window, pos)))
                     continue;
                 m_handlerBudget = 1;
                 clickAt(window, pos);
@@ -221,7 +222,7 @@ private:
             const ControlSpec &control = *controls[std::size_t(draw(int(controls.size())))];
             const QRect area = rectOf(control);
             const QPoint pos(area.x() + draw(area.width()), area.y() + draw(area.height()));
-            if (!clickable(window, controlAt(window, pos)))
+            if (!clickable(controlAt(window, pos)))
                 return "spared " + where + "." + std::string(control.name);
             m_handlerBudget = 1;
             clickAt(window, pos);
@@ -241,7 +242,7 @@ private:
             // A key may do what a click does (Escape closes a page, Enter presses the menu button
             // that has the focus), and is spared where that click would be.
             const bool presses = modifiers == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Space);
-            if (presses && !clickable(window, focusedControl(window)))
+            if (presses && !clickable(focusedControl(window)))
                 return "spared a key on " + where;
             m_handlerBudget = 1;
             QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
@@ -262,7 +263,7 @@ private:
         }
         case Step::SplashTick: {
             Form *splash = m_registry->window(Load);
-            auto *timer = splash ? splash->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
+            auto *timer = splash ? splash->findChild<QTimer *>(toQString(load::timer.name)) : nullptr;
             if (!timer || !timer->isActive())
                 return "no splash to tick";
             m_handlerBudget = 1;
@@ -277,7 +278,7 @@ private:
             if (chance(50))
                 return endWithQueuedInput(menu, true);
             for (const ControlSpec *control : Vostrel.controls) {
-                if (isExitArea(menu, control)) {
+                if (isExitArea(control)) {
                     m_endRan = true;
                     m_handlerBudget = 1;
                     clickAt(menu, rectOf(*control).center());
@@ -299,7 +300,7 @@ private:
         std::string what;
         if (byExit) {
             for (const ControlSpec *control : Vostrel.controls) {
-                if (isExitArea(window, control))
+                if (isExitArea(control))
                     postClick(window, rectOf(*control).center());
             }
             m_endRan = true;

@@ -187,8 +187,9 @@ TEST(FormWindow, FrameSizeAndPlaceFollowTheLayout)
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << name.toStdString();
         // Only a window the taskbar leaves out is a splash window to the window manager.
         EXPECT_EQ(window->windowType() == Qt::SplashScreen, !spec->showInTaskbar) << name.toStdString();
-        if (spec->border == Border::FixedSingle)
+        if (spec->border == Border::FixedSingle) {
             EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        }
         const QRect frame = window->frameGeometry();
         EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1) << name.toStdString();
         EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << name.toStdString();

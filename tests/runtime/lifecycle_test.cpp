@@ -92,8 +92,9 @@ protected:
         registry.Show(spec);
         Form *window = registry.window(spec);
         EXPECT_NE(window, nullptr);
-        if (window)
+        if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
         return window;
     }
     FormRegistry registry{kTable};

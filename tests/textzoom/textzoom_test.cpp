@@ -26,9 +26,9 @@ namespace {
 
 using namespace vostrel::forms;
 
-QPlainTextEdit *panelOf(Form *window, const char *name = "Text1")
+QPlainTextEdit *panelOf(Form *window, const ControlSpec &panel)
 {
-    return window->findChild<QPlainTextEdit *>(QString::fromLatin1(name));
+    return &window->control<TextPanel>(panel);
 }
 
 int zoomOf(QPlainTextEdit *panel)
@@ -56,7 +56,7 @@ class Zoom : public Guide
 
 TEST_F(Zoom, KeysAndWheelStepBetweenTheLimits)
 {
-    QPlainTextEdit *panel = panelOf(show(Vehicles));
+    QPlainTextEdit *panel = panelOf(show(Vehicles), vehicles::text);
     ASSERT_EQ(zoomOf(panel), 100);
     const int normalPixels = panel->font().pixelSize();
     EXPECT_EQ(normalPixels, 12); // 9 pt at 96 dots per inch
@@ -157,9 +157,10 @@ QStringList tableRows(QPlainTextEdit *panel)
 // and up to 175 % on Clothing, whose widest rows need 0.4 pixels more than the line holds at 200 %.
 TEST_F(Zoom, TablesKeepTheirColumnsAtEverySize)
 {
-    for (const FormSpec *form : {&Clothing, &Gangs, &Eating}) {
+    for (const auto &[form, text] :
+         {std::pair{&Clothing, &clothing::text}, std::pair{&Gangs, &gangs::text}, std::pair{&Eating, &eating::text}}) {
         SCOPED_TRACE(form->name);
-        QPlainTextEdit *panel = panelOf(show(*form));
+        QPlainTextEdit *panel = panelOf(show(*form), *text);
         const auto normal = columnStops(panel);
         const QStringList rows = tableRows(panel);
         ASSERT_GE(normal.size(), 3u);
@@ -177,9 +178,11 @@ TEST_F(Zoom, TablesKeepTheirColumnsAtEverySize)
             const qreal line = panel->viewport()->width() - 2 * margin;
             for (std::size_t row = 0; row < normal.size(); ++row) {
                 ASSERT_EQ(zoomed[row].size(), normal[row].size());
-                for (std::size_t cell = 0; cell < normal[row].size(); ++cell)
-                    if (zoomed[row][cell] != kWrapped)
+                for (std::size_t cell = 0; cell < normal[row].size(); ++cell) {
+                    if (zoomed[row][cell] != kWrapped) {
                         EXPECT_EQ(zoomed[row][cell], normal[row][cell]) << percent << " %, row " << row;
+                    }
+                }
                 // Where the last cell ends: a row that fits its line with room to spare is whole. (A
                 // row ending in a long description wraps inside that cell at every size.)
                 const QString last = rows[qsizetype(row)].section(QLatin1Char('\t'), -1);
@@ -200,8 +203,8 @@ TEST_F(Zoom, TablesKeepTheirColumnsAtEverySize)
 TEST_F(Zoom, EachPanelZoomsOnItsOwnForAsLongAsItsPageIsOpen)
 {
     Form *weapons = show(Weapons);
-    QPlainTextEdit *left = panelOf(weapons, "Weapons");
-    QPlainTextEdit *right = panelOf(weapons, "Text1");
+    QPlainTextEdit *left = panelOf(weapons, weapons::leftText);
+    QPlainTextEdit *right = panelOf(weapons, weapons::rightText);
     left->setFocus();
     press(left, Qt::Key_Plus);
     press(left, Qt::Key_Plus);
@@ -209,19 +212,19 @@ TEST_F(Zoom, EachPanelZoomsOnItsOwnForAsLongAsItsPageIsOpen)
     EXPECT_EQ(zoomOf(right), 100);
 
     // Another page, opened meanwhile, starts at 100 %; the first keeps its zoom.
-    QPlainTextEdit *other = panelOf(show(Cheats));
+    QPlainTextEdit *other = panelOf(show(Cheats), cheats::text);
     EXPECT_EQ(zoomOf(other), 100);
     EXPECT_EQ(zoomOf(left), 125);
 
     // Closed and opened again, the page starts afresh.
     registry.Unload(Weapons);
     settle();
-    EXPECT_EQ(zoomOf(panelOf(show(Weapons), "Weapons")), 100);
+    EXPECT_EQ(zoomOf(panelOf(show(Weapons), weapons::leftText)), 100);
 }
 
 TEST_F(Zoom, TheLineAtTheTopStaysAtTheTop)
 {
-    QPlainTextEdit *panel = panelOf(show(Vehicles));
+    QPlainTextEdit *panel = panelOf(show(Vehicles), vehicles::text);
     panel->verticalScrollBar()->setValue(200);
     const QString top = panel->cursorForPosition(QPoint(0, 0)).block().text();
     ASSERT_FALSE(top.isEmpty());
@@ -237,7 +240,7 @@ TEST_F(Zoom, TheLineAtTheTopStaysAtTheTop)
 TEST_F(Zoom, ThePanelStaysTheSameWidgetWithTheSameText)
 {
     Form *window = show(Gangs);
-    auto *panel = static_cast<TextPanel *>(panelOf(window));
+    auto *panel = static_cast<TextPanel *>(panelOf(window, gangs::text));
     const QRect geometry = panel->geometry();
     const QString text = panel->toPlainText();
     // The text's last long word, searched for from the start.

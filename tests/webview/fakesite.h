@@ -22,8 +22,8 @@ public:
     struct Response {
         int status = 200;
         QByteArray contentType = "text/html; charset=utf-8";
-        QByteArray body;
-        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body{};
+        QList<std::pair<QByteArray, QByteArray>> headers{};
     };
     // Answers a request for an absolute address; a null answer closes the connection unanswered.
     using Route = std::function<std::optional<Response>(const QUrl &url)>;

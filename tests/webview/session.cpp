@@ -136,7 +136,7 @@ protected:
         return window;
     }
 
-    static WebBrowser *viewOf(Form *window) { return window->findChild<WebBrowser *>(QStringLiteral("W")); }
+    static WebBrowser *viewOf(Form *window) { return &window->control<WebBrowser>(forms::quillon::webView); }
 
     static QObject *pageOf(Form *window)
     {
@@ -166,18 +166,21 @@ TEST_F(AboutWindow, ShowsTheAboutLineAndTheCloseButtonAroundAFocusedView)
     EXPECT_EQ(window->size(), QSize(734, 596));
 
     struct Expected {
+        const ControlSpec *control;
         const char *name;
         QRect rect;
     };
-    for (const Expected &control : {Expected{"W", {8, 56, 721, 497}}, Expected{"Image5", {504, 560, 222, 31}},
-                                    Expected{"Label1", {8, 8, 721, 41}}}) {
-        const auto *widget = window->findChild<QWidget *>(QLatin1String(control.name));
-        ASSERT_TRUE(widget) << control.name;
-        EXPECT_EQ(widget->geometry(), control.rect) << control.name;
-        EXPECT_TRUE(widget->isVisible()) << control.name;
+    for (const Expected &expected : {Expected{&forms::quillon::webView, "W", {8, 56, 721, 497}},
+                                     Expected{&forms::quillon::close, "Image5", {504, 560, 222, 31}},
+                                     Expected{&forms::quillon::aboutLine, "Label1", {8, 8, 721, 41}}}) {
+        const auto *widget = window->widgetOf(*expected.control);
+        ASSERT_TRUE(widget) << expected.name;
+        EXPECT_EQ(widget->objectName(), QLatin1String(expected.name));
+        EXPECT_EQ(widget->geometry(), expected.rect) << expected.name;
+        EXPECT_TRUE(widget->isVisible()) << expected.name;
     }
 
-    const auto *label = window->findChild<QLabel *>(QStringLiteral("Label1"));
+    const auto *label = qobject_cast<const QLabel *>(window->widgetOf(forms::quillon::aboutLine));
     EXPECT_EQ(label->text(),
               QStringLiteral("Quillon Soft (http://www.quillonsoft.example/) 2005 - "
                              "\"Zivizerozo about Vostrel\". guide@quillonsoft.example"));
