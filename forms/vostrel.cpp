@@ -12,12 +12,12 @@ namespace menu {
 namespace {
 
 template <const FormSpec &Target>
-void show(Form &me)
+void showForm(Form &me)
 {
     me.registry().Show(Target);
 }
 
-void end(Form &me)
+void endProgram(Form &me)
 {
     me.registry().End();
 }
@@ -36,23 +36,24 @@ constexpr FormKey kKeys[] = {
 } // namespace
 
 constexpr ControlSpec zavev = clickArea("Image11", {224, 368, 193, 41}, showQuillon, "Zavev");
-constexpr ControlSpec overview = clickArea("Image10", {424, 416, 209, 41}, show<Overview>, "Overview");
-constexpr ControlSpec locations = clickArea("Image9", {8, 416, 209, 49}, show<Locations>, "Locations");
-constexpr ControlSpec vehicles = clickArea("Image8", {424, 368, 209, 41}, show<Vehicles>, "Vehicles");
-constexpr ControlSpec gangs = clickArea("Image7", {8, 368, 209, 41}, show<Gangs>, "Gangs");
-constexpr ControlSpec walkthrough = clickArea("Image6", {424, 320, 209, 41}, show<Walkthrough>, "Walkthrough-Guide");
-constexpr ControlSpec eating = clickArea("Image5", {8, 320, 209, 41}, show<Eating>, "Eating");
-constexpr ControlSpec clothing = clickArea("Image4", {8, 264, 209, 49}, show<Clothing>, "Clothing");
-constexpr ControlSpec weapons = clickArea("Image3", {424, 264, 209, 49}, show<Weapons>, "Weapons");
-constexpr ControlSpec cheats = clickArea("Image2", {424, 216, 209, 41}, show<Cheats>, "Cheats");
-constexpr ControlSpec features = clickArea("Image1", {8, 216, 209, 41}, show<Features>, "Features");
+constexpr ControlSpec overview = clickArea("Image10", {424, 416, 209, 41}, showForm<Overview>, "Overview");
+constexpr ControlSpec locations = clickArea("Image9", {8, 416, 209, 49}, showForm<Locations>, "Locations");
+constexpr ControlSpec vehicles = clickArea("Image8", {424, 368, 209, 41}, showForm<Vehicles>, "Vehicles");
+constexpr ControlSpec gangs = clickArea("Image7", {8, 368, 209, 41}, showForm<Gangs>, "Gangs");
+constexpr ControlSpec walkthrough
+    = clickArea("Image6", {424, 320, 209, 41}, showForm<Walkthrough>, "Walkthrough-Guide");
+constexpr ControlSpec eating = clickArea("Image5", {8, 320, 209, 41}, showForm<Eating>, "Eating");
+constexpr ControlSpec clothing = clickArea("Image4", {8, 264, 209, 49}, showForm<Clothing>, "Clothing");
+constexpr ControlSpec weapons = clickArea("Image3", {424, 264, 209, 49}, showForm<Weapons>, "Weapons");
+constexpr ControlSpec cheats = clickArea("Image2", {424, 216, 209, 41}, showForm<Cheats>, "Cheats");
+constexpr ControlSpec features = clickArea("Image1", {8, 216, 209, 41}, showForm<Features>, "Features");
 constexpr ControlSpec exit{
     .name = "Label1",
     .kind = ControlKind::Label,
     .rect = {232, 424, 185, 33},
     .transparent = true,
     .tabIndex = 0,
-    .onClick = end,
+    .onClick = endProgram,
     .accessibleName = "Exit",
 };
 
