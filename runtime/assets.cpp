@@ -317,8 +317,8 @@ private:
 
 // Qt's JPEG decoder reports damaged data only as a warning in its logging category, and decodes
 // on; collects those warnings while one picture is read on this thread. Pictures may be decoded
-// on two threads at once (see HeadStart): each collects only its own thread's warnings, and every
-// other message goes on to the handler that was installed before.
+// on two threads at once (a picture decoded ahead of its window): each collects only its own thread's warnings, and
+// every other message goes on to the handler that was installed before.
 class DecoderComplaints
 {
 public:

@@ -2,7 +2,6 @@
 
 #include "webviewmodule.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QOpenGLContext>
@@ -42,11 +41,6 @@ WebViewModule *webViewModule(QString *error)
         context->create();
         qt_gl_set_global_share_context(context);
     }
-    // On Linux the engine keeps a page's content from screen readers unless told otherwise (it
-    // costs time on every page). Tell it when one is listening as the engine starts: the page is
-    // all there is to read in a web view.
-    if (QAccessible::isActive() && !qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
-        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     QPluginLoader loader(path);
     QObject *instance = loader.instance();
     if (!instance) {

@@ -2,6 +2,7 @@
 #include "hardenedview.h"
 #include "webviewmodule.h"
 
+#include <QAccessible>
 #include <QObject>
 
 #ifdef Q_OS_UNIX
@@ -25,6 +26,15 @@ bool sandboxRefusesToStart()
 #endif
 }
 
+// On Linux the engine keeps a page's content from screen readers unless told otherwise (it costs
+// time on every page). Tell it when one is listening as the engine starts: the page is all there
+// is to read in a web view.
+void letScreenReadersReadPages()
+{
+    if (QAccessible::isActive() && !qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+}
+
 } // namespace
 
 class WebViewPlugin final : public QObject, public WebViewModule
@@ -41,6 +51,7 @@ public:
                                     "start the guide as an ordinary user");
             return nullptr;
         }
+        letScreenReadersReadPages();
         try {
             return new HardenedView(parent);
         } catch (const std::exception &failure) {
