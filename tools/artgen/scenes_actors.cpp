@@ -13,6 +13,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// A colour under a coloured light: each channel scaled by the light's, the alpha kept.
+QColor tinted(const QColor &c, const QColor &t)
+{
+    return QColor(c.red() * t.red() / 255, c.green() * t.green() / 255, c.blue() * t.blue() / 255, c.alpha());
+}
+
 // ---------------------------------------------------------------- vehicles
 
 struct Frame {
@@ -768,6 +774,15 @@ void addCar(Scene &s, double x, double z, double heading, const CarStyle &style)
 
 namespace {
 
+// A figure is drawn in a frame 100 units tall: feet at the origin, y growing downwards, so the
+// head's top is near -100.
+constexpr QColor kFigureOutline(18, 16, 16, 210);
+constexpr double kFigureHeight = 100.0;
+constexpr double kHipY = -50;          // hips of a standing figure
+constexpr double kShoulderY = -81;     // shoulders of a standing figure
+constexpr double kFaceDetailFrom = 38; // figures at least this many pixels tall get eyes and mouth
+constexpr double kHighlightFrom = 14;  // ... and limbs with highlights
+
 struct Piece {
     QPainterPath path;
     bool stroke = false;
@@ -796,372 +811,433 @@ QPointF polar(QPointF from, double len, double angleDeg, double dir)
     return from + QPointF(dir * std::sin(a) * len, std::cos(a) * len);
 }
 
-} // namespace
+// Joint angles of a figure seen side-on, in degrees from hanging straight down: the near and the
+// far leg at hip and knee, the near and the far arm at shoulder and elbow, and the lean forwards.
+struct SideStride {
+    double nearHip = 3, farHip = -3;
+    double nearKnee = 4, farKnee = 4;
+    double nearShoulder = 6, farShoulder = -6;
+    double nearElbow = 12, farElbow = 12;
+    double lean = 0;
+};
 
-void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, double phase, const Outfit &o0,
-                const QColor &tint, bool lightFromLeft)
+SideStride walkStride(double sn)
 {
-    Outfit o = o0;
-    auto tc = [&](QColor c) {
-        return QColor(c.red() * tint.red() / 255, c.green() * tint.green() / 255, c.blue() * tint.blue() / 255,
-                      c.alpha());
-    };
-    o.skin = tc(o.skin);
-    o.hair = tc(o.hair);
-    o.top = tc(o.top);
-    o.jacket = tc(o.jacket);
-    o.legs = tc(o.legs);
-    o.shoes = tc(o.shoes);
-    o.hat = tc(o.hat);
-    o.bandana = tc(o.bandana);
-    const double g = o.girth;
-    const double scale = h / 100.0;
-    const double outlineW = std::max(1.6, 0.5 / scale);
-    const QColor outline(18, 16, 16, 210);
-    const bool detail = h >= 38;
+    SideStride st;
+    st.nearHip = 24 * sn;
+    st.farHip = -st.nearHip;
+    st.nearKnee = 6 + 22 * std::max(0.0, -sn);
+    st.farKnee = 6 + 22 * std::max(0.0, sn);
+    st.nearShoulder = -22 * sn;
+    st.farShoulder = -st.nearShoulder;
+    st.nearElbow = st.farElbow = 18;
+    return st;
+}
 
-    p.save();
-    p.translate(feet);
-    if (pose == Pose::Fallen) {
-        p.rotate(lightFromLeft ? -82 : 82);
-        p.scale(1, 0.55);
-        facing = Facing::Left;
-        pose = Pose::Stand;
+SideStride runStride(double sn)
+{
+    SideStride st;
+    st.nearHip = 42 * sn;
+    st.farHip = -st.nearHip;
+    st.nearKnee = 15 + 70 * std::max(0.0, -sn);
+    st.farKnee = 15 + 70 * std::max(0.0, sn);
+    st.nearShoulder = -45 * sn;
+    st.farShoulder = -st.nearShoulder;
+    st.nearElbow = st.farElbow = 85;
+    st.lean = 6;
+    return st;
+}
+
+SideStride strideFor(Pose pose, double phase)
+{
+    const double sn = std::sin(phase);
+    switch (pose) {
+    case Pose::Walk:
+        return walkStride(sn);
+    case Pose::Run:
+        return runStride(sn);
+    case Pose::Aim:
+        return {16, -14, 4, 8, 90, 80, 0, 10, 0};
+    case Pose::Punch:
+        return {18, -16, 4, 4, 88, 45, 0, 100, 3};
+    case Pose::Wave:
+        return {3, -3, 4, 4, 155, -6, -25, 12, 0};
+    case Pose::Crouch:
+        return {70, -10, 110, 120, 60, 30, 30, 40, 0};
+    case Pose::Sit:
+        return {85, 80, 85, 85, 25, 15, 40, 40, 0};
+    case Pose::Ride:
+        return {62, 58, 105, 100, 62, 58, 5, 8, 9};
+    case Pose::Lean:
+        return {-8, 12, 4, 10, -18, -25, 60, 20, -3};
+    default:
+        return {};
     }
-    p.scale(scale, scale);
-    p.setRenderHint(QPainter::Antialiasing);
+}
 
-    std::vector<Piece> pieces;
-    auto limb = [&](QPainterPath path, double w, QColor c, bool hl = true) {
-        pieces.push_back({std::move(path), true, w, c, hl});
-    };
-    auto fill = [&](QPainterPath path, QColor c, bool hl = true) {
-        pieces.push_back({std::move(path), false, 0, c, hl});
-    };
+// Collects a figure's pieces back to front, then paints them outlined and shaded.
+class FigureSketch final
+{
+public:
+    FigureSketch(const Outfit &o, Pose pose, double phase);
 
-    const QColor upper = o.jacket.alpha() > 0 ? o.jacket : o.top;
-    const double legW = 8.0 * (1 + (g - 1) * 0.45), armW = 5.8 * (1 + (g - 1) * 0.4);
-    const double sw = 10.5 * (1 + (g - 1) * 0.25); // shoulder half width
-    double crouch = pose == Pose::Crouch ? 13 : pose == Pose::Sit ? 20 : pose == Pose::Ride ? 16 : 0;
-    const double hipY = -50 + crouch, shY = -81 + crouch;
-    const double headR = 6.4 * (1 + (g - 1) * 0.15);
-    QPointF headC;
-    QPointF gunHand(0, 0);
-    bool gunSide = false;
-    double gunDir = 1;
+    void sideOn(double dir);
+    void squareOn(bool front, bool detail);
+    void paint(QPainter &p, double outlineW, double h, bool lightFromLeft) const;
+    void drawFace(QPainter &p) const;
+    void drawWeapon(QPainter &p, Facing facing) const;
 
-    if (facing == Facing::Left || facing == Facing::Right) {
-        const double dir = facing == Facing::Right ? 1 : -1;
-        double a1 = 3, a2 = -3, k1 = 4, k2 = 4, b1 = 6, b2 = -6, e1 = 12, e2 = 12, lean = 0;
-        const double sn = std::sin(phase);
-        switch (pose) {
-        case Pose::Walk:
-            a1 = 24 * sn;
-            a2 = -a1;
-            k1 = 6 + 22 * std::max(0.0, -sn);
-            k2 = 6 + 22 * std::max(0.0, sn);
-            b1 = -22 * sn;
-            b2 = -b1;
-            e1 = e2 = 18;
-            break;
-        case Pose::Run:
-            a1 = 42 * sn;
-            a2 = -a1;
-            k1 = 15 + 70 * std::max(0.0, -sn);
-            k2 = 15 + 70 * std::max(0.0, sn);
-            b1 = -45 * sn;
-            b2 = -b1;
-            e1 = e2 = 85;
-            lean = 6;
-            break;
-        case Pose::Aim:
-            a1 = 16;
-            a2 = -14;
-            k1 = 4;
-            k2 = 8;
-            b1 = 90;
-            e1 = 0;
-            b2 = 80;
-            e2 = 10;
-            break;
-        case Pose::Punch:
-            a1 = 18;
-            a2 = -16;
-            b1 = 88;
-            e1 = 0;
-            b2 = 45;
-            e2 = 100;
-            lean = 3;
-            break;
-        case Pose::Wave:
-            b1 = 155;
-            e1 = -25;
-            break;
-        case Pose::Crouch:
-            a1 = 70;
-            k1 = 110;
-            a2 = -10;
-            k2 = 120;
-            b1 = 60;
-            e1 = 30;
-            b2 = 30;
-            e2 = 40;
-            break;
-        case Pose::Sit:
-            a1 = 85;
-            k1 = 85;
-            a2 = 80;
-            k2 = 85;
-            b1 = 25;
-            e1 = 40;
-            b2 = 15;
-            e2 = 40;
-            break;
-        case Pose::Ride:
-            a1 = 62;
-            k1 = 105;
-            a2 = 58;
-            k2 = 100;
-            b1 = 62;
-            e1 = 5;
-            b2 = 58;
-            e2 = 8;
-            lean = 9;
-            break;
-        case Pose::Lean:
-            a1 = -8;
-            a2 = 12;
-            k1 = 4;
-            k2 = 10;
-            b1 = -18;
-            e1 = 60;
-            b2 = -25;
-            e2 = 20;
-            lean = -3;
-            break;
-        default:
-            break;
+private:
+    void limb(QPainterPath path, double w, QColor c, bool hl = true)
+    {
+        pieces_.push_back({std::move(path), true, w, c, hl});
+    }
+    void fill(QPainterPath path, QColor c, bool hl = true) { pieces_.push_back({std::move(path), false, 0, c, hl}); }
+    void holdsWeapon(QPointF hand, double dir)
+    {
+        gunHand_ = hand;
+        gunDir_ = dir;
+    }
+
+    void sideLeg(QPointF hip, double dir, double a, double k, double shadeF);
+    void sideArm(QPointF sh, double dir, double b, double e, double shadeF, bool gunArm);
+    void sideTorso(QPointF sh, double dir, double lean);
+    void sideHead(double dir);
+    void sideHeadwear(double dir);
+    void squareLegs(double hx);
+    void squareTorso(bool front, double hx);
+    void squareArms();
+    void squareHead(bool front);
+    void squareHair(bool front);
+    void squareExtras(bool front, bool detail);
+
+    const Outfit &o_;
+    const Pose pose_;
+    const double phase_;
+    const double g_; // girth: 1 fit, 1.8 fat
+    const QColor upper_;
+    const double legW_, armW_;
+    const double sw_; // shoulder half width
+    const double hipY_, shY_;
+    const double headR_;
+    QPointF headC_;
+    QPointF gunHand_{0, 0};
+    bool gunSide_ = false;
+    double gunDir_ = 1;
+    std::vector<Piece> pieces_;
+};
+
+double crouchFor(Pose pose)
+{
+    return pose == Pose::Crouch ? 13 : pose == Pose::Sit ? 20 : pose == Pose::Ride ? 16 : 0;
+}
+
+FigureSketch::FigureSketch(const Outfit &o, Pose pose, double phase)
+    : o_(o)
+    , pose_(pose)
+    , phase_(phase)
+    , g_(o.girth)
+    , upper_(o.jacket.alpha() > 0 ? o.jacket : o.top)
+    , legW_(8.0 * (1 + (g_ - 1) * 0.45))
+    , armW_(5.8 * (1 + (g_ - 1) * 0.4))
+    , sw_(10.5 * (1 + (g_ - 1) * 0.25))
+    , hipY_(kHipY + crouchFor(pose))
+    , shY_(kShoulderY + crouchFor(pose))
+    , headR_(6.4 * (1 + (g_ - 1) * 0.15))
+{
+}
+
+// ---- seen side-on
+
+void FigureSketch::sideOn(double dir)
+{
+    const SideStride st = strideFor(pose_, phase_);
+    const QPointF hip(0, hipY_), sh(dir * st.lean, shY_);
+    headC_ = QPointF(dir * (st.lean * 1.2 + 1), shY_ - 12);
+    const bool armed = o_.gun || o_.bat;
+    sideArm(sh, dir, st.farShoulder, st.farElbow, 0.72, false);
+    sideLeg(hip, dir, st.farHip, st.farKnee, 0.75);
+    sideTorso(sh, dir, st.lean);
+    sideLeg(hip, dir, st.nearHip, st.nearKnee, 1.0);
+    limb(polyline({sh + QPointF(0, -2), headC_ + QPointF(0, 4)}), 4.5, o_.skin, false); // neck
+    sideArm(sh, dir, st.nearShoulder, st.nearElbow, 1.0,
+            armed && (pose_ == Pose::Aim || pose_ == Pose::Stand || pose_ == Pose::Walk));
+    sideHead(dir);
+}
+
+void FigureSketch::sideLeg(QPointF hip, double dir, double a, double k, double shadeF)
+{
+    const QPointF knee = polar(hip, 23, a, dir), ankle = polar(knee, 24, a - k, dir);
+    limb(polyline({hip, knee, ankle}), legW_, shade(o_.legs, shadeF));
+    limb(polyline({ankle + QPointF(-dir * 1.5, 0), ankle + QPointF(dir * 6, 1)}), 4.6, shade(o_.shoes, shadeF), false);
+}
+
+void FigureSketch::sideArm(QPointF sh, double dir, double b, double e, double shadeF, bool gunArm)
+{
+    const QPointF elbow = polar(sh + QPointF(0, 3), 16, b, dir), hand = polar(elbow, 15, b + e, dir);
+    QColor sleeve = shade(upper_, shadeF);
+    limb(polyline({sh + QPointF(0, 3), elbow, hand}), armW_, sleeve);
+    limb(polyline({hand, hand + (hand - elbow) * 0.12}), armW_ * 0.85, shade(o_.skin, shadeF), false);
+    if (gunArm) {
+        holdsWeapon(hand, dir);
+        gunSide_ = true;
+    }
+}
+
+// The torso in profile, with the belly in front.
+void FigureSketch::sideTorso(QPointF sh, double dir, double lean)
+{
+    const double belly = 6.5 + (g_ - 1) * 16, back = 5.5 + (g_ - 1) * 4;
+    QPainterPath torso;
+    torso.moveTo(sh + QPointF(-dir * 5, -2));
+    torso.quadTo(sh + QPointF(dir * 7, -3), sh + QPointF(dir * 6.5, 6));
+    torso.quadTo(QPointF(dir * (belly + lean * 0.5), (shY_ + hipY_) / 2 + 6), QPointF(dir * 5.5, hipY_ + 2));
+    torso.lineTo(QPointF(-dir * back, hipY_ + 2));
+    torso.quadTo(QPointF(-dir * (back + 1), (shY_ + hipY_) / 2), sh + QPointF(-dir * 5, -2));
+    torso.closeSubpath();
+    fill(torso, upper_);
+}
+
+// The head in profile: skull, nose and hair.
+void FigureSketch::sideHead(double dir)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    QPainterPath head;
+    head.addEllipse(headC, headR * 0.92, headR);
+    fill(head, o_.skin);
+    QPainterPath nose;
+    nose.addEllipse(headC + QPointF(dir * headR * 0.95, headR * 0.05), 1.4, 1.6);
+    fill(nose, o_.skin, false);
+    if (!o_.bald && o_.hat.alpha() == 0) {
+        QPainterPath hair;
+        hair.moveTo(headC + QPointF(dir * headR * 0.8, -headR * 0.45));
+        hair.quadTo(headC + QPointF(0, -headR * 1.45), headC + QPointF(-dir * headR * 1.05, -headR * 0.1));
+        hair.quadTo(headC + QPointF(-dir * headR * 0.9, headR * 0.6), headC + QPointF(-dir * headR * 0.3, headR * 0.4));
+        hair.quadTo(headC + QPointF(0, -headR * 0.5), headC + QPointF(dir * headR * 0.8, -headR * 0.45));
+        fill(hair, o_.hair, false);
+    }
+    sideHeadwear(dir);
+}
+
+// A cap, bandana, shades and beard, in profile.
+void FigureSketch::sideHeadwear(double dir)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    if (o_.hat.alpha() > 0) {
+        QPainterPath cap;
+        cap.moveTo(headC + QPointF(-dir * headR, -headR * 0.1));
+        cap.quadTo(headC + QPointF(0, -headR * 1.6), headC + QPointF(dir * headR, -headR * 0.2));
+        cap.lineTo(headC + QPointF(dir * headR * 1.7, -headR * 0.1));
+        cap.lineTo(headC + QPointF(dir * headR * 0.9, headR * 0.05));
+        cap.lineTo(headC + QPointF(-dir * headR, -headR * 0.1));
+        fill(cap, o_.hat);
+    }
+    if (o_.bandana.alpha() > 0)
+        limb(polyline({headC + QPointF(-dir * headR * 1.0, -headR * 0.35),
+                       headC + QPointF(dir * headR * 0.9, -headR * 0.5)}),
+             3.0, o_.bandana, false);
+    if (o_.shades)
+        limb(polyline({headC + QPointF(dir * headR * 0.2, -headR * 0.12),
+                       headC + QPointF(dir * headR * 0.95, -headR * 0.12)}),
+             2.6, QColor(15, 15, 18), false);
+    if (o_.beard.alpha() > 0)
+        limb(polyline({headC + QPointF(-dir * headR * 0.2, headR * 0.3),
+                       headC + QPointF(dir * headR * 0.2, headR * 0.95),
+                       headC + QPointF(dir * headR * 0.8, headR * 0.75)}),
+             1.6, o_.beard, false);
+}
+
+// ---- seen from the front or the back
+
+void FigureSketch::squareOn(bool front, bool detail)
+{
+    const double hx = 5.0 * (1 + (g_ - 1) * 0.5); // the hips' half width
+    headC_ = QPointF(0, shY_ - 12);
+    squareLegs(hx);
+    squareTorso(front, hx);
+    limb(polyline({QPointF(0, shY_ + 1), headC_ + QPointF(0, 5)}), 5.5, o_.skin, false); // neck
+    squareArms();
+    squareHead(front);
+    squareExtras(front, detail);
+}
+
+void FigureSketch::squareLegs(double hx)
+{
+    const double sn = std::sin(phase_);
+    double lift1 = 0, lift2 = 0;
+    if (pose_ == Pose::Walk) {
+        lift1 = 3 * std::max(0.0, sn);
+        lift2 = 3 * std::max(0.0, -sn);
+    }
+    if (pose_ == Pose::Run) {
+        lift1 = 9 * std::max(0.0, sn);
+        lift2 = 9 * std::max(0.0, -sn);
+    }
+    double spread = pose_ == Pose::Aim || pose_ == Pose::Punch ? 10 : 6.5;
+    if (pose_ == Pose::Crouch)
+        spread = 12;
+    for (int sgn : {-1, 1}) {
+        const double lift = sgn < 0 ? lift1 : lift2;
+        const QPointF hip(sgn * hx, hipY_);
+        const QPointF ankle(sgn * spread * (1 + (g_ - 1) * 0.3), -3 - lift);
+        const QPointF knee = (hip + ankle) / 2 + QPointF(sgn * (pose_ == Pose::Crouch ? 6 : 0.8), -lift * 0.4);
+        limb(polyline({hip, knee, ankle}), legW_, o_.legs);
+        limb(polyline({ankle + QPointF(0, -1), ankle + QPointF(sgn * 1.5, 2.5)}), 5.5, o_.shoes, false);
+    }
+}
+
+// The torso from the front or the back, wider at the belly for a heavy build, with the shirt
+// under an open jacket and the belt.
+void FigureSketch::squareTorso(bool front, double hx)
+{
+    const double g = g_, sw = sw_, shY = shY_, hipY = hipY_;
+    const double waist = 8.5 * (1 + (g - 1) * 0.9), hipW = hx + 4.2;
+    QPainterPath torso;
+    torso.moveTo(-sw, shY);
+    torso.lineTo(sw, shY);
+    torso.quadTo(QPointF(waist + 1.5, (shY + hipY) / 2 - 4), QPointF(waist, hipY - 8));
+    torso.quadTo(QPointF(waist + (g - 1) * 3, hipY - 2), QPointF(hipW, hipY + 3));
+    torso.lineTo(-hipW, hipY + 3);
+    torso.quadTo(QPointF(-waist - (g - 1) * 3, hipY - 2), QPointF(-waist, hipY - 8));
+    torso.quadTo(QPointF(-waist - 1.5, (shY + hipY) / 2 - 4), QPointF(-sw, shY));
+    torso.closeSubpath();
+    fill(torso, upper_);
+    if (front && o_.jacket.alpha() > 0) {
+        QPainterPath shirt;
+        shirt.moveTo(-3.5, shY);
+        shirt.lineTo(3.5, shY);
+        shirt.lineTo(2.8 + (g - 1) * 4, hipY + 2);
+        shirt.lineTo(-2.8 - (g - 1) * 4, hipY + 2);
+        shirt.closeSubpath();
+        fill(shirt, o_.top, false);
+    }
+    limb(polyline({QPointF(-hipW + 0.5, hipY + 1.5), QPointF(hipW - 0.5, hipY + 1.5)}), 2.2, shade(o_.legs, 0.5),
+         false);
+}
+
+void FigureSketch::squareArms()
+{
+    const double g = g_, sw = sw_, shY = shY_;
+    const double sn = std::sin(phase_);
+    for (int sgn : {-1, 1}) {
+        const QPointF sh(sgn * (sw - 1.5), shY + 3);
+        QPointF elbow(sgn * (sw + 2 + (g - 1) * 4), shY + 18), hand(sgn * (sw + 3 + (g - 1) * 5), shY + 35);
+        const double swing = (sgn < 0 ? sn : -sn) * (pose_ == Pose::Run ? 6 : pose_ == Pose::Walk ? 2.5 : 0);
+        hand += QPointF(0, -swing);
+        const bool gunArm = (o_.gun || o_.bat) && sgn > 0;
+        if (pose_ == Pose::Aim && (gunArm || !o_.bat)) {
+            elbow = QPointF(sgn * 8, shY + 11);
+            hand = QPointF(sgn * 2.5, shY + 7);
+        } else if (pose_ == Pose::Punch && sgn > 0) {
+            elbow = QPointF(sgn * 9, shY + 10);
+            hand = QPointF(sgn * 4, shY + 6);
+        } else if (pose_ == Pose::Wave && sgn > 0) {
+            elbow = QPointF(sgn * (sw + 6), shY - 6);
+            hand = QPointF(sgn * (sw + 8), shY - 22);
+        } else if (pose_ == Pose::Run) {
+            elbow = QPointF(sgn * (sw + 2), shY + 14);
+            hand = QPointF(sgn * (sw - 2), shY + 20 - swing);
         }
-        const QPointF hip(0, hipY), sh(dir * lean, shY);
-        headC = QPointF(dir * (lean * 1.2 + 1), shY - 12);
-        auto leg = [&](double a, double k, double shadeF) {
-            const QPointF knee = polar(hip, 23, a, dir), ankle = polar(knee, 24, a - k, dir);
-            limb(polyline({hip, knee, ankle}), legW, shade(o.legs, shadeF));
-            limb(polyline({ankle + QPointF(-dir * 1.5, 0), ankle + QPointF(dir * 6, 1)}), 4.6, shade(o.shoes, shadeF),
-                 false);
-        };
-        auto arm = [&](double b, double e, double shadeF, bool gunArm) {
-            const QPointF elbow = polar(sh + QPointF(0, 3), 16, b, dir), hand = polar(elbow, 15, b + e, dir);
-            QColor sleeve = shade(upper, shadeF);
-            limb(polyline({sh + QPointF(0, 3), elbow, hand}), armW, sleeve);
-            limb(polyline({hand, hand + (hand - elbow) * 0.12}), armW * 0.85, shade(o.skin, shadeF), false);
-            if (gunArm) {
-                gunHand = hand;
-                gunSide = true;
-                gunDir = dir;
-            }
-        };
-        const bool armed = o.gun || o.bat;
-        arm(b2, e2, 0.72, false);
-        leg(a2, k2, 0.75);
-        // Torso in profile, with the belly in front.
-        const double belly = 6.5 + (g - 1) * 16, back = 5.5 + (g - 1) * 4;
-        QPainterPath torso;
-        torso.moveTo(sh + QPointF(-dir * 5, -2));
-        torso.quadTo(sh + QPointF(dir * 7, -3), sh + QPointF(dir * 6.5, 6));
-        torso.quadTo(QPointF(dir * (belly + lean * 0.5), (shY + hipY) / 2 + 6), QPointF(dir * 5.5, hipY + 2));
-        torso.lineTo(QPointF(-dir * back, hipY + 2));
-        torso.quadTo(QPointF(-dir * (back + 1), (shY + hipY) / 2), sh + QPointF(-dir * 5, -2));
-        torso.closeSubpath();
-        fill(torso, upper);
-        leg(a1, k1, 1.0);
-        limb(polyline({sh + QPointF(0, -2), headC + QPointF(0, 4)}), 4.5, o.skin, false); // neck
-        arm(b1, e1, 1.0, armed && (pose == Pose::Aim || pose == Pose::Stand || pose == Pose::Walk));
-        // Head.
-        QPainterPath head;
-        head.addEllipse(headC, headR * 0.92, headR);
-        fill(head, o.skin);
-        QPainterPath nose;
-        nose.addEllipse(headC + QPointF(dir * headR * 0.95, headR * 0.05), 1.4, 1.6);
-        fill(nose, o.skin, false);
-        if (!o.bald && o.hat.alpha() == 0) {
-            QPainterPath hair;
-            hair.moveTo(headC + QPointF(dir * headR * 0.8, -headR * 0.45));
-            hair.quadTo(headC + QPointF(0, -headR * 1.45), headC + QPointF(-dir * headR * 1.05, -headR * 0.1));
-            hair.quadTo(headC + QPointF(-dir * headR * 0.9, headR * 0.6),
-                        headC + QPointF(-dir * headR * 0.3, headR * 0.4));
-            hair.quadTo(headC + QPointF(0, -headR * 0.5), headC + QPointF(dir * headR * 0.8, -headR * 0.45));
-            fill(hair, o.hair, false);
-        }
-        if (o.hat.alpha() > 0) {
-            QPainterPath cap;
-            cap.moveTo(headC + QPointF(-dir * headR, -headR * 0.1));
-            cap.quadTo(headC + QPointF(0, -headR * 1.6), headC + QPointF(dir * headR, -headR * 0.2));
-            cap.lineTo(headC + QPointF(dir * headR * 1.7, -headR * 0.1));
-            cap.lineTo(headC + QPointF(dir * headR * 0.9, headR * 0.05));
-            cap.lineTo(headC + QPointF(-dir * headR, -headR * 0.1));
-            fill(cap, o.hat);
-        }
-        if (o.bandana.alpha() > 0)
-            limb(polyline({headC + QPointF(-dir * headR * 1.0, -headR * 0.35),
-                           headC + QPointF(dir * headR * 0.9, -headR * 0.5)}),
-                 3.0, o.bandana, false);
-        if (o.shades)
-            limb(polyline({headC + QPointF(dir * headR * 0.2, -headR * 0.12),
-                           headC + QPointF(dir * headR * 0.95, -headR * 0.12)}),
-                 2.6, QColor(15, 15, 18), false);
-        if (o.beard.alpha() > 0)
-            limb(polyline({headC + QPointF(-dir * headR * 0.2, headR * 0.3),
-                           headC + QPointF(dir * headR * 0.2, headR * 0.95),
-                           headC + QPointF(dir * headR * 0.8, headR * 0.75)}),
-                 1.6, o.beard, false);
+        limb(polyline({sh, elbow, hand}), armW_, upper_);
+        QPainterPath fist;
+        fist.addEllipse(hand, armW_ * 0.55, armW_ * 0.6);
+        fill(fist, o_.skin, false);
+        if (gunArm)
+            holdsWeapon(hand, sgn);
+    }
+}
+
+// The head from the front or the back: skull, hair, cap and bandana.
+void FigureSketch::squareHead(bool front)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    QPainterPath head;
+    head.addEllipse(headC, headR * 0.88 * (1 + (g_ - 1) * 0.1), headR);
+    fill(head, o_.skin);
+    if (!o_.bald && o_.hat.alpha() == 0)
+        squareHair(front);
+    if (o_.hat.alpha() > 0) {
+        QPainterPath cap;
+        cap.moveTo(headC + QPointF(-headR * 0.95, -headR * 0.25));
+        cap.quadTo(headC + QPointF(0, -headR * 1.75), headC + QPointF(headR * 0.95, -headR * 0.25));
+        cap.closeSubpath();
+        if (front)
+            cap.addEllipse(headC + QPointF(0, -headR * 0.25), headR * 1.05, headR * 0.28);
+        fill(cap, o_.hat);
+    }
+    if (o_.bandana.alpha() > 0) {
+        QPainterPath band;
+        band.addRect(QRectF(headC.x() - headR * 0.92, headC.y() - headR * 0.55, headR * 1.84, headR * 0.32));
+        fill(band, o_.bandana, false);
+    }
+}
+
+void FigureSketch::squareHair(bool front)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    QPainterPath hair;
+    if (front) {
+        hair.moveTo(headC + QPointF(-headR * 0.9, -headR * 0.05));
+        hair.quadTo(headC + QPointF(-headR * 1.0, -headR * 1.3), headC + QPointF(0, -headR * 1.12));
+        hair.quadTo(headC + QPointF(headR * 1.0, -headR * 1.3), headC + QPointF(headR * 0.9, -headR * 0.05));
+        hair.quadTo(headC + QPointF(headR * 0.5, -headR * 0.75), headC + QPointF(0, -headR * 0.65));
+        hair.quadTo(headC + QPointF(-headR * 0.5, -headR * 0.75), headC + QPointF(-headR * 0.9, -headR * 0.05));
     } else {
-        const bool front = facing == Facing::Front;
-        const double sn = std::sin(phase);
-        const double hx = 5.0 * (1 + (g - 1) * 0.5);
-        headC = QPointF(0, shY - 12);
-        double lift1 = 0, lift2 = 0;
-        if (pose == Pose::Walk) {
-            lift1 = 3 * std::max(0.0, sn);
-            lift2 = 3 * std::max(0.0, -sn);
-        }
-        if (pose == Pose::Run) {
-            lift1 = 9 * std::max(0.0, sn);
-            lift2 = 9 * std::max(0.0, -sn);
-        }
-        double spread = pose == Pose::Aim || pose == Pose::Punch ? 10 : 6.5;
-        if (pose == Pose::Crouch)
-            spread = 12;
-        for (int sgn : {-1, 1}) {
-            const double lift = sgn < 0 ? lift1 : lift2;
-            const QPointF hip(sgn * hx, hipY);
-            const QPointF ankle(sgn * spread * (1 + (g - 1) * 0.3), -3 - lift);
-            const QPointF knee = (hip + ankle) / 2 + QPointF(sgn * (pose == Pose::Crouch ? 6 : 0.8), -lift * 0.4);
-            limb(polyline({hip, knee, ankle}), legW, o.legs);
-            limb(polyline({ankle + QPointF(0, -1), ankle + QPointF(sgn * 1.5, 2.5)}), 5.5, o.shoes, false);
-        }
-        // Torso from the front or back, wider at the belly for a heavy build.
-        const double waist = 8.5 * (1 + (g - 1) * 0.9), hipW = hx + 4.2;
-        QPainterPath torso;
-        torso.moveTo(-sw, shY);
-        torso.lineTo(sw, shY);
-        torso.quadTo(QPointF(waist + 1.5, (shY + hipY) / 2 - 4), QPointF(waist, hipY - 8));
-        torso.quadTo(QPointF(waist + (g - 1) * 3, hipY - 2), QPointF(hipW, hipY + 3));
-        torso.lineTo(-hipW, hipY + 3);
-        torso.quadTo(QPointF(-waist - (g - 1) * 3, hipY - 2), QPointF(-waist, hipY - 8));
-        torso.quadTo(QPointF(-waist - 1.5, (shY + hipY) / 2 - 4), QPointF(-sw, shY));
-        torso.closeSubpath();
-        fill(torso, upper);
-        if (front && o.jacket.alpha() > 0) {
-            QPainterPath shirt;
-            shirt.moveTo(-3.5, shY);
-            shirt.lineTo(3.5, shY);
-            shirt.lineTo(2.8 + (g - 1) * 4, hipY + 2);
-            shirt.lineTo(-2.8 - (g - 1) * 4, hipY + 2);
-            shirt.closeSubpath();
-            fill(shirt, o.top, false);
-        }
-        limb(polyline({QPointF(-hipW + 0.5, hipY + 1.5), QPointF(hipW - 0.5, hipY + 1.5)}), 2.2, shade(o.legs, 0.5),
-             false);
-        limb(polyline({QPointF(0, shY + 1), headC + QPointF(0, 5)}), 5.5, o.skin, false);
-        for (int sgn : {-1, 1}) {
-            const QPointF sh(sgn * (sw - 1.5), shY + 3);
-            QPointF elbow(sgn * (sw + 2 + (g - 1) * 4), shY + 18), hand(sgn * (sw + 3 + (g - 1) * 5), shY + 35);
-            const double swing = (sgn < 0 ? sn : -sn) * (pose == Pose::Run ? 6 : pose == Pose::Walk ? 2.5 : 0);
-            hand += QPointF(0, -swing);
-            const bool gunArm = (o.gun || o.bat) && sgn > 0;
-            if (pose == Pose::Aim && (gunArm || !o.bat)) {
-                elbow = QPointF(sgn * 8, shY + 11);
-                hand = QPointF(sgn * 2.5, shY + 7);
-            } else if (pose == Pose::Punch && sgn > 0) {
-                elbow = QPointF(sgn * 9, shY + 10);
-                hand = QPointF(sgn * 4, shY + 6);
-            } else if (pose == Pose::Wave && sgn > 0) {
-                elbow = QPointF(sgn * (sw + 6), shY - 6);
-                hand = QPointF(sgn * (sw + 8), shY - 22);
-            } else if (pose == Pose::Run) {
-                elbow = QPointF(sgn * (sw + 2), shY + 14);
-                hand = QPointF(sgn * (sw - 2), shY + 20 - swing);
-            }
-            limb(polyline({sh, elbow, hand}), armW, upper);
-            QPainterPath fist;
-            fist.addEllipse(hand, armW * 0.55, armW * 0.6);
-            fill(fist, o.skin, false);
-            if (gunArm) {
-                gunHand = hand;
-                gunDir = sgn;
-            }
-        }
-        // Head.
-        QPainterPath head;
-        head.addEllipse(headC, headR * 0.88 * (1 + (g - 1) * 0.1), headR);
-        fill(head, o.skin);
-        if (!o.bald && o.hat.alpha() == 0) {
-            QPainterPath hair;
-            if (front) {
-                hair.moveTo(headC + QPointF(-headR * 0.9, -headR * 0.05));
-                hair.quadTo(headC + QPointF(-headR * 1.0, -headR * 1.3), headC + QPointF(0, -headR * 1.12));
-                hair.quadTo(headC + QPointF(headR * 1.0, -headR * 1.3), headC + QPointF(headR * 0.9, -headR * 0.05));
-                hair.quadTo(headC + QPointF(headR * 0.5, -headR * 0.75), headC + QPointF(0, -headR * 0.65));
-                hair.quadTo(headC + QPointF(-headR * 0.5, -headR * 0.75), headC + QPointF(-headR * 0.9, -headR * 0.05));
-            } else {
-                hair.addEllipse(headC + QPointF(0, -headR * 0.12), headR * 0.92, headR * 0.92);
-            }
-            fill(hair, o.hair, false);
-        }
-        if (o.hat.alpha() > 0) {
-            QPainterPath cap;
-            cap.moveTo(headC + QPointF(-headR * 0.95, -headR * 0.25));
-            cap.quadTo(headC + QPointF(0, -headR * 1.75), headC + QPointF(headR * 0.95, -headR * 0.25));
-            cap.closeSubpath();
-            if (front)
-                cap.addEllipse(headC + QPointF(0, -headR * 0.25), headR * 1.05, headR * 0.28);
-            fill(cap, o.hat);
-        }
-        if (o.bandana.alpha() > 0) {
-            QPainterPath band;
-            band.addRect(QRectF(headC.x() - headR * 0.92, headC.y() - headR * 0.55, headR * 1.84, headR * 0.32));
-            fill(band, o.bandana, false);
-        }
-        if (front && o.tie.alpha() > 0) {
-            QPainterPath tie;
-            tie.moveTo(-1.2, shY + 1);
-            tie.lineTo(1.2, shY + 1);
-            tie.lineTo(1.9, shY + 22);
-            tie.lineTo(0, shY + 25);
-            tie.lineTo(-1.9, shY + 22);
-            tie.closeSubpath();
-            fill(tie, o.tie, false);
-        }
-        if (front && o.beard.alpha() > 0) {
-            QPainterPath beard;
-            beard.moveTo(headC + QPointF(-headR * 0.86, headR * 0.05));
-            beard.quadTo(headC + QPointF(-headR * 0.7, headR * 1.15), headC + QPointF(0, headR * 1.05));
-            beard.quadTo(headC + QPointF(headR * 0.7, headR * 1.15), headC + QPointF(headR * 0.86, headR * 0.05));
-            beard.quadTo(headC + QPointF(headR * 0.6, headR * 0.8), headC + QPointF(0, headR * 0.82));
-            beard.quadTo(headC + QPointF(-headR * 0.6, headR * 0.8), headC + QPointF(-headR * 0.86, headR * 0.05));
-            fill(beard, o.beard, false);
-        }
-        if (front && detail) {
-            if (o.shades) {
-                QPainterPath sh;
-                sh.addRoundedRect(
-                    QRectF(headC.x() - headR * 0.78, headC.y() - headR * 0.28, headR * 1.56, headR * 0.42), 1, 1);
-                fill(sh, QColor(14, 14, 18), false);
-            }
-        }
+        hair.addEllipse(headC + QPointF(0, -headR * 0.12), headR * 0.92, headR * 0.92);
     }
+    fill(hair, o_.hair, false);
+}
 
-    // Outline then fill, piece by piece, so nearer pieces are edged against farther ones.
+// What only shows from the front: the tie, the beard and the shades.
+void FigureSketch::squareExtras(bool front, bool detail)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    const double shY = shY_;
+    if (front && o_.tie.alpha() > 0) {
+        QPainterPath tie;
+        tie.moveTo(-1.2, shY + 1);
+        tie.lineTo(1.2, shY + 1);
+        tie.lineTo(1.9, shY + 22);
+        tie.lineTo(0, shY + 25);
+        tie.lineTo(-1.9, shY + 22);
+        tie.closeSubpath();
+        fill(tie, o_.tie, false);
+    }
+    if (front && o_.beard.alpha() > 0) {
+        QPainterPath beard;
+        beard.moveTo(headC + QPointF(-headR * 0.86, headR * 0.05));
+        beard.quadTo(headC + QPointF(-headR * 0.7, headR * 1.15), headC + QPointF(0, headR * 1.05));
+        beard.quadTo(headC + QPointF(headR * 0.7, headR * 1.15), headC + QPointF(headR * 0.86, headR * 0.05));
+        beard.quadTo(headC + QPointF(headR * 0.6, headR * 0.8), headC + QPointF(0, headR * 0.82));
+        beard.quadTo(headC + QPointF(-headR * 0.6, headR * 0.8), headC + QPointF(-headR * 0.86, headR * 0.05));
+        fill(beard, o_.beard, false);
+    }
+    if (front && detail && o_.shades) {
+        QPainterPath sh;
+        sh.addRoundedRect(QRectF(headC.x() - headR * 0.78, headC.y() - headR * 0.28, headR * 1.56, headR * 0.42), 1, 1);
+        fill(sh, QColor(14, 14, 18), false);
+    }
+}
+
+// ---- painting
+
+// Outline then fill, piece by piece, so nearer pieces are edged against farther ones.
+void FigureSketch::paint(QPainter &p, double outlineW, double h, bool lightFromLeft) const
+{
     const double hlDir = lightFromLeft ? -1 : 1;
-    for (const Piece &part : pieces) {
+    for (const Piece &part : pieces_) {
         if (part.stroke) {
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(outline, part.width + outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(kFigureOutline, part.width + outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(part.path);
             p.setPen(QPen(part.colour, part.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(part.path);
-            if (part.highlight && h >= 14) {
+            if (part.highlight && h >= kHighlightFrom) {
                 QColor hl = mix(part.colour, QColor(255, 255, 255), 0.28);
                 hl.setAlpha(150);
                 p.setPen(QPen(hl, part.width * 0.35, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -1172,7 +1248,7 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
                 p.drawPath(part.path.translated(-hlDir * part.width * 0.3, 0));
             }
         } else {
-            p.setPen(QPen(outline, outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(kFigureOutline, outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             const QRectF b = part.path.boundingRect();
             if (part.highlight) {
                 QLinearGradient lg(b.left(), 0, b.right(), 0);
@@ -1187,26 +1263,36 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
             p.drawPath(part.path);
         }
     }
-    // Face details on larger figures seen from the front.
-    if (detail && facing == Facing::Front) {
-        p.setPen(Qt::NoPen);
-        if (!o.shades) {
-            p.setBrush(QColor(30, 20, 15));
-            p.drawEllipse(headC + QPointF(-headR * 0.36, -headR * 0.08), 0.9, 0.8);
-            p.drawEllipse(headC + QPointF(headR * 0.36, -headR * 0.08), 0.9, 0.8);
-        } else {
-            p.setBrush(QColor(255, 255, 255, 120));
-            p.drawEllipse(headC + QPointF(-headR * 0.45, -headR * 0.14), 0.7, 0.35);
-        }
-        p.setPen(QPen(shade(o.skin, 0.55), 0.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(headC + QPointF(-headR * 0.25, headR * 0.5), headC + QPointF(headR * 0.25, headR * 0.5));
-        p.drawLine(headC + QPointF(0, headR * 0.1), headC + QPointF(headR * 0.08, headR * 0.28));
+}
+
+// Eyes (or the shine on the shades), mouth and nose, for larger figures seen from the front.
+void FigureSketch::drawFace(QPainter &p) const
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    p.setPen(Qt::NoPen);
+    if (!o_.shades) {
+        p.setBrush(QColor(30, 20, 15));
+        p.drawEllipse(headC + QPointF(-headR * 0.36, -headR * 0.08), 0.9, 0.8);
+        p.drawEllipse(headC + QPointF(headR * 0.36, -headR * 0.08), 0.9, 0.8);
+    } else {
+        p.setBrush(QColor(255, 255, 255, 120));
+        p.drawEllipse(headC + QPointF(-headR * 0.45, -headR * 0.14), 0.7, 0.35);
     }
-    // Weapons in hand.
-    if (o.gun && (gunSide || facing != Facing::Left)) {
+    p.setPen(QPen(shade(o_.skin, 0.55), 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(headC + QPointF(-headR * 0.25, headR * 0.5), headC + QPointF(headR * 0.25, headR * 0.5));
+    p.drawLine(headC + QPointF(0, headR * 0.1), headC + QPointF(headR * 0.08, headR * 0.28));
+}
+
+// The pistol or the bat in hand.
+void FigureSketch::drawWeapon(QPainter &p, Facing facing) const
+{
+    const QPointF gunHand = gunHand_;
+    const double gunDir = gunDir_;
+    if (o_.gun && (gunSide_ || facing != Facing::Left)) {
         p.setPen(QPen(QColor(10, 10, 10), 0.8));
         p.setBrush(QColor(40, 40, 44));
-        if (gunSide) {
+        if (gunSide_) {
             QPainterPath gun;
             gun.addRect(QRectF(gunHand.x() - (gunDir < 0 ? 11 : 0), gunHand.y() - 3, 11, 3.2));
             gun.addRect(QRectF(gunHand.x() - (gunDir < 0 ? 2.5 : 0), gunHand.y() - 1, 2.5, 5));
@@ -1217,13 +1303,54 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
             p.drawEllipse(QPointF(gunHand.x(), gunHand.y() - 3.2), 0.9, 0.9);
         }
     }
-    if (o.bat && gunHand != QPointF(0, 0)) {
+    if (o_.bat && gunHand != QPointF(0, 0)) {
         p.setPen(QPen(QColor(20, 15, 10), 4.6, Qt::SolidLine, Qt::RoundCap));
         const QPointF tip = gunHand + QPointF(gunDir * 10, -26);
         p.drawLine(gunHand, tip);
         p.setPen(QPen(QColor(160, 115, 70), 3.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(gunHand, tip);
     }
+}
+
+// The outfit under the light's tint (beard and tie keep their own colours).
+Outfit tintedOutfit(const Outfit &o0, const QColor &tint)
+{
+    Outfit o = o0;
+    for (QColor *c : {&o.skin, &o.hair, &o.top, &o.jacket, &o.legs, &o.shoes, &o.hat, &o.bandana})
+        *c = tinted(*c, tint);
+    return o;
+}
+
+} // namespace
+
+void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, double phase, const Outfit &o0,
+                const QColor &tint, bool lightFromLeft)
+{
+    const Outfit o = tintedOutfit(o0, tint);
+    const double scale = h / kFigureHeight;
+    const double outlineW = std::max(1.6, 0.5 / scale);
+    const bool detail = h >= kFaceDetailFrom;
+
+    p.save();
+    p.translate(feet);
+    if (pose == Pose::Fallen) {
+        p.rotate(lightFromLeft ? -82 : 82);
+        p.scale(1, 0.55);
+        facing = Facing::Left;
+        pose = Pose::Stand;
+    }
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    FigureSketch sketch(o, pose, phase);
+    if (facing == Facing::Left || facing == Facing::Right)
+        sketch.sideOn(facing == Facing::Right ? 1 : -1);
+    else
+        sketch.squareOn(facing == Facing::Front, detail);
+    sketch.paint(p, outlineW, h, lightFromLeft);
+    if (detail && facing == Facing::Front)
+        sketch.drawFace(p);
+    sketch.drawWeapon(p, facing);
     p.restore();
 }
 
@@ -1453,17 +1580,6 @@ void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind ki
                    s.hazeAt(length(base - s.cam().eye())), fromLeft);
     });
 }
-
-} // namespace artgen::scene
-
-namespace artgen::scene {
-
-namespace {
-QColor tinted(const QColor &c, const QColor &t)
-{
-    return QColor(c.red() * t.red() / 255, c.green() * t.green() / 255, c.blue() * t.blue() / 255, c.alpha());
-}
-} // namespace
 
 void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body0,
                    const QColor &tint)
