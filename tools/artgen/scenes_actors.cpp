@@ -19,6 +19,15 @@ QColor tinted(const QColor &c, const QColor &t)
     return QColor(c.red() * t.red() / 255, c.green() * t.green() / 255, c.blue() * t.blue() / 255, c.alpha());
 }
 
+// A colour seen through haze: mixed towards the haze, its alpha kept.
+QColor hazed(const QColor &c, const QColor &haze, double amount)
+{
+    const int a = c.alpha();
+    QColor m = mix(c, haze, amount);
+    m.setAlpha(a);
+    return m;
+}
+
 // ---------------------------------------------------------------- vehicles
 
 struct Frame {
@@ -58,110 +67,165 @@ struct Model {
     double length = 4.6, width = 1.8, height = 1.45;
 };
 
-Model modelFor(Body b)
+// The profiles of each body, cabin and cargo box (z forwards, y up, in metres) and its wheels.
+
+Model saloonModel() // also the taxi and the police car
 {
     Model m;
+    m.body = {{-2.3, 0.30, Tag::Bottom}, {2.3, 0.30, Tag::FrontLow}, {2.36, 0.55, Tag::Front},
+              {2.2, 0.82, Tag::Hood},    {0.95, 0.93, Tag::Deck},    {-1.8, 0.96, Tag::Trunk},
+              {-2.25, 0.93, Tag::Rear},  {-2.36, 0.55, Tag::RearLow}};
+    m.cabin = {{-1.75, 0.93, Tag::Bottom}, {0.9, 0.93, Tag::Glass}, {0.02, 1.42, Tag::Roof}, {-1.1, 1.42, Tag::Glass}};
+    m.wheels = {{1.42, 0.33}, {-1.42, 0.33}};
+    return m;
+}
+
+Model coupeModel() // also the sports car
+{
+    Model m;
+    m.body
+        = {{-2.2, 0.26, Tag::Bottom}, {2.2, 0.26, Tag::FrontLow}, {2.3, 0.45, Tag::Front}, {2.12, 0.68, Tag::Hood},
+           {0.55, 0.84, Tag::Deck},   {-1.7, 0.88, Tag::Trunk},   {-2.2, 0.84, Tag::Rear}, {-2.3, 0.5, Tag::RearLow}};
+    m.cabin
+        = {{-1.6, 0.84, Tag::Bottom}, {0.55, 0.84, Tag::Glass}, {-0.35, 1.22, Tag::Roof}, {-1.05, 1.22, Tag::Glass}};
+    m.bodyHalf = 0.95;
+    m.cabinHalf = 0.76;
+    m.width = 1.9;
+    m.length = 4.5;
+    m.height = 1.25;
+    m.wheels = {{1.38, 0.33}, {-1.38, 0.34}};
+    return m;
+}
+
+Model muscleModel()
+{
+    Model m;
+    m.body
+        = {{-2.45, 0.30, Tag::Bottom}, {2.45, 0.30, Tag::FrontLow}, {2.5, 0.62, Tag::Front}, {2.42, 0.86, Tag::Hood},
+           {0.45, 0.95, Tag::Deck},    {-1.9, 0.95, Tag::Trunk},    {-2.42, 0.9, Tag::Rear}, {-2.5, 0.6, Tag::RearLow}};
+    m.cabin = {{-1.75, 0.94, Tag::Bottom}, {0.45, 0.94, Tag::Glass}, {-0.3, 1.36, Tag::Roof}, {-1.2, 1.36, Tag::Glass}};
+    m.bodyHalf = 0.95;
+    m.cabinHalf = 0.8;
+    m.width = 1.9;
+    m.length = 5.0;
+    m.wheels = {{1.55, 0.36}, {-1.5, 0.37}};
+    return m;
+}
+
+Model vanModel()
+{
+    Model m;
+    m.body = {{-2.45, 0.35, Tag::Bottom}, {2.45, 0.35, Tag::FrontLow}, {2.5, 0.75, Tag::Front},
+              {2.35, 1.05, Tag::Hood},    {1.75, 1.15, Tag::Glass},    {0.95, 2.0, Tag::Roof},
+              {-2.4, 2.05, Tag::Rear},    {-2.45, 0.75, Tag::RearLow}};
+    m.bodyHalf = 0.98;
+    m.width = 1.96;
+    m.length = 5.0;
+    m.height = 2.05;
+    m.wheels = {{1.6, 0.36}, {-1.55, 0.36}};
+    return m;
+}
+
+Model pickupModel()
+{
+    Model m;
+    m.body = {{-2.6, 0.42, Tag::Bottom}, {2.6, 0.42, Tag::FrontLow}, {2.66, 0.75, Tag::Front},   {2.5, 1.06, Tag::Hood},
+              {1.0, 1.12, Tag::Deck},    {-2.55, 1.12, Tag::Rear},   {-2.62, 0.75, Tag::RearLow}};
+    m.cabin = {{-0.6, 1.1, Tag::Bottom}, {1.05, 1.1, Tag::Glass}, {0.45, 1.8, Tag::Roof}, {-0.55, 1.8, Tag::Plain}};
+    m.bodyHalf = 0.98;
+    m.cabinHalf = 0.92;
+    m.width = 1.96;
+    m.length = 5.3;
+    m.height = 1.8;
+    m.wheels = {{1.7, 0.42}, {-1.65, 0.42}};
+    return m;
+}
+
+Model truckModel()
+{
+    Model m;
+    m.body = {{-4.2, 0.55, Tag::Bottom}, {4.2, 0.55, Tag::FrontLow}, {4.25, 1.1, Tag::Front},
+              {4.2, 1.7, Tag::Glass},    {3.8, 2.8, Tag::Roof},      {2.3, 2.85, Tag::Plain},
+              {2.3, 1.2, Tag::Deck},     {-4.2, 1.2, Tag::Rear},     {-4.25, 0.9, Tag::RearLow}};
+    m.box = {{-4.25, 1.25, Tag::Bottom}, {2.1, 1.25, Tag::Plain}, {2.1, 3.6, Tag::Roof}, {-4.25, 3.6, Tag::Rear}};
+    m.bodyHalf = 1.2;
+    m.boxHalf = 1.25;
+    m.width = 2.5;
+    m.length = 8.5;
+    m.height = 3.6;
+    m.wheels = {{3.0, 0.52}, {-2.0, 0.52}, {-3.2, 0.52}};
+    return m;
+}
+
+Model limoModel()
+{
+    Model m;
+    m.body = {{-3.3, 0.30, Tag::Bottom}, {3.3, 0.30, Tag::FrontLow}, {3.36, 0.55, Tag::Front},
+              {3.2, 0.82, Tag::Hood},    {1.8, 0.93, Tag::Deck},     {-2.8, 0.96, Tag::Trunk},
+              {-3.25, 0.93, Tag::Rear},  {-3.36, 0.55, Tag::RearLow}};
+    m.cabin = {{-2.75, 0.93, Tag::Bottom}, {1.75, 0.93, Tag::Glass}, {0.9, 1.42, Tag::Roof}, {-2.1, 1.42, Tag::Glass}};
+    m.length = 6.7;
+    m.wheels = {{2.3, 0.34}, {-2.35, 0.34}};
+    return m;
+}
+
+Model tramModel()
+{
+    Model m;
+    m.body = {{-7.0, 0.35, Tag::Bottom}, {7.0, 0.35, Tag::FrontLow}, {7.2, 0.9, Tag::Front}, {7.2, 1.3, Tag::Glass},
+              {6.9, 3.0, Tag::Roof},     {-6.9, 3.0, Tag::Glass},    {-7.2, 1.3, Tag::Rear}, {-7.2, 0.9, Tag::RearLow}};
+    m.bodyHalf = 1.3;
+    m.width = 2.6;
+    m.length = 14.4;
+    m.height = 3.4;
+    m.wheels = {{4.8, 0.42}, {3.6, 0.42}, {-3.6, 0.42}, {-4.8, 0.42}};
+    return m;
+}
+
+Model busModel()
+{
+    Model m;
+    m.body = {{-5.6, 0.4, Tag::Bottom}, {5.6, 0.4, Tag::FrontLow}, {5.65, 0.9, Tag::Front},   {5.65, 1.3, Tag::Glass},
+              {5.5, 2.9, Tag::Roof},    {-5.5, 3.0, Tag::Rear},    {-5.65, 0.9, Tag::RearLow}};
+    m.bodyHalf = 1.25;
+    m.width = 2.5;
+    m.length = 11.3;
+    m.height = 3.0;
+    m.wheels = {{3.9, 0.5}, {-3.6, 0.5}};
+    return m;
+}
+
+Model shapeFor(Body b)
+{
     switch (b) {
     case Body::Sedan:
     case Body::Taxi:
     case Body::Police:
-        m.body = {{-2.3, 0.30, Tag::Bottom}, {2.3, 0.30, Tag::FrontLow}, {2.36, 0.55, Tag::Front},
-                  {2.2, 0.82, Tag::Hood},    {0.95, 0.93, Tag::Deck},    {-1.8, 0.96, Tag::Trunk},
-                  {-2.25, 0.93, Tag::Rear},  {-2.36, 0.55, Tag::RearLow}};
-        m.cabin
-            = {{-1.75, 0.93, Tag::Bottom}, {0.9, 0.93, Tag::Glass}, {0.02, 1.42, Tag::Roof}, {-1.1, 1.42, Tag::Glass}};
-        m.wheels = {{1.42, 0.33}, {-1.42, 0.33}};
-        break;
+        return saloonModel();
     case Body::Coupe:
     case Body::Sports:
-        m.body = {{-2.2, 0.26, Tag::Bottom}, {2.2, 0.26, Tag::FrontLow}, {2.3, 0.45, Tag::Front},
-                  {2.12, 0.68, Tag::Hood},   {0.55, 0.84, Tag::Deck},    {-1.7, 0.88, Tag::Trunk},
-                  {-2.2, 0.84, Tag::Rear},   {-2.3, 0.5, Tag::RearLow}};
-        m.cabin = {
-            {-1.6, 0.84, Tag::Bottom}, {0.55, 0.84, Tag::Glass}, {-0.35, 1.22, Tag::Roof}, {-1.05, 1.22, Tag::Glass}};
-        m.bodyHalf = 0.95;
-        m.cabinHalf = 0.76;
-        m.width = 1.9;
-        m.length = 4.5;
-        m.height = 1.25;
-        m.wheels = {{1.38, 0.33}, {-1.38, 0.34}};
-        break;
+        return coupeModel();
     case Body::Muscle:
-        m.body = {{-2.45, 0.30, Tag::Bottom}, {2.45, 0.30, Tag::FrontLow}, {2.5, 0.62, Tag::Front},
-                  {2.42, 0.86, Tag::Hood},    {0.45, 0.95, Tag::Deck},     {-1.9, 0.95, Tag::Trunk},
-                  {-2.42, 0.9, Tag::Rear},    {-2.5, 0.6, Tag::RearLow}};
-        m.cabin
-            = {{-1.75, 0.94, Tag::Bottom}, {0.45, 0.94, Tag::Glass}, {-0.3, 1.36, Tag::Roof}, {-1.2, 1.36, Tag::Glass}};
-        m.bodyHalf = 0.95;
-        m.cabinHalf = 0.8;
-        m.width = 1.9;
-        m.length = 5.0;
-        m.wheels = {{1.55, 0.36}, {-1.5, 0.37}};
-        break;
+        return muscleModel();
     case Body::Van:
-        m.body = {{-2.45, 0.35, Tag::Bottom}, {2.45, 0.35, Tag::FrontLow}, {2.5, 0.75, Tag::Front},
-                  {2.35, 1.05, Tag::Hood},    {1.75, 1.15, Tag::Glass},    {0.95, 2.0, Tag::Roof},
-                  {-2.4, 2.05, Tag::Rear},    {-2.45, 0.75, Tag::RearLow}};
-        m.bodyHalf = 0.98;
-        m.width = 1.96;
-        m.length = 5.0;
-        m.height = 2.05;
-        m.wheels = {{1.6, 0.36}, {-1.55, 0.36}};
-        break;
+        return vanModel();
     case Body::Pickup:
-        m.body = {{-2.6, 0.42, Tag::Bottom},  {2.6, 0.42, Tag::FrontLow}, {2.66, 0.75, Tag::Front},
-                  {2.5, 1.06, Tag::Hood},     {1.0, 1.12, Tag::Deck},     {-2.55, 1.12, Tag::Rear},
-                  {-2.62, 0.75, Tag::RearLow}};
-        m.cabin = {{-0.6, 1.1, Tag::Bottom}, {1.05, 1.1, Tag::Glass}, {0.45, 1.8, Tag::Roof}, {-0.55, 1.8, Tag::Plain}};
-        m.bodyHalf = 0.98;
-        m.cabinHalf = 0.92;
-        m.width = 1.96;
-        m.length = 5.3;
-        m.height = 1.8;
-        m.wheels = {{1.7, 0.42}, {-1.65, 0.42}};
-        break;
+        return pickupModel();
     case Body::Truck:
-        m.body = {{-4.2, 0.55, Tag::Bottom}, {4.2, 0.55, Tag::FrontLow}, {4.25, 1.1, Tag::Front},
-                  {4.2, 1.7, Tag::Glass},    {3.8, 2.8, Tag::Roof},      {2.3, 2.85, Tag::Plain},
-                  {2.3, 1.2, Tag::Deck},     {-4.2, 1.2, Tag::Rear},     {-4.25, 0.9, Tag::RearLow}};
-        m.box = {{-4.25, 1.25, Tag::Bottom}, {2.1, 1.25, Tag::Plain}, {2.1, 3.6, Tag::Roof}, {-4.25, 3.6, Tag::Rear}};
-        m.bodyHalf = 1.2;
-        m.boxHalf = 1.25;
-        m.width = 2.5;
-        m.length = 8.5;
-        m.height = 3.6;
-        m.wheels = {{3.0, 0.52}, {-2.0, 0.52}, {-3.2, 0.52}};
-        break;
+        return truckModel();
     case Body::Limo:
-        m.body = {{-3.3, 0.30, Tag::Bottom}, {3.3, 0.30, Tag::FrontLow}, {3.36, 0.55, Tag::Front},
-                  {3.2, 0.82, Tag::Hood},    {1.8, 0.93, Tag::Deck},     {-2.8, 0.96, Tag::Trunk},
-                  {-3.25, 0.93, Tag::Rear},  {-3.36, 0.55, Tag::RearLow}};
-        m.cabin
-            = {{-2.75, 0.93, Tag::Bottom}, {1.75, 0.93, Tag::Glass}, {0.9, 1.42, Tag::Roof}, {-2.1, 1.42, Tag::Glass}};
-        m.length = 6.7;
-        m.wheels = {{2.3, 0.34}, {-2.35, 0.34}};
-        break;
+        return limoModel();
     case Body::Tram:
-        m.body = {{-7.0, 0.35, Tag::Bottom}, {7.0, 0.35, Tag::FrontLow}, {7.2, 0.9, Tag::Front},
-                  {7.2, 1.3, Tag::Glass},    {6.9, 3.0, Tag::Roof},      {-6.9, 3.0, Tag::Glass},
-                  {-7.2, 1.3, Tag::Rear},    {-7.2, 0.9, Tag::RearLow}};
-        m.bodyHalf = 1.3;
-        m.width = 2.6;
-        m.length = 14.4;
-        m.height = 3.4;
-        m.wheels = {{4.8, 0.42}, {3.6, 0.42}, {-3.6, 0.42}, {-4.8, 0.42}};
-        break;
+        return tramModel();
     case Body::Bus:
-        m.body
-            = {{-5.6, 0.4, Tag::Bottom}, {5.6, 0.4, Tag::FrontLow}, {5.65, 0.9, Tag::Front},   {5.65, 1.3, Tag::Glass},
-               {5.5, 2.9, Tag::Roof},    {-5.5, 3.0, Tag::Rear},    {-5.65, 0.9, Tag::RearLow}};
-        m.bodyHalf = 1.25;
-        m.width = 2.5;
-        m.length = 11.3;
-        m.height = 3.0;
-        m.wheels = {{3.9, 0.5}, {-3.6, 0.5}};
-        break;
+        return busModel();
     }
+    return Model();
+}
+
+Model modelFor(Body b)
+{
+    Model m = shapeFor(b);
     if (!m.cabin.empty()) {
         m.cabinZ0 = m.cabin[0].z;
         m.cabinZ1 = m.cabin[1].z;
@@ -478,110 +542,140 @@ struct CarPainter {
         }
     }
 
+    // The strip of panel from one profile vertex to the next, w across the vehicle and len long.
     void edge(QPainter &p, Tag tag, double w, double len) const
     {
         const QColor c = paint();
         const bool wreck = st.wreck > 0.5;
         const QRectF all(0, 0, w, len);
         switch (tag) {
-        case Tag::Glass: {
-            p.fillRect(all, shade(c, 0.7));
-            paintGlass(p, all.adjusted(0.07, 0.05, -0.07, -0.05), wreck);
-            if (!wreck) {
-                QLinearGradient g(0, 0, w, len);
-                g.setColorAt(0.3, QColor(255, 255, 255, 0));
-                g.setColorAt(0.45, QColor(255, 255, 255, 70));
-                g.setColorAt(0.6, QColor(255, 255, 255, 0));
-                p.fillRect(all, g);
-            }
+        case Tag::Glass:
+            windscreen(p, all, c, wreck);
             break;
-        }
-        case Tag::Front: {
-            p.fillRect(all, shade(c, 0.9));
-            p.fillRect(QRectF(w * 0.3, len * 0.2, w * 0.4, len * 0.6), QColor(30, 30, 32));
-            p.setPen(QPen(QColor(90, 90, 95), 0.03));
-            for (double y = len * 0.3; y < len * 0.8; y += 0.06)
-                p.drawLine(QPointF(w * 0.3, y), QPointF(w * 0.7, y));
-            p.setPen(Qt::NoPen);
-            const QColor lamp = st.lightsOn ? QColor(255, 255, 235) : QColor(215, 220, 225);
-            for (double x : {0.06, w - 0.06 - w * 0.2}) {
-                p.fillRect(QRectF(x, len * 0.2, w * 0.2, len * 0.55), wreck ? QColor(25, 25, 25) : lamp);
-                p.fillRect(QRectF(x + w * 0.02, len * 0.25, w * 0.06, len * 0.2), QColor(255, 255, 255));
-            }
-            if (st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Tram)
-                p.fillRect(QRectF(w * 0.25, len * 0.05, w * 0.5, len * 0.9), QColor(40, 40, 44));
+        case Tag::Front:
+            grille(p, all, c, wreck);
             break;
-        }
         case Tag::FrontLow:
-        case Tag::RearLow: {
-            p.fillRect(all, QColor(40, 40, 44));
-            p.fillRect(QRectF(0, 0, w, 0.04), QColor(120, 120, 125));
-            if (tag == Tag::RearLow || st.body != Body::Truck) {
-                p.fillRect(QRectF(w / 2 - 0.26, len * 0.15, 0.52, std::min(0.13, len * 0.6)), QColor(230, 230, 220));
-                if (tag == Tag::RearLow && (st.body == Body::Van || st.body == Body::Truck || st.body == Body::Bus)) {
-                    const QColor tl = st.brakeLights ? QColor(255, 40, 30) : QColor(170, 20, 20);
-                    p.fillRect(QRectF(0.05, 0, 0.3, len * 0.5), tl);
-                    p.fillRect(QRectF(w - 0.35, 0, 0.3, len * 0.5), tl);
-                }
-            }
+        case Tag::RearLow:
+            bumper(p, tag, w, len);
             break;
-        }
-        case Tag::Rear: {
-            p.fillRect(all, shade(c, 0.92));
-            if (st.body == Body::Van || st.body == Body::Bus || st.body == Body::Tram) {
-                paintGlass(p, QRectF(0.15, 0.15, w - 0.3, len * 0.35), wreck);
-                p.fillRect(QRectF(w / 2 - 0.02, 0.1, 0.04, len - 0.1), QColor(0, 0, 0, 120));
-                break;
-            }
-            if (st.body == Body::Truck) {
-                p.fillRect(all, QColor(50, 50, 55));
-                break;
-            }
-            const QColor tl = wreck ? QColor(30, 25, 25) : st.brakeLights ? QColor(255, 45, 35) : QColor(185, 25, 25);
-            p.fillRect(QRectF(0.05, len * 0.15, w * 0.24, len * 0.6), tl);
-            p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.15, w * 0.24, len * 0.6), tl);
-            p.fillRect(QRectF(0.05, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
-            p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
-            p.fillRect(QRectF(w * 0.3, len * 0.1, w * 0.4, 0.02), QColor(0, 0, 0, 120));
+        case Tag::Rear:
+            tail(p, all, c, wreck);
             break;
-        }
         case Tag::Hood:
         case Tag::Deck:
         case Tag::Trunk:
         case Tag::Roof:
-        case Tag::Plain: {
-            QLinearGradient g(0, 0, w, len);
-            g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.18));
-            g.setColorAt(0.5, c);
-            g.setColorAt(1, shade(c, 0.9));
-            p.fillRect(all, g);
-            if (st.body == Body::Pickup && tag == Tag::Deck && len > 2) {
-                p.fillRect(QRectF(0.12, len * 0.02, w - 0.24, len * 0.96), QColor(45, 42, 40));
-                p.setPen(QPen(QColor(70, 66, 62), 0.04));
-                for (double x = 0.3; x < w - 0.2; x += 0.25)
-                    p.drawLine(QPointF(x, len * 0.05), QPointF(x, len * 0.95));
-                p.setPen(Qt::NoPen);
-            }
-            if (st.body == Body::Muscle && st.paint2.alpha() > 0) {
-                p.fillRect(QRectF(w / 2 - 0.28, 0, 0.18, len), st.paint2);
-                p.fillRect(QRectF(w / 2 + 0.1, 0, 0.18, len), st.paint2);
-            }
-            if (st.body == Body::Police && st.paint2.alpha() > 0 && tag == Tag::Roof)
-                p.fillRect(all, st.paint2);
-            if (!wreck) {
-                QLinearGradient hl(0, 0, w, 0);
-                hl.setColorAt(0.25, QColor(255, 255, 255, 0));
-                hl.setColorAt(0.4, QColor(255, 255, 255, 45));
-                hl.setColorAt(0.55, QColor(255, 255, 255, 0));
-                p.fillRect(all, hl);
-            } else {
-                soot(p, all);
-            }
+        case Tag::Plain:
+            panel(p, tag, all, c, wreck);
             break;
-        }
         case Tag::Bottom:
             p.fillRect(all, QColor(32, 32, 34));
             break;
+        }
+    }
+
+    void windscreen(QPainter &p, const QRectF &all, const QColor &c, bool wreck) const
+    {
+        const double w = all.width(), len = all.height();
+        p.fillRect(all, shade(c, 0.7));
+        paintGlass(p, all.adjusted(0.07, 0.05, -0.07, -0.05), wreck);
+        if (!wreck) {
+            QLinearGradient g(0, 0, w, len);
+            g.setColorAt(0.3, QColor(255, 255, 255, 0));
+            g.setColorAt(0.45, QColor(255, 255, 255, 70));
+            g.setColorAt(0.6, QColor(255, 255, 255, 0));
+            p.fillRect(all, g);
+        }
+    }
+
+    // The grille between the headlamps.
+    void grille(QPainter &p, const QRectF &all, const QColor &c, bool wreck) const
+    {
+        const double w = all.width(), len = all.height();
+        p.fillRect(all, shade(c, 0.9));
+        p.fillRect(QRectF(w * 0.3, len * 0.2, w * 0.4, len * 0.6), QColor(30, 30, 32));
+        p.setPen(QPen(QColor(90, 90, 95), 0.03));
+        for (double y = len * 0.3; y < len * 0.8; y += 0.06)
+            p.drawLine(QPointF(w * 0.3, y), QPointF(w * 0.7, y));
+        p.setPen(Qt::NoPen);
+        const QColor lamp = st.lightsOn ? QColor(255, 255, 235) : QColor(215, 220, 225);
+        for (double x : {0.06, w - 0.06 - w * 0.2}) {
+            p.fillRect(QRectF(x, len * 0.2, w * 0.2, len * 0.55), wreck ? QColor(25, 25, 25) : lamp);
+            p.fillRect(QRectF(x + w * 0.02, len * 0.25, w * 0.06, len * 0.2), QColor(255, 255, 255));
+        }
+        if (st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Tram)
+            p.fillRect(QRectF(w * 0.25, len * 0.05, w * 0.5, len * 0.9), QColor(40, 40, 44));
+    }
+
+    // A bumper with its number plate, and the tail lights of the big vehicles.
+    void bumper(QPainter &p, Tag tag, double w, double len) const
+    {
+        const QRectF all(0, 0, w, len);
+        p.fillRect(all, QColor(40, 40, 44));
+        p.fillRect(QRectF(0, 0, w, 0.04), QColor(120, 120, 125));
+        if (tag == Tag::RearLow || st.body != Body::Truck) {
+            p.fillRect(QRectF(w / 2 - 0.26, len * 0.15, 0.52, std::min(0.13, len * 0.6)), QColor(230, 230, 220));
+            if (tag == Tag::RearLow && (st.body == Body::Van || st.body == Body::Truck || st.body == Body::Bus)) {
+                const QColor tl = st.brakeLights ? QColor(255, 40, 30) : QColor(170, 20, 20);
+                p.fillRect(QRectF(0.05, 0, 0.3, len * 0.5), tl);
+                p.fillRect(QRectF(w - 0.35, 0, 0.3, len * 0.5), tl);
+            }
+        }
+    }
+
+    // The back: a rear window and doors on the big vehicles, tail lights on the cars.
+    void tail(QPainter &p, const QRectF &all, const QColor &c, bool wreck) const
+    {
+        const double w = all.width(), len = all.height();
+        p.fillRect(all, shade(c, 0.92));
+        if (st.body == Body::Van || st.body == Body::Bus || st.body == Body::Tram) {
+            paintGlass(p, QRectF(0.15, 0.15, w - 0.3, len * 0.35), wreck);
+            p.fillRect(QRectF(w / 2 - 0.02, 0.1, 0.04, len - 0.1), QColor(0, 0, 0, 120));
+            return;
+        }
+        if (st.body == Body::Truck) {
+            p.fillRect(all, QColor(50, 50, 55));
+            return;
+        }
+        const QColor tl = wreck ? QColor(30, 25, 25) : st.brakeLights ? QColor(255, 45, 35) : QColor(185, 25, 25);
+        p.fillRect(QRectF(0.05, len * 0.15, w * 0.24, len * 0.6), tl);
+        p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.15, w * 0.24, len * 0.6), tl);
+        p.fillRect(QRectF(0.05, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
+        p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
+        p.fillRect(QRectF(w * 0.3, len * 0.1, w * 0.4, 0.02), QColor(0, 0, 0, 120));
+    }
+
+    // Bonnet, deck, boot and roof: paint with a sheen, a pickup's load bed, stripes.
+    void panel(QPainter &p, Tag tag, const QRectF &all, const QColor &c, bool wreck) const
+    {
+        const double w = all.width(), len = all.height();
+        QLinearGradient g(0, 0, w, len);
+        g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.18));
+        g.setColorAt(0.5, c);
+        g.setColorAt(1, shade(c, 0.9));
+        p.fillRect(all, g);
+        if (st.body == Body::Pickup && tag == Tag::Deck && len > 2) {
+            p.fillRect(QRectF(0.12, len * 0.02, w - 0.24, len * 0.96), QColor(45, 42, 40));
+            p.setPen(QPen(QColor(70, 66, 62), 0.04));
+            for (double x = 0.3; x < w - 0.2; x += 0.25)
+                p.drawLine(QPointF(x, len * 0.05), QPointF(x, len * 0.95));
+            p.setPen(Qt::NoPen);
+        }
+        if (st.body == Body::Muscle && st.paint2.alpha() > 0) {
+            p.fillRect(QRectF(w / 2 - 0.28, 0, 0.18, len), st.paint2);
+            p.fillRect(QRectF(w / 2 + 0.1, 0, 0.18, len), st.paint2);
+        }
+        if (st.body == Body::Police && st.paint2.alpha() > 0 && tag == Tag::Roof)
+            p.fillRect(all, st.paint2);
+        if (!wreck) {
+            QLinearGradient hl(0, 0, w, 0);
+            hl.setColorAt(0.25, QColor(255, 255, 255, 0));
+            hl.setColorAt(0.4, QColor(255, 255, 255, 45));
+            hl.setColorAt(0.55, QColor(255, 255, 255, 0));
+            p.fillRect(all, hl);
+        } else {
+            soot(p, all);
         }
     }
 };
@@ -620,56 +714,119 @@ double carWidth(Body b)
     return modelFor(b).width;
 }
 
-void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, double lift)
+namespace {
+
+// One vehicle drawn at once, part by part in the order the camera needs: the far wheels, body,
+// cabin or cargo box, roof fittings, the near wheels and the headlamps' glow.
+class CarDrawing final
 {
-    const Model m = modelFor(st.body);
-    const Frame fr = frameFor(x, z, heading, lift);
-    const CarPainter cp{st, m};
-    // Dark ground under the car.
-    if (lift < 0.2) {
-        const double hl = m.length / 2 + 0.1, hw = m.width / 2 + 0.1;
-        s.fillPolygon({fr.at(-hw, 0.03, -hl), fr.at(hw, 0.03, -hl), fr.at(hw, 0.03, hl), fr.at(-hw, 0.03, hl)},
-                      QColor(10, 10, 12, 150), false);
+public:
+    CarDrawing(Scene &s, const CarStyle &st, double x, double z, double heading, double lift)
+        : s_(s)
+        , st_(st)
+        , m_(modelFor(st.body))
+        , fr_(frameFor(x, z, heading, lift))
+        , cp_{st, m_}
+        , lift_(lift)
+        , eye_(s.cam().eye())
+    {
     }
-    const V3 eye = s.cam().eye();
-    const int nearSide = dot(eye - fr.pos, fr.right) > 0 ? 1 : -1;
-    drawWheels(s, fr, m, -nearSide, st.wreck > 0.5);
-    auto body = [&] {
-        SideArt glow;
-        if (st.lightsOn && (st.body == Body::Bus || st.body == Body::Tram)) {
-            double zmin = 1e9, zmax = -1e9;
-            for (const auto &v : m.body) {
-                zmin = std::min(zmin, v.z);
-                zmax = std::max(zmax, v.z);
+
+    void draw() const
+    {
+        if (lift_ < 0.2)
+            groundShade();
+        const int nearSide = dot(eye_ - fr_.pos, fr_.right) > 0 ? 1 : -1;
+        drawWheels(s_, fr_, m_, -nearSide, st_.wreck > 0.5);
+        shellInOrder();
+        if ((st_.body == Body::Police || st_.body == Body::Taxi) && !m_.cabin.empty())
+            roofSign();
+        drawWheels(s_, fr_, m_, nearSide, st_.wreck > 0.5);
+        if (st_.lightsOn && !m_.body.empty())
+            headlampGlow();
+    }
+
+private:
+    // Dark ground under the car.
+    void groundShade() const
+    {
+        const double hl = m_.length / 2 + 0.1, hw = m_.width / 2 + 0.1;
+        s_.fillPolygon({fr_.at(-hw, 0.03, -hl), fr_.at(hw, 0.03, -hl), fr_.at(hw, 0.03, hl), fr_.at(-hw, 0.03, hl)},
+                       QColor(10, 10, 12, 150), false);
+    }
+
+    // Body, cabin and cargo box: whatever sits on top is drawn after the body when seen from
+    // above; a truck's box is drawn first when seen from the front, where it is behind the cab.
+    void shellInOrder() const
+    {
+        double topY = 0;
+        for (const auto &v : m_.body)
+            topY = std::max(topY, v.y);
+        const bool fromAbove = eye_.y > lift_ + (m_.cabin.empty() ? topY : m_.cabin[0].y);
+        if (!m_.box.empty()) {
+            const bool boxFirst = dot(eye_ - fr_.pos, fr_.fwd) > 0;
+            if (boxFirst) {
+                cargoBox();
+                body();
+            } else {
+                body();
+                cargoBox();
             }
-            glow = [zmin, zmax](QPainter &p, bool) {
-                for (double z = zmin + 0.6; z < zmax - 1.3; z += 1.3) {
-                    QLinearGradient g(0, 2.6, 0, 1.5);
-                    g.setColorAt(0, QColor(255, 236, 180, 230));
-                    g.setColorAt(1, QColor(240, 200, 130, 230));
-                    p.fillRect(QRectF(z, 1.5, 1.15, 1.1), g);
-                    p.fillRect(QRectF(z + 0.3, 1.5, 0.12, 0.7), QColor(60, 50, 40, 200));
-                }
-            };
+        } else if (fromAbove) {
+            body();
+            cabin();
+        } else {
+            cabin();
+            body();
         }
+    }
+
+    void body() const
+    {
+        SideArt glow;
+        if (st_.lightsOn && (st_.body == Body::Bus || st_.body == Body::Tram))
+            glow = litWindows();
         drawPrism(
-            s, fr, m.body, m.bodyHalf, [&](QPainter &p, bool r) { cp.bodySide(p, r); },
-            [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); }, glow);
-    };
-    auto cabin = [&] {
-        if (m.cabin.empty())
+            s_, fr_, m_.body, m_.bodyHalf, [&](QPainter &p, bool r) { cp_.bodySide(p, r); },
+            [&](QPainter &p, Tag t, int, double w, double l) { cp_.edge(p, t, w, l); }, glow);
+    }
+
+    // A bus's or tram's side windows, lit from inside.
+    SideArt litWindows() const
+    {
+        double zmin = 1e9, zmax = -1e9;
+        for (const auto &v : m_.body) {
+            zmin = std::min(zmin, v.z);
+            zmax = std::max(zmax, v.z);
+        }
+        return [zmin, zmax](QPainter &p, bool) {
+            for (double z = zmin + 0.6; z < zmax - 1.3; z += 1.3) {
+                QLinearGradient g(0, 2.6, 0, 1.5);
+                g.setColorAt(0, QColor(255, 236, 180, 230));
+                g.setColorAt(1, QColor(240, 200, 130, 230));
+                p.fillRect(QRectF(z, 1.5, 1.15, 1.1), g);
+                p.fillRect(QRectF(z + 0.3, 1.5, 0.12, 0.7), QColor(60, 50, 40, 200));
+            }
+        };
+    }
+
+    void cabin() const
+    {
+        if (m_.cabin.empty())
             return;
         drawPrism(
-            s, fr, m.cabin, m.cabinHalf, [&](QPainter &p, bool r) { cp.cabinSide(p, r); },
-            [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); });
-    };
-    auto box = [&] {
-        if (m.box.empty())
+            s_, fr_, m_.cabin, m_.cabinHalf, [&](QPainter &p, bool r) { cp_.cabinSide(p, r); },
+            [&](QPainter &p, Tag t, int, double w, double l) { cp_.edge(p, t, w, l); });
+    }
+
+    void cargoBox() const
+    {
+        if (m_.box.empty())
             return;
         drawPrism(
-            s, fr, m.box, m.boxHalf, [&](QPainter &p, bool r) { cp.boxSide(p, r); },
+            s_, fr_, m_.box, m_.boxHalf, [&](QPainter &p, bool r) { cp_.boxSide(p, r); },
             [&](QPainter &p, Tag t, int, double w, double l) {
-                const QColor c = st.paint2.alpha() > 0 ? st.paint2 : QColor(235, 235, 230);
+                const QColor c = st_.paint2.alpha() > 0 ? st_.paint2 : QColor(235, 235, 230);
                 p.fillRect(QRectF(0, 0, w, l), t == Tag::Rear ? shade(c, 0.9) : c);
                 if (t == Tag::Rear) {
                     p.setPen(QPen(QColor(0, 0, 0, 110), 0.05));
@@ -677,44 +834,25 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
                     p.drawRect(QRectF(0.1, 0.1, w - 0.2, l - 0.2));
                 }
             });
-    };
-    // Whatever sits on top is drawn after the body when seen from above.
-    double topY = 0;
-    for (const auto &v : m.body)
-        topY = std::max(topY, v.y);
-    const bool fromAbove = eye.y > lift + (m.cabin.empty() ? topY : m.cabin[0].y);
-    if (!m.box.empty()) {
-        const bool boxFirst = dot(eye - fr.pos, fr.fwd) > 0; // seen from the front: the box is behind the cab
-        if (boxFirst) {
-            box();
-            body();
-        } else {
-            body();
-            box();
-        }
-    } else if (fromAbove) {
-        body();
-        cabin();
-    } else {
-        cabin();
-        body();
     }
-    // Roof fittings.
-    if ((st.body == Body::Police || st.body == Body::Taxi) && !m.cabin.empty()) {
-        const double ry = m.cabin[2].y, rz = (m.cabin[2].z + m.cabin[3].z) / 2;
-        const double hw = st.body == Body::Police ? 0.6 : 0.35, hh = 0.14, hd = 0.16;
+
+    // The police car's light bar or the taxi's sign.
+    void roofSign() const
+    {
+        const bool police = st_.body == Body::Police;
+        const double ry = m_.cabin[2].y, rz = (m_.cabin[2].z + m_.cabin[3].z) / 2;
+        const double hw = police ? 0.6 : 0.35, hh = 0.14, hd = 0.16;
         const std::vector<PV> bar = {{rz - hd, ry, Tag::Bottom},
                                      {rz + hd, ry, Tag::Plain},
                                      {rz + hd, ry + hh, Tag::Roof},
                                      {rz - hd, ry + hh, Tag::Plain}};
         drawPrism(
-            s, fr, bar, hw,
+            s_, fr_, bar, hw,
             [&](QPainter &p, bool) {
-                p.fillRect(QRectF(-10, 0, 20, 10),
-                           st.body == Body::Police ? QColor(40, 40, 45) : QColor(250, 230, 120));
+                p.fillRect(QRectF(-10, 0, 20, 10), police ? QColor(40, 40, 45) : QColor(250, 230, 120));
             },
             [&](QPainter &p, Tag, int, double w, double l) {
-                if (st.body == Body::Police) {
+                if (police) {
                     p.fillRect(QRectF(0, 0, w / 2, l), QColor(230, 40, 40));
                     p.fillRect(QRectF(w / 2, 0, w / 2, l), QColor(40, 90, 240));
                 } else {
@@ -723,21 +861,23 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
                 }
             });
     }
-    drawWheels(s, fr, m, nearSide, st.wreck > 0.5);
-    if (st.lightsOn && !m.body.empty()) {
-        QPainter &p = s.p();
-        s.canvas().resetTransform();
+
+    // The glow of the headlamps that face the camera.
+    void headlampGlow() const
+    {
+        QPainter &p = s_.p();
+        s_.canvas().resetTransform();
         double frontZ = -1e9, lampY = 0.6;
-        for (const auto &v : m.body)
+        for (const auto &v : m_.body)
             if (v.z > frontZ) {
                 frontZ = v.z;
             }
         for (int sgn : {-1, 1}) {
-            const V3 lamp = fr.at(sgn * (m.width / 2 - 0.3), lampY + lift, frontZ + 0.05);
-            if (dot(eye - lamp, fr.fwd) <= 0)
+            const V3 lamp = fr_.at(sgn * (m_.width / 2 - 0.3), lampY + lift_, frontZ + 0.05);
+            if (dot(eye_ - lamp, fr_.fwd) <= 0)
                 continue;
-            const QPointF c = s.cam().project(lamp);
-            const double px = s.cam().pixelsPerMetre(std::max(1.0, s.cam().depth(lamp)));
+            const QPointF c = s_.cam().project(lamp);
+            const double px = s_.cam().pixelsPerMetre(std::max(1.0, s_.cam().depth(lamp)));
             QRadialGradient g(c, 1.2 * px);
             g.setColorAt(0, QColor(255, 255, 240, 230));
             g.setColorAt(0.25, QColor(255, 250, 210, 110));
@@ -747,6 +887,21 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
             p.drawEllipse(c, 1.2 * px, 1.2 * px);
         }
     }
+
+    Scene &s_;
+    const CarStyle &st_;
+    const Model m_;
+    const Frame fr_;
+    const CarPainter cp_;
+    const double lift_;
+    const V3 eye_;
+};
+
+} // namespace
+
+void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, double lift)
+{
+    CarDrawing(s, st, x, z, heading, lift).draw();
 }
 
 void addCar(Scene &s, double x, double z, double heading, const CarStyle &style)
@@ -1388,14 +1543,8 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
                     (a.blue() * 4 + b.blue() * 3 + c.blue() * 3) / 10);
         const double hz = s.hazeAt(length(base - s.cam().eye()));
         Outfit lo = o;
-        for (QColor *c : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana}) {
-            const int a = c->alpha();
-            QColor m
-                = QColor(c->red() * tint.red() / 255, c->green() * tint.green() / 255, c->blue() * tint.blue() / 255);
-            m = mix(m, s.light().haze, hz);
-            m.setAlpha(a);
-            *c = m;
-        }
+        for (QColor *c : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana})
+            *c = hazed(tinted(*c, tint), s.light().haze, hz);
         const V3 right{f.z, 0, -f.x};
         const bool fromLeft = dot(s.light().sun, right) < 0;
         s.canvas().resetTransform();
@@ -1405,150 +1554,224 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
 
 // ---------------------------------------------------------------- trees
 
+namespace {
+
+// Where a tree stands, its height in pixels, its colours under the haze and where the light
+// comes from: what every kind of tree is drawn from.
+struct TreeSketch {
+    QPainter &p;
+    Rng &rng;
+    QPointF base;
+    double h;
+    QColor leaf, bark;
+    QColor haze;
+    double hazeAmount;
+    bool lightFromLeft;
+    double lx; // -1 when the light comes from the left
+
+    QColor hz(const QColor &c) const { return hazed(c, haze, hazeAmount); }
+};
+
+// A tapering trunk, lit from one side, and four branches.
+void broadleafTrunk(const TreeSketch &t)
+{
+    QPainter &p = t.p;
+    const QPointF base = t.base;
+    const double h = t.h;
+    const double tw = h * 0.055;
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-tw, 0));
+    trunk.lineTo(base + QPointF(-tw * 0.45, -h * 0.55));
+    trunk.lineTo(base + QPointF(tw * 0.45, -h * 0.55));
+    trunk.lineTo(base + QPointF(tw, 0));
+    trunk.closeSubpath();
+    QLinearGradient tg(base.x() - tw, 0, base.x() + tw, 0);
+    tg.setColorAt(0, t.lightFromLeft ? mix(t.bark, QColor(255, 255, 255), 0.15) : shade(t.bark, 0.6));
+    tg.setColorAt(1, t.lightFromLeft ? shade(t.bark, 0.6) : mix(t.bark, QColor(255, 255, 255), 0.15));
+    p.setBrush(tg);
+    p.drawPath(trunk);
+    p.setPen(QPen(t.bark, std::max(0.3, tw * 0.5), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF from = base + QPointF(0, -h * t.rng.range(0.35, 0.55));
+        p.drawLine(from, from + QPointF(t.rng.range(-0.25, 0.25) * h, -h * t.rng.range(0.1, 0.25)));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// The leafy crown: two layers of round clumps, lighter towards the top and the light.
+void broadleafCrown(const TreeSketch &t)
+{
+    Rng &rng = t.rng;
+    const double h = t.h;
+    const QPointF c = t.base + QPointF(0, -h * 0.66);
+    const double rx = h * 0.33, ry = h * 0.32;
+    const int blobs = 16;
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < blobs; ++i) {
+            const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.uniform());
+            const QPointF q = c
+                + QPointF(std::cos(a) * rx * d * 0.8,
+                          std::sin(a) * ry * d * 0.75 + (layer == 0 ? ry * 0.1 : -ry * 0.05));
+            const double r = h * rng.range(0.1, 0.17);
+            const double up = (c.y() - q.y()) / ry; // higher blobs are lighter
+            const double side = (q.x() - c.x()) / rx * -t.lx;
+            const double light = layer == 0 ? 0.62 : 0.85 + 0.2 * up + 0.15 * side;
+            QRadialGradient g(q + QPointF(t.lx * r * 0.35, -r * 0.4), r * 1.3);
+            g.setColorAt(0, shade(mix(t.leaf, QColor(230, 240, 150), 0.15), light * 1.2));
+            g.setColorAt(0.6, shade(t.leaf, light));
+            g.setColorAt(1, shade(t.leaf, light * 0.7));
+            t.p.setBrush(g);
+            t.p.drawEllipse(q, r, r * 0.92);
+        }
+}
+
+// A curved, ringed palm trunk from the base to its top.
+void palmTrunk(const TreeSketch &t, double lean, QPointF top)
+{
+    QPainter &p = t.p;
+    const QPointF base = t.base;
+    const double h = t.h;
+    const double tw = h * 0.035;
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-tw * 1.3, 0));
+    trunk.quadTo(base + QPointF(lean * 0.2 - tw, -h * 0.5), top + QPointF(-tw * 0.7, 0));
+    trunk.lineTo(top + QPointF(tw * 0.7, 0));
+    trunk.quadTo(base + QPointF(lean * 0.2 + tw, -h * 0.5), base + QPointF(tw * 1.3, 0));
+    trunk.closeSubpath();
+    p.setBrush(t.hz(QColor(140, 112, 80)));
+    p.drawPath(trunk);
+    p.setPen(QPen(shade(t.hz(QColor(140, 112, 80)), 0.65), std::max(0.2, tw * 0.25)));
+    for (double s = 0.1; s < 0.95; s += 0.07) {
+        const QPointF a = base + (top - base) * s + QPointF(lean * 0.15 * std::sin(s * kPi), 0);
+        p.drawLine(a + QPointF(-tw, 0), a + QPointF(tw, -tw * 0.4));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// One of the palm's fronds, i of count, fanned out from the top.
+void palmFrond(const TreeSketch &t, QPointF top, int i, int count)
+{
+    QPainter &p = t.p;
+    const double h = t.h;
+    const double a = -kPi / 2 + (i - (count - 1) / 2.0) * (kPi * 1.15 / count) + t.rng.range(-0.12, 0.12);
+    const double len = h * t.rng.range(0.32, 0.42);
+    const QPointF tip = top + QPointF(std::cos(a) * len, std::sin(a) * len * 0.55 + len * 0.45);
+    const QPointF ctrl = top + QPointF(std::cos(a) * len * 0.6, std::sin(a) * len * 0.6 - len * 0.12);
+    const double light = (std::cos(a) * -t.lx > 0 ? 1.1 : 0.8) * (i % 2 ? 1.0 : 0.85);
+    QPainterPath fr;
+    fr.moveTo(top);
+    fr.quadTo(ctrl + QPointF(0, -h * 0.03), tip);
+    fr.quadTo(ctrl + QPointF(0, h * 0.03), top);
+    p.setBrush(shade(t.leaf, light));
+    p.drawPath(fr);
+    p.setPen(QPen(shade(t.leaf, light * 0.85), std::max(0.25, h * 0.012), Qt::SolidLine, Qt::RoundCap));
+    for (double s = 0.2; s < 0.95; s += 0.12) {
+        const QPointF q = top * ((1 - s) * (1 - s)) + ctrl * (2 * s * (1 - s)) + tip * (s * s);
+        p.drawLine(q, q + QPointF(std::cos(a + 1.2) * h * 0.05, h * 0.06));
+        p.drawLine(q, q + QPointF(std::cos(a - 1.2) * h * 0.05, h * 0.06));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+void palm(const TreeSketch &t)
+{
+    const double h = t.h;
+    const double lean = t.rng.range(-0.12, 0.12) * h;
+    const QPointF top = t.base + QPointF(lean, -h * 0.9);
+    palmTrunk(t, lean, top);
+    const int fronds = 9;
+    for (int i = 0; i < fronds; ++i)
+        palmFrond(t, top, i, fronds);
+    t.p.setBrush(t.hz(QColor(90, 70, 40)));
+    t.p.drawEllipse(top, h * 0.03, h * 0.025);
+}
+
+// A tall flame of dark green with a few strokes of texture.
+void cypress(const TreeSketch &t)
+{
+    QPainter &p = t.p;
+    const QPointF base = t.base;
+    const double h = t.h;
+    QPainterPath flame;
+    const double w = h * 0.13;
+    flame.moveTo(base + QPointF(0, -h));
+    flame.cubicTo(base + QPointF(w * 0.9, -h * 0.75), base + QPointF(w * 1.2, -h * 0.25),
+                  base + QPointF(w * 0.4, -h * 0.03));
+    flame.lineTo(base + QPointF(-w * 0.4, -h * 0.03));
+    flame.cubicTo(base + QPointF(-w * 1.2, -h * 0.25), base + QPointF(-w * 0.9, -h * 0.75), base + QPointF(0, -h));
+    QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
+    g.setColorAt(0, t.lightFromLeft ? shade(t.leaf, 1.2) : shade(t.leaf, 0.55));
+    g.setColorAt(1, t.lightFromLeft ? shade(t.leaf, 0.55) : shade(t.leaf, 1.2));
+    p.setBrush(g);
+    p.drawPath(flame);
+    p.setPen(QPen(shade(t.leaf, 0.7), std::max(0.2, h * 0.01)));
+    for (int i = 0; i < 10; ++i) {
+        const double y = -h * t.rng.range(0.1, 0.9), x = w * t.rng.range(-0.6, 0.6);
+        p.drawLine(base + QPointF(x, y), base + QPointF(x + w * 0.2, y - h * 0.05));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// A short trunk under five tiers of needles.
+void pine(const TreeSketch &t)
+{
+    QPainter &p = t.p;
+    const QPointF base = t.base;
+    const double h = t.h;
+    const double tw = h * 0.04;
+    p.setBrush(t.bark);
+    p.drawRect(QRectF(base.x() - tw, base.y() - h * 0.2, 2 * tw, h * 0.2));
+    const int tiers = 5;
+    for (int i = 0; i < tiers; ++i) {
+        const double y0 = base.y() - h * (0.12 + i * 0.17), w = h * (0.3 - i * 0.05);
+        QPainterPath tri;
+        tri.moveTo(base.x() - w, y0);
+        tri.lineTo(base.x(), y0 - h * 0.3);
+        tri.lineTo(base.x() + w, y0);
+        tri.quadTo(base.x(), y0 + h * 0.04, base.x() - w, y0);
+        QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
+        g.setColorAt(0, t.lightFromLeft ? shade(t.leaf, 1.15) : shade(t.leaf, 0.6));
+        g.setColorAt(1, t.lightFromLeft ? shade(t.leaf, 0.6) : shade(t.leaf, 1.15));
+        p.setBrush(g);
+        p.drawPath(tri);
+    }
+}
+
+} // namespace
+
 void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double h, TreeKind kind, const QColor &leaf0, const QColor &haze,
                 double hazeAmount, bool lightFromLeft)
 {
-    auto hz = [&](QColor c) {
-        const int a = c.alpha();
-        QColor m = mix(c, haze, hazeAmount);
-        m.setAlpha(a);
-        return m;
-    };
-    const QColor bark = hz(QColor(88, 66, 48));
-    const QColor leaf = hz(leaf0);
-    const double lx = lightFromLeft ? -1 : 1;
+    const TreeSketch t{p,
+                       rng,
+                       base,
+                       h,
+                       hazed(leaf0, haze, hazeAmount),
+                       hazed(QColor(88, 66, 48), haze, hazeAmount),
+                       haze,
+                       hazeAmount,
+                       lightFromLeft,
+                       lightFromLeft ? -1.0 : 1.0};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     switch (kind) {
     case TreeKind::Leafy:
-    case TreeKind::Bare: {
-        const double tw = h * 0.055;
-        QPainterPath trunk;
-        trunk.moveTo(base + QPointF(-tw, 0));
-        trunk.lineTo(base + QPointF(-tw * 0.45, -h * 0.55));
-        trunk.lineTo(base + QPointF(tw * 0.45, -h * 0.55));
-        trunk.lineTo(base + QPointF(tw, 0));
-        trunk.closeSubpath();
-        QLinearGradient tg(base.x() - tw, 0, base.x() + tw, 0);
-        tg.setColorAt(0, lightFromLeft ? mix(bark, QColor(255, 255, 255), 0.15) : shade(bark, 0.6));
-        tg.setColorAt(1, lightFromLeft ? shade(bark, 0.6) : mix(bark, QColor(255, 255, 255), 0.15));
-        p.setBrush(tg);
-        p.drawPath(trunk);
-        p.setPen(QPen(bark, std::max(0.3, tw * 0.5), Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 4; ++i) {
-            const QPointF from = base + QPointF(0, -h * rng.range(0.35, 0.55));
-            p.drawLine(from, from + QPointF(rng.range(-0.25, 0.25) * h, -h * rng.range(0.1, 0.25)));
-        }
-        p.setPen(Qt::NoPen);
-        if (kind == TreeKind::Bare)
-            break;
-        const QPointF c = base + QPointF(0, -h * 0.66);
-        const double rx = h * 0.33, ry = h * 0.32;
-        const int blobs = 16;
-        for (int layer = 0; layer < 2; ++layer)
-            for (int i = 0; i < blobs; ++i) {
-                const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.uniform());
-                const QPointF q = c
-                    + QPointF(std::cos(a) * rx * d * 0.8,
-                              std::sin(a) * ry * d * 0.75 + (layer == 0 ? ry * 0.1 : -ry * 0.05));
-                const double r = h * rng.range(0.1, 0.17);
-                const double up = (c.y() - q.y()) / ry; // higher blobs are lighter
-                const double side = (q.x() - c.x()) / rx * -lx;
-                const double light = layer == 0 ? 0.62 : 0.85 + 0.2 * up + 0.15 * side;
-                QRadialGradient g(q + QPointF(lx * r * 0.35, -r * 0.4), r * 1.3);
-                g.setColorAt(0, shade(mix(leaf, QColor(230, 240, 150), 0.15), light * 1.2));
-                g.setColorAt(0.6, shade(leaf, light));
-                g.setColorAt(1, shade(leaf, light * 0.7));
-                p.setBrush(g);
-                p.drawEllipse(q, r, r * 0.92);
-            }
+        broadleafTrunk(t);
+        broadleafCrown(t);
         break;
-    }
-    case TreeKind::Palm: {
-        const double lean = rng.range(-0.12, 0.12) * h;
-        const QPointF top = base + QPointF(lean, -h * 0.9);
-        const double tw = h * 0.035;
-        QPainterPath trunk;
-        trunk.moveTo(base + QPointF(-tw * 1.3, 0));
-        trunk.quadTo(base + QPointF(lean * 0.2 - tw, -h * 0.5), top + QPointF(-tw * 0.7, 0));
-        trunk.lineTo(top + QPointF(tw * 0.7, 0));
-        trunk.quadTo(base + QPointF(lean * 0.2 + tw, -h * 0.5), base + QPointF(tw * 1.3, 0));
-        trunk.closeSubpath();
-        p.setBrush(hz(QColor(140, 112, 80)));
-        p.drawPath(trunk);
-        p.setPen(QPen(shade(hz(QColor(140, 112, 80)), 0.65), std::max(0.2, tw * 0.25)));
-        for (double t = 0.1; t < 0.95; t += 0.07) {
-            const QPointF a = base + (top - base) * t + QPointF(lean * 0.15 * std::sin(t * kPi), 0);
-            p.drawLine(a + QPointF(-tw, 0), a + QPointF(tw, -tw * 0.4));
-        }
-        p.setPen(Qt::NoPen);
-        const int fronds = 9;
-        for (int i = 0; i < fronds; ++i) {
-            const double a = -kPi / 2 + (i - (fronds - 1) / 2.0) * (kPi * 1.15 / fronds) + rng.range(-0.12, 0.12);
-            const double len = h * rng.range(0.32, 0.42);
-            const QPointF tip = top + QPointF(std::cos(a) * len, std::sin(a) * len * 0.55 + len * 0.45);
-            const QPointF ctrl = top + QPointF(std::cos(a) * len * 0.6, std::sin(a) * len * 0.6 - len * 0.12);
-            const double light = (std::cos(a) * -lx > 0 ? 1.1 : 0.8) * (i % 2 ? 1.0 : 0.85);
-            QPainterPath fr;
-            fr.moveTo(top);
-            fr.quadTo(ctrl + QPointF(0, -h * 0.03), tip);
-            fr.quadTo(ctrl + QPointF(0, h * 0.03), top);
-            p.setBrush(shade(leaf, light));
-            p.drawPath(fr);
-            p.setPen(QPen(shade(leaf, light * 0.85), std::max(0.25, h * 0.012), Qt::SolidLine, Qt::RoundCap));
-            for (double t = 0.2; t < 0.95; t += 0.12) {
-                const QPointF q = top * ((1 - t) * (1 - t)) + ctrl * (2 * t * (1 - t)) + tip * (t * t);
-                p.drawLine(q, q + QPointF(std::cos(a + 1.2) * h * 0.05, h * 0.06));
-                p.drawLine(q, q + QPointF(std::cos(a - 1.2) * h * 0.05, h * 0.06));
-            }
-            p.setPen(Qt::NoPen);
-        }
-        p.setBrush(hz(QColor(90, 70, 40)));
-        p.drawEllipse(top, h * 0.03, h * 0.025);
+    case TreeKind::Bare:
+        broadleafTrunk(t);
         break;
-    }
-    case TreeKind::Cypress: {
-        QPainterPath flame;
-        const double w = h * 0.13;
-        flame.moveTo(base + QPointF(0, -h));
-        flame.cubicTo(base + QPointF(w * 0.9, -h * 0.75), base + QPointF(w * 1.2, -h * 0.25),
-                      base + QPointF(w * 0.4, -h * 0.03));
-        flame.lineTo(base + QPointF(-w * 0.4, -h * 0.03));
-        flame.cubicTo(base + QPointF(-w * 1.2, -h * 0.25), base + QPointF(-w * 0.9, -h * 0.75), base + QPointF(0, -h));
-        QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
-        g.setColorAt(0, lightFromLeft ? shade(leaf, 1.2) : shade(leaf, 0.55));
-        g.setColorAt(1, lightFromLeft ? shade(leaf, 0.55) : shade(leaf, 1.2));
-        p.setBrush(g);
-        p.drawPath(flame);
-        p.setPen(QPen(shade(leaf, 0.7), std::max(0.2, h * 0.01)));
-        for (int i = 0; i < 10; ++i) {
-            const double y = -h * rng.range(0.1, 0.9), x = w * rng.range(-0.6, 0.6);
-            p.drawLine(base + QPointF(x, y), base + QPointF(x + w * 0.2, y - h * 0.05));
-        }
-        p.setPen(Qt::NoPen);
+    case TreeKind::Palm:
+        palm(t);
         break;
-    }
-    case TreeKind::Pine: {
-        const double tw = h * 0.04;
-        p.setBrush(bark);
-        p.drawRect(QRectF(base.x() - tw, base.y() - h * 0.2, 2 * tw, h * 0.2));
-        const int tiers = 5;
-        for (int i = 0; i < tiers; ++i) {
-            const double y0 = base.y() - h * (0.12 + i * 0.17), w = h * (0.3 - i * 0.05);
-            QPainterPath tri;
-            tri.moveTo(base.x() - w, y0);
-            tri.lineTo(base.x(), y0 - h * 0.3);
-            tri.lineTo(base.x() + w, y0);
-            tri.quadTo(base.x(), y0 + h * 0.04, base.x() - w, y0);
-            QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
-            g.setColorAt(0, lightFromLeft ? shade(leaf, 1.15) : shade(leaf, 0.6));
-            g.setColorAt(1, lightFromLeft ? shade(leaf, 0.6) : shade(leaf, 1.15));
-            p.setBrush(g);
-            p.drawPath(tri);
-        }
+    case TreeKind::Cypress:
+        cypress(t);
         break;
-    }
+    case TreeKind::Pine:
+        pine(t);
+        break;
     }
     p.restore();
 }
@@ -1581,55 +1804,58 @@ void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind ki
     });
 }
 
-void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body0,
-                   const QColor &tint)
+namespace {
+
+// A side-on motorbike's colours under the scene's light.
+struct BikeColours {
+    QColor tint;
+    QColor body, chrome, dark, engine;
+    QPen edge;
+};
+
+void bikeWheel(QPainter &p, const BikeColours &k, double cx)
 {
-    const QColor body = tinted(body0, tint), chrome = tinted(QColor(200, 204, 210), tint),
-                 dark = tinted(QColor(28, 28, 30), tint);
-    const QColor engine = tinted(QColor(120, 122, 126), tint);
-    p.save();
-    p.translate(ground);
-    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
-    p.translate(-50, 0);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPen edge(tinted(QColor(12, 12, 12), tint), 1.0);
-    auto wheel = [&](double cx) {
-        const QPointF c(cx, -15.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(dark);
-        p.drawEllipse(c, 15.5, 15.5);
-        p.setBrush(tinted(QColor(70, 72, 76), tint));
-        p.drawEllipse(c, 11, 11);
-        p.setBrush(dark);
-        p.drawEllipse(c, 9.5, 9.5);
-        p.setPen(QPen(chrome, 1.3));
-        for (int k = 0; k < 5; ++k) {
-            const double a = k * kPi * 2 / 5 + 0.4;
-            p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * 9.5);
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(chrome);
-        p.drawEllipse(c, 6, 6);
-        p.setBrush(dark);
-        p.drawEllipse(c, 2, 2);
-    };
-    wheel(17);
-    wheel(83);
-    // Swing arm, exhaust, engine.
-    p.setPen(QPen(dark, 3.2, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c(cx, -15.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(k.dark);
+    p.drawEllipse(c, 15.5, 15.5);
+    p.setBrush(tinted(QColor(70, 72, 76), k.tint));
+    p.drawEllipse(c, 11, 11);
+    p.setBrush(k.dark);
+    p.drawEllipse(c, 9.5, 9.5);
+    p.setPen(QPen(k.chrome, 1.3));
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * kPi * 2 / 5 + 0.4;
+        p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * 9.5);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(k.chrome);
+    p.drawEllipse(c, 6, 6);
+    p.setBrush(k.dark);
+    p.drawEllipse(c, 2, 2);
+}
+
+// Swing arm, exhaust and the finned engine.
+void bikeRunningGear(QPainter &p, const BikeColours &k)
+{
+    p.setPen(QPen(k.dark, 3.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(17, -15.5), QPointF(42, -24));
-    p.setPen(QPen(chrome, 3.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(k.chrome, 3.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(48, -14), QPointF(22, -24));
-    p.setPen(QPen(tinted(QColor(60, 60, 64), tint), 5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(tinted(QColor(60, 60, 64), k.tint), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(24, -25), QPointF(10, -29));
-    p.setPen(edge);
-    p.setBrush(engine);
+    p.setPen(k.edge);
+    p.setBrush(k.engine);
     p.drawRoundedRect(QRectF(38, -32, 24, 20), 3, 3);
-    p.setPen(QPen(tinted(QColor(80, 80, 84), tint), 0.8));
+    p.setPen(QPen(tinted(QColor(80, 80, 84), k.tint), 0.8));
     for (double y = -29; y < -14; y += 2.5)
         p.drawLine(QPointF(40, y), QPointF(60, y));
-    // Fork and front fairing.
-    p.setPen(QPen(chrome, 3.0, Qt::SolidLine, Qt::RoundCap));
+}
+
+// The fork, the front fairing with its screen and lamp.
+void bikeFront(QPainter &p, const BikeColours &k, const QLinearGradient &paint)
+{
+    p.setPen(QPen(k.chrome, 3.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(83, -15.5), QPointF(72, -52));
     QPainterPath fairing;
     fairing.moveTo(56, -30);
@@ -1637,29 +1863,29 @@ void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight,
     fairing.quadTo(72, -62, 86, -54);
     fairing.lineTo(90, -40);
     fairing.quadTo(80, -28, 56, -30);
-    QLinearGradient fg(0, -62, 0, -28);
-    fg.setColorAt(0, mix(body, QColor(255, 255, 255), 0.35));
-    fg.setColorAt(0.45, body);
-    fg.setColorAt(1, shade(body, 0.55));
-    p.setPen(edge);
-    p.setBrush(fg);
+    p.setPen(k.edge);
+    p.setBrush(paint);
     p.drawPath(fairing);
     QPainterPath screen;
     screen.moveTo(66, -55);
     screen.quadTo(72, -66, 80, -60);
     screen.lineTo(74, -55);
     screen.closeSubpath();
-    p.setBrush(tinted(QColor(70, 90, 110, 220), tint));
+    p.setBrush(tinted(QColor(70, 90, 110, 220), k.tint));
     p.drawPath(screen);
-    p.setBrush(tinted(QColor(255, 250, 220), tint));
+    p.setBrush(tinted(QColor(255, 250, 220), k.tint));
     p.drawEllipse(QPointF(87, -47), 3, 2.4);
-    // Tank, seat, tail.
+}
+
+// The tank, the seat and the tail with its lamp.
+void bikeSaddle(QPainter &p, const BikeColours &k, const QLinearGradient &paint)
+{
     QPainterPath tank;
     tank.moveTo(40, -34);
     tank.quadTo(46, -48, 62, -46);
     tank.lineTo(64, -34);
     tank.closeSubpath();
-    p.setBrush(fg);
+    p.setBrush(paint);
     p.drawPath(tank);
     QPainterPath tail;
     tail.moveTo(10, -44);
@@ -1668,10 +1894,37 @@ void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight,
     tail.lineTo(22, -31);
     tail.closeSubpath();
     p.drawPath(tail);
-    p.setBrush(dark);
+    p.setBrush(k.dark);
     p.drawRoundedRect(QRectF(24, -42, 18, 4.5), 2, 2);
-    p.setBrush(tinted(QColor(220, 30, 30), tint));
+    p.setBrush(tinted(QColor(220, 30, 30), k.tint));
     p.drawRect(QRectF(8.5, -44, 3, 2.5));
+}
+
+} // namespace
+
+void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body0,
+                   const QColor &tint)
+{
+    const BikeColours k{tint,
+                        tinted(body0, tint),
+                        tinted(QColor(200, 204, 210), tint),
+                        tinted(QColor(28, 28, 30), tint),
+                        tinted(QColor(120, 122, 126), tint),
+                        QPen(tinted(QColor(12, 12, 12), tint), 1.0)};
+    p.save();
+    p.translate(ground);
+    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
+    p.translate(-50, 0);
+    p.setRenderHint(QPainter::Antialiasing);
+    bikeWheel(p, k, 17);
+    bikeWheel(p, k, 83);
+    bikeRunningGear(p, k);
+    QLinearGradient paint(0, -62, 0, -28);
+    paint.setColorAt(0, mix(k.body, QColor(255, 255, 255), 0.35));
+    paint.setColorAt(0.45, k.body);
+    paint.setColorAt(1, shade(k.body, 0.55));
+    bikeFront(p, k, paint);
+    bikeSaddle(p, k, paint);
     // A stripe along the fairing.
     p.setPen(QPen(tinted(QColor(250, 250, 250), tint), 1.2));
     p.drawLine(QPointF(60, -38), QPointF(86, -44));
@@ -1705,17 +1958,13 @@ void addMotorbike(Scene &s, double x, double z, double heading, const QColor &bo
     });
 }
 
-void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight, const QColor &body,
-                    const QColor &stripe, double bank)
+namespace {
+
+// The helicopter, side-on, nose to the right, in a frame 100 units long.
+
+// Tail boom, fin and the blur of the tail rotor.
+void helicopterTail(QPainter &p, const QColor &body, const QPen &edge)
 {
-    p.save();
-    p.translate(centre);
-    p.rotate(faceRight ? bank : -bank);
-    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
-    p.translate(-55, 25);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPen edge(QColor(15, 15, 18), 0.9);
-    // Tail boom and fin.
     QPainterPath boom;
     boom.moveTo(54, -34);
     boom.lineTo(6, -38);
@@ -1741,13 +1990,20 @@ void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight
     tr.setColorAt(1, QColor(40, 40, 40, 30));
     p.setBrush(tr);
     p.drawEllipse(QPointF(5, -40), 8, 8);
-    // Skids.
+}
+
+void helicopterSkids(QPainter &p)
+{
     p.setPen(QPen(QColor(40, 40, 44), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(50, -2), QPointF(92, -2));
     p.drawLine(QPointF(92, -2), QPointF(96, -5));
     p.drawLine(QPointF(58, -2), QPointF(62, -12));
     p.drawLine(QPointF(82, -2), QPointF(80, -12));
-    // Cabin.
+}
+
+// The cabin with its canopy and a band of the stripe colour.
+void helicopterCabin(QPainter &p, const QColor &body, const QColor &stripe, const QPen &edge)
+{
     QPainterPath cabin;
     cabin.moveTo(50, -30);
     cabin.quadTo(50, -44, 66, -44);
@@ -1782,7 +2038,11 @@ void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight
     band.lineTo(52, -18);
     band.closeSubpath();
     p.drawPath(band);
-    // Mast and the blur of the main rotor.
+}
+
+// The mast and the blur of the main rotor, with one blade caught sharp.
+void helicopterRotor(QPainter &p)
+{
     p.setBrush(QColor(50, 50, 54));
     p.drawRect(QRectF(64, -50, 4, 7));
     QRadialGradient rg(QPointF(66, -51), 56);
@@ -1793,6 +2053,24 @@ void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight
     p.drawEllipse(QPointF(66, -51), 56, 4);
     p.setPen(QPen(QColor(20, 20, 20, 200), 1.4));
     p.drawLine(QPointF(20, -50), QPointF(110, -52));
+}
+
+} // namespace
+
+void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight, const QColor &body,
+                    const QColor &stripe, double bank)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(faceRight ? bank : -bank);
+    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
+    p.translate(-55, 25);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen edge(QColor(15, 15, 18), 0.9);
+    helicopterTail(p, body, edge);
+    helicopterSkids(p);
+    helicopterCabin(p, body, stripe, edge);
+    helicopterRotor(p);
     p.restore();
 }
 
