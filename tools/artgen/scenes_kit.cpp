@@ -1744,6 +1744,16 @@ void drawHudTexts(QPainter &p, double W, double H, const Hud &hud)
 
 } // namespace
 
+Hud screenHud(int money, double health, const QString &clock, std::uint64_t radarSeed)
+{
+    Hud hud;
+    hud.money = money;
+    hud.health = health;
+    hud.clock = clock;
+    hud.radarSeed = radarSeed;
+    return hud;
+}
+
 void drawHud(QPainter &p, QSizeF size, const Hud &hud)
 {
     p.save();
