@@ -54,12 +54,7 @@ QImage featuresRooftops()
     addHillTown(s, rng, town);
     addFigure(s, 1.8, 6.6, Facing::Right, Pose::Run, 0.9, rafe(), 1.8, 13.8);
     s.drawQueued();
-    Hud hud;
-    hud.money = 2350;
-    hud.health = 0.85;
-    hud.clock = QStringLiteral("19:42");
-    hud.radarSeed = 31;
-    drawHud(s.p(), {200, 140}, hud);
+    drawHud(s.p(), {200, 140}, screenHud(2350, 0.85, QStringLiteral("19:42"), 31));
     return s.finish();
 }
 
@@ -317,12 +312,7 @@ QImage featuresBurgerCounter()
     addFigure(s, 0.2, 4.6, Facing::Back, Pose::Stand, 0, rafe(1.25));
     s.drawQueued();
     s.canvas().resetTransform();
-    Hud hud;
-    hud.money = 820;
-    hud.health = 0.7;
-    hud.clock = QStringLiteral("13:15");
-    hud.radarSeed = 9;
-    drawHud(s.p(), {200, 140}, hud);
+    drawHud(s.p(), {200, 140}, screenHud(820, 0.7, QStringLiteral("13:15"), 9));
     burgerShopMenu(s.p());
     fatMeter(s.p());
     return s.finish();
@@ -398,14 +388,10 @@ QImage featuresAirboatChase()
     s.canvas().resetTransform();
     drawMuzzleFlash(s.p(), cam.project({-2.9, 2.9, 22.2}), 1.8, 2.4);
     drawTracer(s.p(), cam.project({-2.8, 2.8, 21.6}), cam.project({-1.4, 2.4, 8}));
-    Hud hud;
-    hud.money = 14650;
-    hud.health = 0.55;
+    Hud hud = screenHud(14650, 0.55, QStringLiteral("17:30"), 44);
     hud.wanted = 1;
     hud.weapon = 2;
     hud.ammo = 120;
-    hud.clock = QStringLiteral("17:30");
-    hud.radarSeed = 44;
     drawHud(s.p(), {200, 140}, hud);
     return s.finish();
 }
@@ -515,15 +501,11 @@ QImage featuresNightFight()
     QPainter &p = s.p();
     nightFightGunfire(p, cam);
     drawVignette(p, QRectF(0, 0, 200, 140), 0.35);
-    Hud hud;
-    hud.money = 27300;
-    hud.health = 0.62;
+    Hud hud = screenHud(27300, 0.62, QStringLiteral("02:10"), 57);
     hud.armour = 0.3;
     hud.wanted = 2;
     hud.weapon = 1;
     hud.ammo = 17;
-    hud.clock = QStringLiteral("02:10");
-    hud.radarSeed = 57;
     hud.message = QStringLiteral("Defend Santa Ilda!");
     drawHud(p, {200, 140}, hud);
     return s.finish();
