@@ -1543,8 +1543,8 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
                     (a.blue() * 4 + b.blue() * 3 + c.blue() * 3) / 10);
         const double hz = s.hazeAt(length(base - s.cam().eye()));
         Outfit lo = o;
-        for (QColor *c : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana})
-            *c = hazed(tinted(*c, tint), s.light().haze, hz);
+        for (QColor *part : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana})
+            *part = hazed(tinted(*part, tint), s.light().haze, hz);
         const V3 right{f.z, 0, -f.x};
         const bool fromLeft = dot(s.light().sun, right) < 0;
         s.canvas().resetTransform();
