@@ -434,6 +434,9 @@ struct Hud {
     QColor bigColour = QColor(240, 200, 60);
 };
 void drawHud(QPainter &p, QSizeF size, const Hud &hud);
+// The HUD as most screenshots show it: the money, the health, the clock and the radar's map,
+// everything else as above.
+Hud screenHud(int money, double health, const QString &clock, std::uint64_t radarSeed);
 
 // Text with a dark outline (for captions on pictures).
 void outlinedText(QPainter &p, const QPointF &baselineLeft, const QString &text, const QFont &font, const QColor &fill,

@@ -13,6 +13,21 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// A colour under a coloured light: each channel scaled by the light's, the alpha kept.
+QColor tinted(const QColor &c, const QColor &t)
+{
+    return QColor(c.red() * t.red() / 255, c.green() * t.green() / 255, c.blue() * t.blue() / 255, c.alpha());
+}
+
+// A colour seen through haze: mixed towards the haze, its alpha kept.
+QColor hazed(const QColor &c, const QColor &haze, double amount)
+{
+    const int a = c.alpha();
+    QColor m = mix(c, haze, amount);
+    m.setAlpha(a);
+    return m;
+}
+
 // ---------------------------------------------------------------- vehicles
 
 struct Frame {
@@ -52,110 +67,165 @@ struct Model {
     double length = 4.6, width = 1.8, height = 1.45;
 };
 
-Model modelFor(Body b)
+// The profiles of each body, cabin and cargo box (z forwards, y up, in metres) and its wheels.
+
+Model saloonModel() // also the taxi and the police car
 {
     Model m;
+    m.body = {{-2.3, 0.30, Tag::Bottom}, {2.3, 0.30, Tag::FrontLow}, {2.36, 0.55, Tag::Front},
+              {2.2, 0.82, Tag::Hood},    {0.95, 0.93, Tag::Deck},    {-1.8, 0.96, Tag::Trunk},
+              {-2.25, 0.93, Tag::Rear},  {-2.36, 0.55, Tag::RearLow}};
+    m.cabin = {{-1.75, 0.93, Tag::Bottom}, {0.9, 0.93, Tag::Glass}, {0.02, 1.42, Tag::Roof}, {-1.1, 1.42, Tag::Glass}};
+    m.wheels = {{1.42, 0.33}, {-1.42, 0.33}};
+    return m;
+}
+
+Model coupeModel() // also the sports car
+{
+    Model m;
+    m.body
+        = {{-2.2, 0.26, Tag::Bottom}, {2.2, 0.26, Tag::FrontLow}, {2.3, 0.45, Tag::Front}, {2.12, 0.68, Tag::Hood},
+           {0.55, 0.84, Tag::Deck},   {-1.7, 0.88, Tag::Trunk},   {-2.2, 0.84, Tag::Rear}, {-2.3, 0.5, Tag::RearLow}};
+    m.cabin
+        = {{-1.6, 0.84, Tag::Bottom}, {0.55, 0.84, Tag::Glass}, {-0.35, 1.22, Tag::Roof}, {-1.05, 1.22, Tag::Glass}};
+    m.bodyHalf = 0.95;
+    m.cabinHalf = 0.76;
+    m.width = 1.9;
+    m.length = 4.5;
+    m.height = 1.25;
+    m.wheels = {{1.38, 0.33}, {-1.38, 0.34}};
+    return m;
+}
+
+Model muscleModel()
+{
+    Model m;
+    m.body
+        = {{-2.45, 0.30, Tag::Bottom}, {2.45, 0.30, Tag::FrontLow}, {2.5, 0.62, Tag::Front}, {2.42, 0.86, Tag::Hood},
+           {0.45, 0.95, Tag::Deck},    {-1.9, 0.95, Tag::Trunk},    {-2.42, 0.9, Tag::Rear}, {-2.5, 0.6, Tag::RearLow}};
+    m.cabin = {{-1.75, 0.94, Tag::Bottom}, {0.45, 0.94, Tag::Glass}, {-0.3, 1.36, Tag::Roof}, {-1.2, 1.36, Tag::Glass}};
+    m.bodyHalf = 0.95;
+    m.cabinHalf = 0.8;
+    m.width = 1.9;
+    m.length = 5.0;
+    m.wheels = {{1.55, 0.36}, {-1.5, 0.37}};
+    return m;
+}
+
+Model vanModel()
+{
+    Model m;
+    m.body = {{-2.45, 0.35, Tag::Bottom}, {2.45, 0.35, Tag::FrontLow}, {2.5, 0.75, Tag::Front},
+              {2.35, 1.05, Tag::Hood},    {1.75, 1.15, Tag::Glass},    {0.95, 2.0, Tag::Roof},
+              {-2.4, 2.05, Tag::Rear},    {-2.45, 0.75, Tag::RearLow}};
+    m.bodyHalf = 0.98;
+    m.width = 1.96;
+    m.length = 5.0;
+    m.height = 2.05;
+    m.wheels = {{1.6, 0.36}, {-1.55, 0.36}};
+    return m;
+}
+
+Model pickupModel()
+{
+    Model m;
+    m.body = {{-2.6, 0.42, Tag::Bottom}, {2.6, 0.42, Tag::FrontLow}, {2.66, 0.75, Tag::Front},   {2.5, 1.06, Tag::Hood},
+              {1.0, 1.12, Tag::Deck},    {-2.55, 1.12, Tag::Rear},   {-2.62, 0.75, Tag::RearLow}};
+    m.cabin = {{-0.6, 1.1, Tag::Bottom}, {1.05, 1.1, Tag::Glass}, {0.45, 1.8, Tag::Roof}, {-0.55, 1.8, Tag::Plain}};
+    m.bodyHalf = 0.98;
+    m.cabinHalf = 0.92;
+    m.width = 1.96;
+    m.length = 5.3;
+    m.height = 1.8;
+    m.wheels = {{1.7, 0.42}, {-1.65, 0.42}};
+    return m;
+}
+
+Model truckModel()
+{
+    Model m;
+    m.body = {{-4.2, 0.55, Tag::Bottom}, {4.2, 0.55, Tag::FrontLow}, {4.25, 1.1, Tag::Front},
+              {4.2, 1.7, Tag::Glass},    {3.8, 2.8, Tag::Roof},      {2.3, 2.85, Tag::Plain},
+              {2.3, 1.2, Tag::Deck},     {-4.2, 1.2, Tag::Rear},     {-4.25, 0.9, Tag::RearLow}};
+    m.box = {{-4.25, 1.25, Tag::Bottom}, {2.1, 1.25, Tag::Plain}, {2.1, 3.6, Tag::Roof}, {-4.25, 3.6, Tag::Rear}};
+    m.bodyHalf = 1.2;
+    m.boxHalf = 1.25;
+    m.width = 2.5;
+    m.length = 8.5;
+    m.height = 3.6;
+    m.wheels = {{3.0, 0.52}, {-2.0, 0.52}, {-3.2, 0.52}};
+    return m;
+}
+
+Model limoModel()
+{
+    Model m;
+    m.body = {{-3.3, 0.30, Tag::Bottom}, {3.3, 0.30, Tag::FrontLow}, {3.36, 0.55, Tag::Front},
+              {3.2, 0.82, Tag::Hood},    {1.8, 0.93, Tag::Deck},     {-2.8, 0.96, Tag::Trunk},
+              {-3.25, 0.93, Tag::Rear},  {-3.36, 0.55, Tag::RearLow}};
+    m.cabin = {{-2.75, 0.93, Tag::Bottom}, {1.75, 0.93, Tag::Glass}, {0.9, 1.42, Tag::Roof}, {-2.1, 1.42, Tag::Glass}};
+    m.length = 6.7;
+    m.wheels = {{2.3, 0.34}, {-2.35, 0.34}};
+    return m;
+}
+
+Model tramModel()
+{
+    Model m;
+    m.body = {{-7.0, 0.35, Tag::Bottom}, {7.0, 0.35, Tag::FrontLow}, {7.2, 0.9, Tag::Front}, {7.2, 1.3, Tag::Glass},
+              {6.9, 3.0, Tag::Roof},     {-6.9, 3.0, Tag::Glass},    {-7.2, 1.3, Tag::Rear}, {-7.2, 0.9, Tag::RearLow}};
+    m.bodyHalf = 1.3;
+    m.width = 2.6;
+    m.length = 14.4;
+    m.height = 3.4;
+    m.wheels = {{4.8, 0.42}, {3.6, 0.42}, {-3.6, 0.42}, {-4.8, 0.42}};
+    return m;
+}
+
+Model busModel()
+{
+    Model m;
+    m.body = {{-5.6, 0.4, Tag::Bottom}, {5.6, 0.4, Tag::FrontLow}, {5.65, 0.9, Tag::Front},   {5.65, 1.3, Tag::Glass},
+              {5.5, 2.9, Tag::Roof},    {-5.5, 3.0, Tag::Rear},    {-5.65, 0.9, Tag::RearLow}};
+    m.bodyHalf = 1.25;
+    m.width = 2.5;
+    m.length = 11.3;
+    m.height = 3.0;
+    m.wheels = {{3.9, 0.5}, {-3.6, 0.5}};
+    return m;
+}
+
+Model shapeFor(Body b)
+{
     switch (b) {
     case Body::Sedan:
     case Body::Taxi:
     case Body::Police:
-        m.body = {{-2.3, 0.30, Tag::Bottom}, {2.3, 0.30, Tag::FrontLow}, {2.36, 0.55, Tag::Front},
-                  {2.2, 0.82, Tag::Hood},    {0.95, 0.93, Tag::Deck},    {-1.8, 0.96, Tag::Trunk},
-                  {-2.25, 0.93, Tag::Rear},  {-2.36, 0.55, Tag::RearLow}};
-        m.cabin
-            = {{-1.75, 0.93, Tag::Bottom}, {0.9, 0.93, Tag::Glass}, {0.02, 1.42, Tag::Roof}, {-1.1, 1.42, Tag::Glass}};
-        m.wheels = {{1.42, 0.33}, {-1.42, 0.33}};
-        break;
+        return saloonModel();
     case Body::Coupe:
     case Body::Sports:
-        m.body = {{-2.2, 0.26, Tag::Bottom}, {2.2, 0.26, Tag::FrontLow}, {2.3, 0.45, Tag::Front},
-                  {2.12, 0.68, Tag::Hood},   {0.55, 0.84, Tag::Deck},    {-1.7, 0.88, Tag::Trunk},
-                  {-2.2, 0.84, Tag::Rear},   {-2.3, 0.5, Tag::RearLow}};
-        m.cabin = {
-            {-1.6, 0.84, Tag::Bottom}, {0.55, 0.84, Tag::Glass}, {-0.35, 1.22, Tag::Roof}, {-1.05, 1.22, Tag::Glass}};
-        m.bodyHalf = 0.95;
-        m.cabinHalf = 0.76;
-        m.width = 1.9;
-        m.length = 4.5;
-        m.height = 1.25;
-        m.wheels = {{1.38, 0.33}, {-1.38, 0.34}};
-        break;
+        return coupeModel();
     case Body::Muscle:
-        m.body = {{-2.45, 0.30, Tag::Bottom}, {2.45, 0.30, Tag::FrontLow}, {2.5, 0.62, Tag::Front},
-                  {2.42, 0.86, Tag::Hood},    {0.45, 0.95, Tag::Deck},     {-1.9, 0.95, Tag::Trunk},
-                  {-2.42, 0.9, Tag::Rear},    {-2.5, 0.6, Tag::RearLow}};
-        m.cabin
-            = {{-1.75, 0.94, Tag::Bottom}, {0.45, 0.94, Tag::Glass}, {-0.3, 1.36, Tag::Roof}, {-1.2, 1.36, Tag::Glass}};
-        m.bodyHalf = 0.95;
-        m.cabinHalf = 0.8;
-        m.width = 1.9;
-        m.length = 5.0;
-        m.wheels = {{1.55, 0.36}, {-1.5, 0.37}};
-        break;
+        return muscleModel();
     case Body::Van:
-        m.body = {{-2.45, 0.35, Tag::Bottom}, {2.45, 0.35, Tag::FrontLow}, {2.5, 0.75, Tag::Front},
-                  {2.35, 1.05, Tag::Hood},    {1.75, 1.15, Tag::Glass},    {0.95, 2.0, Tag::Roof},
-                  {-2.4, 2.05, Tag::Rear},    {-2.45, 0.75, Tag::RearLow}};
-        m.bodyHalf = 0.98;
-        m.width = 1.96;
-        m.length = 5.0;
-        m.height = 2.05;
-        m.wheels = {{1.6, 0.36}, {-1.55, 0.36}};
-        break;
+        return vanModel();
     case Body::Pickup:
-        m.body = {{-2.6, 0.42, Tag::Bottom},  {2.6, 0.42, Tag::FrontLow}, {2.66, 0.75, Tag::Front},
-                  {2.5, 1.06, Tag::Hood},     {1.0, 1.12, Tag::Deck},     {-2.55, 1.12, Tag::Rear},
-                  {-2.62, 0.75, Tag::RearLow}};
-        m.cabin = {{-0.6, 1.1, Tag::Bottom}, {1.05, 1.1, Tag::Glass}, {0.45, 1.8, Tag::Roof}, {-0.55, 1.8, Tag::Plain}};
-        m.bodyHalf = 0.98;
-        m.cabinHalf = 0.92;
-        m.width = 1.96;
-        m.length = 5.3;
-        m.height = 1.8;
-        m.wheels = {{1.7, 0.42}, {-1.65, 0.42}};
-        break;
+        return pickupModel();
     case Body::Truck:
-        m.body = {{-4.2, 0.55, Tag::Bottom}, {4.2, 0.55, Tag::FrontLow}, {4.25, 1.1, Tag::Front},
-                  {4.2, 1.7, Tag::Glass},    {3.8, 2.8, Tag::Roof},      {2.3, 2.85, Tag::Plain},
-                  {2.3, 1.2, Tag::Deck},     {-4.2, 1.2, Tag::Rear},     {-4.25, 0.9, Tag::RearLow}};
-        m.box = {{-4.25, 1.25, Tag::Bottom}, {2.1, 1.25, Tag::Plain}, {2.1, 3.6, Tag::Roof}, {-4.25, 3.6, Tag::Rear}};
-        m.bodyHalf = 1.2;
-        m.boxHalf = 1.25;
-        m.width = 2.5;
-        m.length = 8.5;
-        m.height = 3.6;
-        m.wheels = {{3.0, 0.52}, {-2.0, 0.52}, {-3.2, 0.52}};
-        break;
+        return truckModel();
     case Body::Limo:
-        m.body = {{-3.3, 0.30, Tag::Bottom}, {3.3, 0.30, Tag::FrontLow}, {3.36, 0.55, Tag::Front},
-                  {3.2, 0.82, Tag::Hood},    {1.8, 0.93, Tag::Deck},     {-2.8, 0.96, Tag::Trunk},
-                  {-3.25, 0.93, Tag::Rear},  {-3.36, 0.55, Tag::RearLow}};
-        m.cabin
-            = {{-2.75, 0.93, Tag::Bottom}, {1.75, 0.93, Tag::Glass}, {0.9, 1.42, Tag::Roof}, {-2.1, 1.42, Tag::Glass}};
-        m.length = 6.7;
-        m.wheels = {{2.3, 0.34}, {-2.35, 0.34}};
-        break;
+        return limoModel();
     case Body::Tram:
-        m.body = {{-7.0, 0.35, Tag::Bottom}, {7.0, 0.35, Tag::FrontLow}, {7.2, 0.9, Tag::Front},
-                  {7.2, 1.3, Tag::Glass},    {6.9, 3.0, Tag::Roof},      {-6.9, 3.0, Tag::Glass},
-                  {-7.2, 1.3, Tag::Rear},    {-7.2, 0.9, Tag::RearLow}};
-        m.bodyHalf = 1.3;
-        m.width = 2.6;
-        m.length = 14.4;
-        m.height = 3.4;
-        m.wheels = {{4.8, 0.42}, {3.6, 0.42}, {-3.6, 0.42}, {-4.8, 0.42}};
-        break;
+        return tramModel();
     case Body::Bus:
-        m.body
-            = {{-5.6, 0.4, Tag::Bottom}, {5.6, 0.4, Tag::FrontLow}, {5.65, 0.9, Tag::Front},   {5.65, 1.3, Tag::Glass},
-               {5.5, 2.9, Tag::Roof},    {-5.5, 3.0, Tag::Rear},    {-5.65, 0.9, Tag::RearLow}};
-        m.bodyHalf = 1.25;
-        m.width = 2.5;
-        m.length = 11.3;
-        m.height = 3.0;
-        m.wheels = {{3.9, 0.5}, {-3.6, 0.5}};
-        break;
+        return busModel();
     }
+    return Model();
+}
+
+Model modelFor(Body b)
+{
+    Model m = shapeFor(b);
     if (!m.cabin.empty()) {
         m.cabinZ0 = m.cabin[0].z;
         m.cabinZ1 = m.cabin[1].z;
@@ -472,110 +542,140 @@ struct CarPainter {
         }
     }
 
+    // The strip of panel from one profile vertex to the next, w across the vehicle and len long.
     void edge(QPainter &p, Tag tag, double w, double len) const
     {
         const QColor c = paint();
         const bool wreck = st.wreck > 0.5;
         const QRectF all(0, 0, w, len);
         switch (tag) {
-        case Tag::Glass: {
-            p.fillRect(all, shade(c, 0.7));
-            paintGlass(p, all.adjusted(0.07, 0.05, -0.07, -0.05), wreck);
-            if (!wreck) {
-                QLinearGradient g(0, 0, w, len);
-                g.setColorAt(0.3, QColor(255, 255, 255, 0));
-                g.setColorAt(0.45, QColor(255, 255, 255, 70));
-                g.setColorAt(0.6, QColor(255, 255, 255, 0));
-                p.fillRect(all, g);
-            }
+        case Tag::Glass:
+            windscreen(p, all, c, wreck);
             break;
-        }
-        case Tag::Front: {
-            p.fillRect(all, shade(c, 0.9));
-            p.fillRect(QRectF(w * 0.3, len * 0.2, w * 0.4, len * 0.6), QColor(30, 30, 32));
-            p.setPen(QPen(QColor(90, 90, 95), 0.03));
-            for (double y = len * 0.3; y < len * 0.8; y += 0.06)
-                p.drawLine(QPointF(w * 0.3, y), QPointF(w * 0.7, y));
-            p.setPen(Qt::NoPen);
-            const QColor lamp = st.lightsOn ? QColor(255, 255, 235) : QColor(215, 220, 225);
-            for (double x : {0.06, w - 0.06 - w * 0.2}) {
-                p.fillRect(QRectF(x, len * 0.2, w * 0.2, len * 0.55), wreck ? QColor(25, 25, 25) : lamp);
-                p.fillRect(QRectF(x + w * 0.02, len * 0.25, w * 0.06, len * 0.2), QColor(255, 255, 255));
-            }
-            if (st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Tram)
-                p.fillRect(QRectF(w * 0.25, len * 0.05, w * 0.5, len * 0.9), QColor(40, 40, 44));
+        case Tag::Front:
+            grille(p, all, c, wreck);
             break;
-        }
         case Tag::FrontLow:
-        case Tag::RearLow: {
-            p.fillRect(all, QColor(40, 40, 44));
-            p.fillRect(QRectF(0, 0, w, 0.04), QColor(120, 120, 125));
-            if (tag == Tag::RearLow || st.body != Body::Truck) {
-                p.fillRect(QRectF(w / 2 - 0.26, len * 0.15, 0.52, std::min(0.13, len * 0.6)), QColor(230, 230, 220));
-                if (tag == Tag::RearLow && (st.body == Body::Van || st.body == Body::Truck || st.body == Body::Bus)) {
-                    const QColor tl = st.brakeLights ? QColor(255, 40, 30) : QColor(170, 20, 20);
-                    p.fillRect(QRectF(0.05, 0, 0.3, len * 0.5), tl);
-                    p.fillRect(QRectF(w - 0.35, 0, 0.3, len * 0.5), tl);
-                }
-            }
+        case Tag::RearLow:
+            bumper(p, tag, w, len);
             break;
-        }
-        case Tag::Rear: {
-            p.fillRect(all, shade(c, 0.92));
-            if (st.body == Body::Van || st.body == Body::Bus || st.body == Body::Tram) {
-                paintGlass(p, QRectF(0.15, 0.15, w - 0.3, len * 0.35), wreck);
-                p.fillRect(QRectF(w / 2 - 0.02, 0.1, 0.04, len - 0.1), QColor(0, 0, 0, 120));
-                break;
-            }
-            if (st.body == Body::Truck) {
-                p.fillRect(all, QColor(50, 50, 55));
-                break;
-            }
-            const QColor tl = wreck ? QColor(30, 25, 25) : st.brakeLights ? QColor(255, 45, 35) : QColor(185, 25, 25);
-            p.fillRect(QRectF(0.05, len * 0.15, w * 0.24, len * 0.6), tl);
-            p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.15, w * 0.24, len * 0.6), tl);
-            p.fillRect(QRectF(0.05, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
-            p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
-            p.fillRect(QRectF(w * 0.3, len * 0.1, w * 0.4, 0.02), QColor(0, 0, 0, 120));
+        case Tag::Rear:
+            tail(p, all, c, wreck);
             break;
-        }
         case Tag::Hood:
         case Tag::Deck:
         case Tag::Trunk:
         case Tag::Roof:
-        case Tag::Plain: {
-            QLinearGradient g(0, 0, w, len);
-            g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.18));
-            g.setColorAt(0.5, c);
-            g.setColorAt(1, shade(c, 0.9));
-            p.fillRect(all, g);
-            if (st.body == Body::Pickup && tag == Tag::Deck && len > 2) {
-                p.fillRect(QRectF(0.12, len * 0.02, w - 0.24, len * 0.96), QColor(45, 42, 40));
-                p.setPen(QPen(QColor(70, 66, 62), 0.04));
-                for (double x = 0.3; x < w - 0.2; x += 0.25)
-                    p.drawLine(QPointF(x, len * 0.05), QPointF(x, len * 0.95));
-                p.setPen(Qt::NoPen);
-            }
-            if (st.body == Body::Muscle && st.paint2.alpha() > 0) {
-                p.fillRect(QRectF(w / 2 - 0.28, 0, 0.18, len), st.paint2);
-                p.fillRect(QRectF(w / 2 + 0.1, 0, 0.18, len), st.paint2);
-            }
-            if (st.body == Body::Police && st.paint2.alpha() > 0 && tag == Tag::Roof)
-                p.fillRect(all, st.paint2);
-            if (!wreck) {
-                QLinearGradient hl(0, 0, w, 0);
-                hl.setColorAt(0.25, QColor(255, 255, 255, 0));
-                hl.setColorAt(0.4, QColor(255, 255, 255, 45));
-                hl.setColorAt(0.55, QColor(255, 255, 255, 0));
-                p.fillRect(all, hl);
-            } else {
-                soot(p, all);
-            }
+        case Tag::Plain:
+            panel(p, tag, all, c, wreck);
             break;
-        }
         case Tag::Bottom:
             p.fillRect(all, QColor(32, 32, 34));
             break;
+        }
+    }
+
+    void windscreen(QPainter &p, const QRectF &all, const QColor &c, bool wreck) const
+    {
+        const double w = all.width(), len = all.height();
+        p.fillRect(all, shade(c, 0.7));
+        paintGlass(p, all.adjusted(0.07, 0.05, -0.07, -0.05), wreck);
+        if (!wreck) {
+            QLinearGradient g(0, 0, w, len);
+            g.setColorAt(0.3, QColor(255, 255, 255, 0));
+            g.setColorAt(0.45, QColor(255, 255, 255, 70));
+            g.setColorAt(0.6, QColor(255, 255, 255, 0));
+            p.fillRect(all, g);
+        }
+    }
+
+    // The grille between the headlamps.
+    void grille(QPainter &p, const QRectF &all, const QColor &c, bool wreck) const
+    {
+        const double w = all.width(), len = all.height();
+        p.fillRect(all, shade(c, 0.9));
+        p.fillRect(QRectF(w * 0.3, len * 0.2, w * 0.4, len * 0.6), QColor(30, 30, 32));
+        p.setPen(QPen(QColor(90, 90, 95), 0.03));
+        for (double y = len * 0.3; y < len * 0.8; y += 0.06)
+            p.drawLine(QPointF(w * 0.3, y), QPointF(w * 0.7, y));
+        p.setPen(Qt::NoPen);
+        const QColor lamp = st.lightsOn ? QColor(255, 255, 235) : QColor(215, 220, 225);
+        for (double x : {0.06, w - 0.06 - w * 0.2}) {
+            p.fillRect(QRectF(x, len * 0.2, w * 0.2, len * 0.55), wreck ? QColor(25, 25, 25) : lamp);
+            p.fillRect(QRectF(x + w * 0.02, len * 0.25, w * 0.06, len * 0.2), QColor(255, 255, 255));
+        }
+        if (st.body == Body::Truck || st.body == Body::Bus || st.body == Body::Tram)
+            p.fillRect(QRectF(w * 0.25, len * 0.05, w * 0.5, len * 0.9), QColor(40, 40, 44));
+    }
+
+    // A bumper with its number plate, and the tail lights of the big vehicles.
+    void bumper(QPainter &p, Tag tag, double w, double len) const
+    {
+        const QRectF all(0, 0, w, len);
+        p.fillRect(all, QColor(40, 40, 44));
+        p.fillRect(QRectF(0, 0, w, 0.04), QColor(120, 120, 125));
+        if (tag == Tag::RearLow || st.body != Body::Truck) {
+            p.fillRect(QRectF(w / 2 - 0.26, len * 0.15, 0.52, std::min(0.13, len * 0.6)), QColor(230, 230, 220));
+            if (tag == Tag::RearLow && (st.body == Body::Van || st.body == Body::Truck || st.body == Body::Bus)) {
+                const QColor tl = st.brakeLights ? QColor(255, 40, 30) : QColor(170, 20, 20);
+                p.fillRect(QRectF(0.05, 0, 0.3, len * 0.5), tl);
+                p.fillRect(QRectF(w - 0.35, 0, 0.3, len * 0.5), tl);
+            }
+        }
+    }
+
+    // The back: a rear window and doors on the big vehicles, tail lights on the cars.
+    void tail(QPainter &p, const QRectF &all, const QColor &c, bool wreck) const
+    {
+        const double w = all.width(), len = all.height();
+        p.fillRect(all, shade(c, 0.92));
+        if (st.body == Body::Van || st.body == Body::Bus || st.body == Body::Tram) {
+            paintGlass(p, QRectF(0.15, 0.15, w - 0.3, len * 0.35), wreck);
+            p.fillRect(QRectF(w / 2 - 0.02, 0.1, 0.04, len - 0.1), QColor(0, 0, 0, 120));
+            return;
+        }
+        if (st.body == Body::Truck) {
+            p.fillRect(all, QColor(50, 50, 55));
+            return;
+        }
+        const QColor tl = wreck ? QColor(30, 25, 25) : st.brakeLights ? QColor(255, 45, 35) : QColor(185, 25, 25);
+        p.fillRect(QRectF(0.05, len * 0.15, w * 0.24, len * 0.6), tl);
+        p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.15, w * 0.24, len * 0.6), tl);
+        p.fillRect(QRectF(0.05, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
+        p.fillRect(QRectF(w - 0.05 - w * 0.24, len * 0.55, w * 0.24, len * 0.12), QColor(255, 160, 60));
+        p.fillRect(QRectF(w * 0.3, len * 0.1, w * 0.4, 0.02), QColor(0, 0, 0, 120));
+    }
+
+    // Bonnet, deck, boot and roof: paint with a sheen, a pickup's load bed, stripes.
+    void panel(QPainter &p, Tag tag, const QRectF &all, const QColor &c, bool wreck) const
+    {
+        const double w = all.width(), len = all.height();
+        QLinearGradient g(0, 0, w, len);
+        g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.18));
+        g.setColorAt(0.5, c);
+        g.setColorAt(1, shade(c, 0.9));
+        p.fillRect(all, g);
+        if (st.body == Body::Pickup && tag == Tag::Deck && len > 2) {
+            p.fillRect(QRectF(0.12, len * 0.02, w - 0.24, len * 0.96), QColor(45, 42, 40));
+            p.setPen(QPen(QColor(70, 66, 62), 0.04));
+            for (double x = 0.3; x < w - 0.2; x += 0.25)
+                p.drawLine(QPointF(x, len * 0.05), QPointF(x, len * 0.95));
+            p.setPen(Qt::NoPen);
+        }
+        if (st.body == Body::Muscle && st.paint2.alpha() > 0) {
+            p.fillRect(QRectF(w / 2 - 0.28, 0, 0.18, len), st.paint2);
+            p.fillRect(QRectF(w / 2 + 0.1, 0, 0.18, len), st.paint2);
+        }
+        if (st.body == Body::Police && st.paint2.alpha() > 0 && tag == Tag::Roof)
+            p.fillRect(all, st.paint2);
+        if (!wreck) {
+            QLinearGradient hl(0, 0, w, 0);
+            hl.setColorAt(0.25, QColor(255, 255, 255, 0));
+            hl.setColorAt(0.4, QColor(255, 255, 255, 45));
+            hl.setColorAt(0.55, QColor(255, 255, 255, 0));
+            p.fillRect(all, hl);
+        } else {
+            soot(p, all);
         }
     }
 };
@@ -614,56 +714,119 @@ double carWidth(Body b)
     return modelFor(b).width;
 }
 
-void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, double lift)
+namespace {
+
+// One vehicle drawn at once, part by part in the order the camera needs: the far wheels, body,
+// cabin or cargo box, roof fittings, the near wheels and the headlamps' glow.
+class CarDrawing final
 {
-    const Model m = modelFor(st.body);
-    const Frame fr = frameFor(x, z, heading, lift);
-    const CarPainter cp{st, m};
-    // Dark ground under the car.
-    if (lift < 0.2) {
-        const double hl = m.length / 2 + 0.1, hw = m.width / 2 + 0.1;
-        s.fillPolygon({fr.at(-hw, 0.03, -hl), fr.at(hw, 0.03, -hl), fr.at(hw, 0.03, hl), fr.at(-hw, 0.03, hl)},
-                      QColor(10, 10, 12, 150), false);
+public:
+    CarDrawing(Scene &s, const CarStyle &st, double x, double z, double heading, double lift)
+        : s_(s)
+        , st_(st)
+        , m_(modelFor(st.body))
+        , fr_(frameFor(x, z, heading, lift))
+        , cp_{st, m_}
+        , lift_(lift)
+        , eye_(s.cam().eye())
+    {
     }
-    const V3 eye = s.cam().eye();
-    const int nearSide = dot(eye - fr.pos, fr.right) > 0 ? 1 : -1;
-    drawWheels(s, fr, m, -nearSide, st.wreck > 0.5);
-    auto body = [&] {
-        SideArt glow;
-        if (st.lightsOn && (st.body == Body::Bus || st.body == Body::Tram)) {
-            double zmin = 1e9, zmax = -1e9;
-            for (const auto &v : m.body) {
-                zmin = std::min(zmin, v.z);
-                zmax = std::max(zmax, v.z);
+
+    void draw() const
+    {
+        if (lift_ < 0.2)
+            groundShade();
+        const int nearSide = dot(eye_ - fr_.pos, fr_.right) > 0 ? 1 : -1;
+        drawWheels(s_, fr_, m_, -nearSide, st_.wreck > 0.5);
+        shellInOrder();
+        if ((st_.body == Body::Police || st_.body == Body::Taxi) && !m_.cabin.empty())
+            roofSign();
+        drawWheels(s_, fr_, m_, nearSide, st_.wreck > 0.5);
+        if (st_.lightsOn && !m_.body.empty())
+            headlampGlow();
+    }
+
+private:
+    // Dark ground under the car.
+    void groundShade() const
+    {
+        const double hl = m_.length / 2 + 0.1, hw = m_.width / 2 + 0.1;
+        s_.fillPolygon({fr_.at(-hw, 0.03, -hl), fr_.at(hw, 0.03, -hl), fr_.at(hw, 0.03, hl), fr_.at(-hw, 0.03, hl)},
+                       QColor(10, 10, 12, 150), false);
+    }
+
+    // Body, cabin and cargo box: whatever sits on top is drawn after the body when seen from
+    // above; a truck's box is drawn first when seen from the front, where it is behind the cab.
+    void shellInOrder() const
+    {
+        double topY = 0;
+        for (const auto &v : m_.body)
+            topY = std::max(topY, v.y);
+        const bool fromAbove = eye_.y > lift_ + (m_.cabin.empty() ? topY : m_.cabin[0].y);
+        if (!m_.box.empty()) {
+            const bool boxFirst = dot(eye_ - fr_.pos, fr_.fwd) > 0;
+            if (boxFirst) {
+                cargoBox();
+                body();
+            } else {
+                body();
+                cargoBox();
             }
-            glow = [zmin, zmax](QPainter &p, bool) {
-                for (double z = zmin + 0.6; z < zmax - 1.3; z += 1.3) {
-                    QLinearGradient g(0, 2.6, 0, 1.5);
-                    g.setColorAt(0, QColor(255, 236, 180, 230));
-                    g.setColorAt(1, QColor(240, 200, 130, 230));
-                    p.fillRect(QRectF(z, 1.5, 1.15, 1.1), g);
-                    p.fillRect(QRectF(z + 0.3, 1.5, 0.12, 0.7), QColor(60, 50, 40, 200));
-                }
-            };
+        } else if (fromAbove) {
+            body();
+            cabin();
+        } else {
+            cabin();
+            body();
         }
+    }
+
+    void body() const
+    {
+        SideArt glow;
+        if (st_.lightsOn && (st_.body == Body::Bus || st_.body == Body::Tram))
+            glow = litWindows();
         drawPrism(
-            s, fr, m.body, m.bodyHalf, [&](QPainter &p, bool r) { cp.bodySide(p, r); },
-            [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); }, glow);
-    };
-    auto cabin = [&] {
-        if (m.cabin.empty())
+            s_, fr_, m_.body, m_.bodyHalf, [&](QPainter &p, bool r) { cp_.bodySide(p, r); },
+            [&](QPainter &p, Tag t, int, double w, double l) { cp_.edge(p, t, w, l); }, glow);
+    }
+
+    // A bus's or tram's side windows, lit from inside.
+    SideArt litWindows() const
+    {
+        double zmin = 1e9, zmax = -1e9;
+        for (const auto &v : m_.body) {
+            zmin = std::min(zmin, v.z);
+            zmax = std::max(zmax, v.z);
+        }
+        return [zmin, zmax](QPainter &p, bool) {
+            for (double z = zmin + 0.6; z < zmax - 1.3; z += 1.3) {
+                QLinearGradient g(0, 2.6, 0, 1.5);
+                g.setColorAt(0, QColor(255, 236, 180, 230));
+                g.setColorAt(1, QColor(240, 200, 130, 230));
+                p.fillRect(QRectF(z, 1.5, 1.15, 1.1), g);
+                p.fillRect(QRectF(z + 0.3, 1.5, 0.12, 0.7), QColor(60, 50, 40, 200));
+            }
+        };
+    }
+
+    void cabin() const
+    {
+        if (m_.cabin.empty())
             return;
         drawPrism(
-            s, fr, m.cabin, m.cabinHalf, [&](QPainter &p, bool r) { cp.cabinSide(p, r); },
-            [&](QPainter &p, Tag t, int, double w, double l) { cp.edge(p, t, w, l); });
-    };
-    auto box = [&] {
-        if (m.box.empty())
+            s_, fr_, m_.cabin, m_.cabinHalf, [&](QPainter &p, bool r) { cp_.cabinSide(p, r); },
+            [&](QPainter &p, Tag t, int, double w, double l) { cp_.edge(p, t, w, l); });
+    }
+
+    void cargoBox() const
+    {
+        if (m_.box.empty())
             return;
         drawPrism(
-            s, fr, m.box, m.boxHalf, [&](QPainter &p, bool r) { cp.boxSide(p, r); },
+            s_, fr_, m_.box, m_.boxHalf, [&](QPainter &p, bool r) { cp_.boxSide(p, r); },
             [&](QPainter &p, Tag t, int, double w, double l) {
-                const QColor c = st.paint2.alpha() > 0 ? st.paint2 : QColor(235, 235, 230);
+                const QColor c = st_.paint2.alpha() > 0 ? st_.paint2 : QColor(235, 235, 230);
                 p.fillRect(QRectF(0, 0, w, l), t == Tag::Rear ? shade(c, 0.9) : c);
                 if (t == Tag::Rear) {
                     p.setPen(QPen(QColor(0, 0, 0, 110), 0.05));
@@ -671,44 +834,25 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
                     p.drawRect(QRectF(0.1, 0.1, w - 0.2, l - 0.2));
                 }
             });
-    };
-    // Whatever sits on top is drawn after the body when seen from above.
-    double topY = 0;
-    for (const auto &v : m.body)
-        topY = std::max(topY, v.y);
-    const bool fromAbove = eye.y > lift + (m.cabin.empty() ? topY : m.cabin[0].y);
-    if (!m.box.empty()) {
-        const bool boxFirst = dot(eye - fr.pos, fr.fwd) > 0; // seen from the front: the box is behind the cab
-        if (boxFirst) {
-            box();
-            body();
-        } else {
-            body();
-            box();
-        }
-    } else if (fromAbove) {
-        body();
-        cabin();
-    } else {
-        cabin();
-        body();
     }
-    // Roof fittings.
-    if ((st.body == Body::Police || st.body == Body::Taxi) && !m.cabin.empty()) {
-        const double ry = m.cabin[2].y, rz = (m.cabin[2].z + m.cabin[3].z) / 2;
-        const double hw = st.body == Body::Police ? 0.6 : 0.35, hh = 0.14, hd = 0.16;
+
+    // The police car's light bar or the taxi's sign.
+    void roofSign() const
+    {
+        const bool police = st_.body == Body::Police;
+        const double ry = m_.cabin[2].y, rz = (m_.cabin[2].z + m_.cabin[3].z) / 2;
+        const double hw = police ? 0.6 : 0.35, hh = 0.14, hd = 0.16;
         const std::vector<PV> bar = {{rz - hd, ry, Tag::Bottom},
                                      {rz + hd, ry, Tag::Plain},
                                      {rz + hd, ry + hh, Tag::Roof},
                                      {rz - hd, ry + hh, Tag::Plain}};
         drawPrism(
-            s, fr, bar, hw,
+            s_, fr_, bar, hw,
             [&](QPainter &p, bool) {
-                p.fillRect(QRectF(-10, 0, 20, 10),
-                           st.body == Body::Police ? QColor(40, 40, 45) : QColor(250, 230, 120));
+                p.fillRect(QRectF(-10, 0, 20, 10), police ? QColor(40, 40, 45) : QColor(250, 230, 120));
             },
             [&](QPainter &p, Tag, int, double w, double l) {
-                if (st.body == Body::Police) {
+                if (police) {
                     p.fillRect(QRectF(0, 0, w / 2, l), QColor(230, 40, 40));
                     p.fillRect(QRectF(w / 2, 0, w / 2, l), QColor(40, 90, 240));
                 } else {
@@ -717,21 +861,23 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
                 }
             });
     }
-    drawWheels(s, fr, m, nearSide, st.wreck > 0.5);
-    if (st.lightsOn && !m.body.empty()) {
-        QPainter &p = s.p();
-        s.canvas().resetTransform();
+
+    // The glow of the headlamps that face the camera.
+    void headlampGlow() const
+    {
+        QPainter &p = s_.p();
+        s_.canvas().resetTransform();
         double frontZ = -1e9, lampY = 0.6;
-        for (const auto &v : m.body)
+        for (const auto &v : m_.body)
             if (v.z > frontZ) {
                 frontZ = v.z;
             }
         for (int sgn : {-1, 1}) {
-            const V3 lamp = fr.at(sgn * (m.width / 2 - 0.3), lampY + lift, frontZ + 0.05);
-            if (dot(eye - lamp, fr.fwd) <= 0)
+            const V3 lamp = fr_.at(sgn * (m_.width / 2 - 0.3), lampY + lift_, frontZ + 0.05);
+            if (dot(eye_ - lamp, fr_.fwd) <= 0)
                 continue;
-            const QPointF c = s.cam().project(lamp);
-            const double px = s.cam().pixelsPerMetre(std::max(1.0, s.cam().depth(lamp)));
+            const QPointF c = s_.cam().project(lamp);
+            const double px = s_.cam().pixelsPerMetre(std::max(1.0, s_.cam().depth(lamp)));
             QRadialGradient g(c, 1.2 * px);
             g.setColorAt(0, QColor(255, 255, 240, 230));
             g.setColorAt(0.25, QColor(255, 250, 210, 110));
@@ -741,6 +887,21 @@ void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, d
             p.drawEllipse(c, 1.2 * px, 1.2 * px);
         }
     }
+
+    Scene &s_;
+    const CarStyle &st_;
+    const Model m_;
+    const Frame fr_;
+    const CarPainter cp_;
+    const double lift_;
+    const V3 eye_;
+};
+
+} // namespace
+
+void drawCar(Scene &s, double x, double z, double heading, const CarStyle &st, double lift)
+{
+    CarDrawing(s, st, x, z, heading, lift).draw();
 }
 
 void addCar(Scene &s, double x, double z, double heading, const CarStyle &style)
@@ -767,6 +928,15 @@ void addCar(Scene &s, double x, double z, double heading, const CarStyle &style)
 // ---------------------------------------------------------------- figures
 
 namespace {
+
+// A figure is drawn in a frame 100 units tall: feet at the origin, y growing downwards, so the
+// head's top is near -100.
+constexpr QColor kFigureOutline(18, 16, 16, 210);
+constexpr double kFigureHeight = 100.0;
+constexpr double kHipY = -50;          // hips of a standing figure
+constexpr double kShoulderY = -81;     // shoulders of a standing figure
+constexpr double kFaceDetailFrom = 38; // figures at least this many pixels tall get eyes and mouth
+constexpr double kHighlightFrom = 14;  // ... and limbs with highlights
 
 struct Piece {
     QPainterPath path;
@@ -796,372 +966,433 @@ QPointF polar(QPointF from, double len, double angleDeg, double dir)
     return from + QPointF(dir * std::sin(a) * len, std::cos(a) * len);
 }
 
-} // namespace
+// Joint angles of a figure seen side-on, in degrees from hanging straight down: the near and the
+// far leg at hip and knee, the near and the far arm at shoulder and elbow, and the lean forwards.
+struct SideStride {
+    double nearHip = 3, farHip = -3;
+    double nearKnee = 4, farKnee = 4;
+    double nearShoulder = 6, farShoulder = -6;
+    double nearElbow = 12, farElbow = 12;
+    double lean = 0;
+};
 
-void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, double phase, const Outfit &o0,
-                const QColor &tint, bool lightFromLeft)
+SideStride walkStride(double sn)
 {
-    Outfit o = o0;
-    auto tc = [&](QColor c) {
-        return QColor(c.red() * tint.red() / 255, c.green() * tint.green() / 255, c.blue() * tint.blue() / 255,
-                      c.alpha());
-    };
-    o.skin = tc(o.skin);
-    o.hair = tc(o.hair);
-    o.top = tc(o.top);
-    o.jacket = tc(o.jacket);
-    o.legs = tc(o.legs);
-    o.shoes = tc(o.shoes);
-    o.hat = tc(o.hat);
-    o.bandana = tc(o.bandana);
-    const double g = o.girth;
-    const double scale = h / 100.0;
-    const double outlineW = std::max(1.6, 0.5 / scale);
-    const QColor outline(18, 16, 16, 210);
-    const bool detail = h >= 38;
+    SideStride st;
+    st.nearHip = 24 * sn;
+    st.farHip = -st.nearHip;
+    st.nearKnee = 6 + 22 * std::max(0.0, -sn);
+    st.farKnee = 6 + 22 * std::max(0.0, sn);
+    st.nearShoulder = -22 * sn;
+    st.farShoulder = -st.nearShoulder;
+    st.nearElbow = st.farElbow = 18;
+    return st;
+}
 
-    p.save();
-    p.translate(feet);
-    if (pose == Pose::Fallen) {
-        p.rotate(lightFromLeft ? -82 : 82);
-        p.scale(1, 0.55);
-        facing = Facing::Left;
-        pose = Pose::Stand;
+SideStride runStride(double sn)
+{
+    SideStride st;
+    st.nearHip = 42 * sn;
+    st.farHip = -st.nearHip;
+    st.nearKnee = 15 + 70 * std::max(0.0, -sn);
+    st.farKnee = 15 + 70 * std::max(0.0, sn);
+    st.nearShoulder = -45 * sn;
+    st.farShoulder = -st.nearShoulder;
+    st.nearElbow = st.farElbow = 85;
+    st.lean = 6;
+    return st;
+}
+
+SideStride strideFor(Pose pose, double phase)
+{
+    const double sn = std::sin(phase);
+    switch (pose) {
+    case Pose::Walk:
+        return walkStride(sn);
+    case Pose::Run:
+        return runStride(sn);
+    case Pose::Aim:
+        return {16, -14, 4, 8, 90, 80, 0, 10, 0};
+    case Pose::Punch:
+        return {18, -16, 4, 4, 88, 45, 0, 100, 3};
+    case Pose::Wave:
+        return {3, -3, 4, 4, 155, -6, -25, 12, 0};
+    case Pose::Crouch:
+        return {70, -10, 110, 120, 60, 30, 30, 40, 0};
+    case Pose::Sit:
+        return {85, 80, 85, 85, 25, 15, 40, 40, 0};
+    case Pose::Ride:
+        return {62, 58, 105, 100, 62, 58, 5, 8, 9};
+    case Pose::Lean:
+        return {-8, 12, 4, 10, -18, -25, 60, 20, -3};
+    default:
+        return {};
     }
-    p.scale(scale, scale);
-    p.setRenderHint(QPainter::Antialiasing);
+}
 
-    std::vector<Piece> pieces;
-    auto limb = [&](QPainterPath path, double w, QColor c, bool hl = true) {
-        pieces.push_back({std::move(path), true, w, c, hl});
-    };
-    auto fill = [&](QPainterPath path, QColor c, bool hl = true) {
-        pieces.push_back({std::move(path), false, 0, c, hl});
-    };
+// Collects a figure's pieces back to front, then paints them outlined and shaded.
+class FigureSketch final
+{
+public:
+    FigureSketch(const Outfit &o, Pose pose, double phase);
 
-    const QColor upper = o.jacket.alpha() > 0 ? o.jacket : o.top;
-    const double legW = 8.0 * (1 + (g - 1) * 0.45), armW = 5.8 * (1 + (g - 1) * 0.4);
-    const double sw = 10.5 * (1 + (g - 1) * 0.25); // shoulder half width
-    double crouch = pose == Pose::Crouch ? 13 : pose == Pose::Sit ? 20 : pose == Pose::Ride ? 16 : 0;
-    const double hipY = -50 + crouch, shY = -81 + crouch;
-    const double headR = 6.4 * (1 + (g - 1) * 0.15);
-    QPointF headC;
-    QPointF gunHand(0, 0);
-    bool gunSide = false;
-    double gunDir = 1;
+    void sideOn(double dir);
+    void squareOn(bool front, bool detail);
+    void paint(QPainter &p, double outlineW, double h, bool lightFromLeft) const;
+    void drawFace(QPainter &p) const;
+    void drawWeapon(QPainter &p, Facing facing) const;
 
-    if (facing == Facing::Left || facing == Facing::Right) {
-        const double dir = facing == Facing::Right ? 1 : -1;
-        double a1 = 3, a2 = -3, k1 = 4, k2 = 4, b1 = 6, b2 = -6, e1 = 12, e2 = 12, lean = 0;
-        const double sn = std::sin(phase);
-        switch (pose) {
-        case Pose::Walk:
-            a1 = 24 * sn;
-            a2 = -a1;
-            k1 = 6 + 22 * std::max(0.0, -sn);
-            k2 = 6 + 22 * std::max(0.0, sn);
-            b1 = -22 * sn;
-            b2 = -b1;
-            e1 = e2 = 18;
-            break;
-        case Pose::Run:
-            a1 = 42 * sn;
-            a2 = -a1;
-            k1 = 15 + 70 * std::max(0.0, -sn);
-            k2 = 15 + 70 * std::max(0.0, sn);
-            b1 = -45 * sn;
-            b2 = -b1;
-            e1 = e2 = 85;
-            lean = 6;
-            break;
-        case Pose::Aim:
-            a1 = 16;
-            a2 = -14;
-            k1 = 4;
-            k2 = 8;
-            b1 = 90;
-            e1 = 0;
-            b2 = 80;
-            e2 = 10;
-            break;
-        case Pose::Punch:
-            a1 = 18;
-            a2 = -16;
-            b1 = 88;
-            e1 = 0;
-            b2 = 45;
-            e2 = 100;
-            lean = 3;
-            break;
-        case Pose::Wave:
-            b1 = 155;
-            e1 = -25;
-            break;
-        case Pose::Crouch:
-            a1 = 70;
-            k1 = 110;
-            a2 = -10;
-            k2 = 120;
-            b1 = 60;
-            e1 = 30;
-            b2 = 30;
-            e2 = 40;
-            break;
-        case Pose::Sit:
-            a1 = 85;
-            k1 = 85;
-            a2 = 80;
-            k2 = 85;
-            b1 = 25;
-            e1 = 40;
-            b2 = 15;
-            e2 = 40;
-            break;
-        case Pose::Ride:
-            a1 = 62;
-            k1 = 105;
-            a2 = 58;
-            k2 = 100;
-            b1 = 62;
-            e1 = 5;
-            b2 = 58;
-            e2 = 8;
-            lean = 9;
-            break;
-        case Pose::Lean:
-            a1 = -8;
-            a2 = 12;
-            k1 = 4;
-            k2 = 10;
-            b1 = -18;
-            e1 = 60;
-            b2 = -25;
-            e2 = 20;
-            lean = -3;
-            break;
-        default:
-            break;
+private:
+    void limb(QPainterPath path, double w, QColor c, bool hl = true)
+    {
+        pieces_.push_back({std::move(path), true, w, c, hl});
+    }
+    void fill(QPainterPath path, QColor c, bool hl = true) { pieces_.push_back({std::move(path), false, 0, c, hl}); }
+    void holdsWeapon(QPointF hand, double dir)
+    {
+        gunHand_ = hand;
+        gunDir_ = dir;
+    }
+
+    void sideLeg(QPointF hip, double dir, double a, double k, double shadeF);
+    void sideArm(QPointF sh, double dir, double b, double e, double shadeF, bool gunArm);
+    void sideTorso(QPointF sh, double dir, double lean);
+    void sideHead(double dir);
+    void sideHeadwear(double dir);
+    void squareLegs(double hx);
+    void squareTorso(bool front, double hx);
+    void squareArms();
+    void squareHead(bool front);
+    void squareHair(bool front);
+    void squareExtras(bool front, bool detail);
+
+    const Outfit &o_;
+    const Pose pose_;
+    const double phase_;
+    const double g_; // girth: 1 fit, 1.8 fat
+    const QColor upper_;
+    const double legW_, armW_;
+    const double sw_; // shoulder half width
+    const double hipY_, shY_;
+    const double headR_;
+    QPointF headC_;
+    QPointF gunHand_{0, 0};
+    bool gunSide_ = false;
+    double gunDir_ = 1;
+    std::vector<Piece> pieces_;
+};
+
+double crouchFor(Pose pose)
+{
+    return pose == Pose::Crouch ? 13 : pose == Pose::Sit ? 20 : pose == Pose::Ride ? 16 : 0;
+}
+
+FigureSketch::FigureSketch(const Outfit &o, Pose pose, double phase)
+    : o_(o)
+    , pose_(pose)
+    , phase_(phase)
+    , g_(o.girth)
+    , upper_(o.jacket.alpha() > 0 ? o.jacket : o.top)
+    , legW_(8.0 * (1 + (g_ - 1) * 0.45))
+    , armW_(5.8 * (1 + (g_ - 1) * 0.4))
+    , sw_(10.5 * (1 + (g_ - 1) * 0.25))
+    , hipY_(kHipY + crouchFor(pose))
+    , shY_(kShoulderY + crouchFor(pose))
+    , headR_(6.4 * (1 + (g_ - 1) * 0.15))
+{
+}
+
+// ---- seen side-on
+
+void FigureSketch::sideOn(double dir)
+{
+    const SideStride st = strideFor(pose_, phase_);
+    const QPointF hip(0, hipY_), sh(dir * st.lean, shY_);
+    headC_ = QPointF(dir * (st.lean * 1.2 + 1), shY_ - 12);
+    const bool armed = o_.gun || o_.bat;
+    sideArm(sh, dir, st.farShoulder, st.farElbow, 0.72, false);
+    sideLeg(hip, dir, st.farHip, st.farKnee, 0.75);
+    sideTorso(sh, dir, st.lean);
+    sideLeg(hip, dir, st.nearHip, st.nearKnee, 1.0);
+    limb(polyline({sh + QPointF(0, -2), headC_ + QPointF(0, 4)}), 4.5, o_.skin, false); // neck
+    sideArm(sh, dir, st.nearShoulder, st.nearElbow, 1.0,
+            armed && (pose_ == Pose::Aim || pose_ == Pose::Stand || pose_ == Pose::Walk));
+    sideHead(dir);
+}
+
+void FigureSketch::sideLeg(QPointF hip, double dir, double a, double k, double shadeF)
+{
+    const QPointF knee = polar(hip, 23, a, dir), ankle = polar(knee, 24, a - k, dir);
+    limb(polyline({hip, knee, ankle}), legW_, shade(o_.legs, shadeF));
+    limb(polyline({ankle + QPointF(-dir * 1.5, 0), ankle + QPointF(dir * 6, 1)}), 4.6, shade(o_.shoes, shadeF), false);
+}
+
+void FigureSketch::sideArm(QPointF sh, double dir, double b, double e, double shadeF, bool gunArm)
+{
+    const QPointF elbow = polar(sh + QPointF(0, 3), 16, b, dir), hand = polar(elbow, 15, b + e, dir);
+    QColor sleeve = shade(upper_, shadeF);
+    limb(polyline({sh + QPointF(0, 3), elbow, hand}), armW_, sleeve);
+    limb(polyline({hand, hand + (hand - elbow) * 0.12}), armW_ * 0.85, shade(o_.skin, shadeF), false);
+    if (gunArm) {
+        holdsWeapon(hand, dir);
+        gunSide_ = true;
+    }
+}
+
+// The torso in profile, with the belly in front.
+void FigureSketch::sideTorso(QPointF sh, double dir, double lean)
+{
+    const double belly = 6.5 + (g_ - 1) * 16, back = 5.5 + (g_ - 1) * 4;
+    QPainterPath torso;
+    torso.moveTo(sh + QPointF(-dir * 5, -2));
+    torso.quadTo(sh + QPointF(dir * 7, -3), sh + QPointF(dir * 6.5, 6));
+    torso.quadTo(QPointF(dir * (belly + lean * 0.5), (shY_ + hipY_) / 2 + 6), QPointF(dir * 5.5, hipY_ + 2));
+    torso.lineTo(QPointF(-dir * back, hipY_ + 2));
+    torso.quadTo(QPointF(-dir * (back + 1), (shY_ + hipY_) / 2), sh + QPointF(-dir * 5, -2));
+    torso.closeSubpath();
+    fill(torso, upper_);
+}
+
+// The head in profile: skull, nose and hair.
+void FigureSketch::sideHead(double dir)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    QPainterPath head;
+    head.addEllipse(headC, headR * 0.92, headR);
+    fill(head, o_.skin);
+    QPainterPath nose;
+    nose.addEllipse(headC + QPointF(dir * headR * 0.95, headR * 0.05), 1.4, 1.6);
+    fill(nose, o_.skin, false);
+    if (!o_.bald && o_.hat.alpha() == 0) {
+        QPainterPath hair;
+        hair.moveTo(headC + QPointF(dir * headR * 0.8, -headR * 0.45));
+        hair.quadTo(headC + QPointF(0, -headR * 1.45), headC + QPointF(-dir * headR * 1.05, -headR * 0.1));
+        hair.quadTo(headC + QPointF(-dir * headR * 0.9, headR * 0.6), headC + QPointF(-dir * headR * 0.3, headR * 0.4));
+        hair.quadTo(headC + QPointF(0, -headR * 0.5), headC + QPointF(dir * headR * 0.8, -headR * 0.45));
+        fill(hair, o_.hair, false);
+    }
+    sideHeadwear(dir);
+}
+
+// A cap, bandana, shades and beard, in profile.
+void FigureSketch::sideHeadwear(double dir)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    if (o_.hat.alpha() > 0) {
+        QPainterPath cap;
+        cap.moveTo(headC + QPointF(-dir * headR, -headR * 0.1));
+        cap.quadTo(headC + QPointF(0, -headR * 1.6), headC + QPointF(dir * headR, -headR * 0.2));
+        cap.lineTo(headC + QPointF(dir * headR * 1.7, -headR * 0.1));
+        cap.lineTo(headC + QPointF(dir * headR * 0.9, headR * 0.05));
+        cap.lineTo(headC + QPointF(-dir * headR, -headR * 0.1));
+        fill(cap, o_.hat);
+    }
+    if (o_.bandana.alpha() > 0)
+        limb(polyline({headC + QPointF(-dir * headR * 1.0, -headR * 0.35),
+                       headC + QPointF(dir * headR * 0.9, -headR * 0.5)}),
+             3.0, o_.bandana, false);
+    if (o_.shades)
+        limb(polyline({headC + QPointF(dir * headR * 0.2, -headR * 0.12),
+                       headC + QPointF(dir * headR * 0.95, -headR * 0.12)}),
+             2.6, QColor(15, 15, 18), false);
+    if (o_.beard.alpha() > 0)
+        limb(polyline({headC + QPointF(-dir * headR * 0.2, headR * 0.3),
+                       headC + QPointF(dir * headR * 0.2, headR * 0.95),
+                       headC + QPointF(dir * headR * 0.8, headR * 0.75)}),
+             1.6, o_.beard, false);
+}
+
+// ---- seen from the front or the back
+
+void FigureSketch::squareOn(bool front, bool detail)
+{
+    const double hx = 5.0 * (1 + (g_ - 1) * 0.5); // the hips' half width
+    headC_ = QPointF(0, shY_ - 12);
+    squareLegs(hx);
+    squareTorso(front, hx);
+    limb(polyline({QPointF(0, shY_ + 1), headC_ + QPointF(0, 5)}), 5.5, o_.skin, false); // neck
+    squareArms();
+    squareHead(front);
+    squareExtras(front, detail);
+}
+
+void FigureSketch::squareLegs(double hx)
+{
+    const double sn = std::sin(phase_);
+    double lift1 = 0, lift2 = 0;
+    if (pose_ == Pose::Walk) {
+        lift1 = 3 * std::max(0.0, sn);
+        lift2 = 3 * std::max(0.0, -sn);
+    }
+    if (pose_ == Pose::Run) {
+        lift1 = 9 * std::max(0.0, sn);
+        lift2 = 9 * std::max(0.0, -sn);
+    }
+    double spread = pose_ == Pose::Aim || pose_ == Pose::Punch ? 10 : 6.5;
+    if (pose_ == Pose::Crouch)
+        spread = 12;
+    for (int sgn : {-1, 1}) {
+        const double lift = sgn < 0 ? lift1 : lift2;
+        const QPointF hip(sgn * hx, hipY_);
+        const QPointF ankle(sgn * spread * (1 + (g_ - 1) * 0.3), -3 - lift);
+        const QPointF knee = (hip + ankle) / 2 + QPointF(sgn * (pose_ == Pose::Crouch ? 6 : 0.8), -lift * 0.4);
+        limb(polyline({hip, knee, ankle}), legW_, o_.legs);
+        limb(polyline({ankle + QPointF(0, -1), ankle + QPointF(sgn * 1.5, 2.5)}), 5.5, o_.shoes, false);
+    }
+}
+
+// The torso from the front or the back, wider at the belly for a heavy build, with the shirt
+// under an open jacket and the belt.
+void FigureSketch::squareTorso(bool front, double hx)
+{
+    const double g = g_, sw = sw_, shY = shY_, hipY = hipY_;
+    const double waist = 8.5 * (1 + (g - 1) * 0.9), hipW = hx + 4.2;
+    QPainterPath torso;
+    torso.moveTo(-sw, shY);
+    torso.lineTo(sw, shY);
+    torso.quadTo(QPointF(waist + 1.5, (shY + hipY) / 2 - 4), QPointF(waist, hipY - 8));
+    torso.quadTo(QPointF(waist + (g - 1) * 3, hipY - 2), QPointF(hipW, hipY + 3));
+    torso.lineTo(-hipW, hipY + 3);
+    torso.quadTo(QPointF(-waist - (g - 1) * 3, hipY - 2), QPointF(-waist, hipY - 8));
+    torso.quadTo(QPointF(-waist - 1.5, (shY + hipY) / 2 - 4), QPointF(-sw, shY));
+    torso.closeSubpath();
+    fill(torso, upper_);
+    if (front && o_.jacket.alpha() > 0) {
+        QPainterPath shirt;
+        shirt.moveTo(-3.5, shY);
+        shirt.lineTo(3.5, shY);
+        shirt.lineTo(2.8 + (g - 1) * 4, hipY + 2);
+        shirt.lineTo(-2.8 - (g - 1) * 4, hipY + 2);
+        shirt.closeSubpath();
+        fill(shirt, o_.top, false);
+    }
+    limb(polyline({QPointF(-hipW + 0.5, hipY + 1.5), QPointF(hipW - 0.5, hipY + 1.5)}), 2.2, shade(o_.legs, 0.5),
+         false);
+}
+
+void FigureSketch::squareArms()
+{
+    const double g = g_, sw = sw_, shY = shY_;
+    const double sn = std::sin(phase_);
+    for (int sgn : {-1, 1}) {
+        const QPointF sh(sgn * (sw - 1.5), shY + 3);
+        QPointF elbow(sgn * (sw + 2 + (g - 1) * 4), shY + 18), hand(sgn * (sw + 3 + (g - 1) * 5), shY + 35);
+        const double swing = (sgn < 0 ? sn : -sn) * (pose_ == Pose::Run ? 6 : pose_ == Pose::Walk ? 2.5 : 0);
+        hand += QPointF(0, -swing);
+        const bool gunArm = (o_.gun || o_.bat) && sgn > 0;
+        if (pose_ == Pose::Aim && (gunArm || !o_.bat)) {
+            elbow = QPointF(sgn * 8, shY + 11);
+            hand = QPointF(sgn * 2.5, shY + 7);
+        } else if (pose_ == Pose::Punch && sgn > 0) {
+            elbow = QPointF(sgn * 9, shY + 10);
+            hand = QPointF(sgn * 4, shY + 6);
+        } else if (pose_ == Pose::Wave && sgn > 0) {
+            elbow = QPointF(sgn * (sw + 6), shY - 6);
+            hand = QPointF(sgn * (sw + 8), shY - 22);
+        } else if (pose_ == Pose::Run) {
+            elbow = QPointF(sgn * (sw + 2), shY + 14);
+            hand = QPointF(sgn * (sw - 2), shY + 20 - swing);
         }
-        const QPointF hip(0, hipY), sh(dir * lean, shY);
-        headC = QPointF(dir * (lean * 1.2 + 1), shY - 12);
-        auto leg = [&](double a, double k, double shadeF) {
-            const QPointF knee = polar(hip, 23, a, dir), ankle = polar(knee, 24, a - k, dir);
-            limb(polyline({hip, knee, ankle}), legW, shade(o.legs, shadeF));
-            limb(polyline({ankle + QPointF(-dir * 1.5, 0), ankle + QPointF(dir * 6, 1)}), 4.6, shade(o.shoes, shadeF),
-                 false);
-        };
-        auto arm = [&](double b, double e, double shadeF, bool gunArm) {
-            const QPointF elbow = polar(sh + QPointF(0, 3), 16, b, dir), hand = polar(elbow, 15, b + e, dir);
-            QColor sleeve = shade(upper, shadeF);
-            limb(polyline({sh + QPointF(0, 3), elbow, hand}), armW, sleeve);
-            limb(polyline({hand, hand + (hand - elbow) * 0.12}), armW * 0.85, shade(o.skin, shadeF), false);
-            if (gunArm) {
-                gunHand = hand;
-                gunSide = true;
-                gunDir = dir;
-            }
-        };
-        const bool armed = o.gun || o.bat;
-        arm(b2, e2, 0.72, false);
-        leg(a2, k2, 0.75);
-        // Torso in profile, with the belly in front.
-        const double belly = 6.5 + (g - 1) * 16, back = 5.5 + (g - 1) * 4;
-        QPainterPath torso;
-        torso.moveTo(sh + QPointF(-dir * 5, -2));
-        torso.quadTo(sh + QPointF(dir * 7, -3), sh + QPointF(dir * 6.5, 6));
-        torso.quadTo(QPointF(dir * (belly + lean * 0.5), (shY + hipY) / 2 + 6), QPointF(dir * 5.5, hipY + 2));
-        torso.lineTo(QPointF(-dir * back, hipY + 2));
-        torso.quadTo(QPointF(-dir * (back + 1), (shY + hipY) / 2), sh + QPointF(-dir * 5, -2));
-        torso.closeSubpath();
-        fill(torso, upper);
-        leg(a1, k1, 1.0);
-        limb(polyline({sh + QPointF(0, -2), headC + QPointF(0, 4)}), 4.5, o.skin, false); // neck
-        arm(b1, e1, 1.0, armed && (pose == Pose::Aim || pose == Pose::Stand || pose == Pose::Walk));
-        // Head.
-        QPainterPath head;
-        head.addEllipse(headC, headR * 0.92, headR);
-        fill(head, o.skin);
-        QPainterPath nose;
-        nose.addEllipse(headC + QPointF(dir * headR * 0.95, headR * 0.05), 1.4, 1.6);
-        fill(nose, o.skin, false);
-        if (!o.bald && o.hat.alpha() == 0) {
-            QPainterPath hair;
-            hair.moveTo(headC + QPointF(dir * headR * 0.8, -headR * 0.45));
-            hair.quadTo(headC + QPointF(0, -headR * 1.45), headC + QPointF(-dir * headR * 1.05, -headR * 0.1));
-            hair.quadTo(headC + QPointF(-dir * headR * 0.9, headR * 0.6),
-                        headC + QPointF(-dir * headR * 0.3, headR * 0.4));
-            hair.quadTo(headC + QPointF(0, -headR * 0.5), headC + QPointF(dir * headR * 0.8, -headR * 0.45));
-            fill(hair, o.hair, false);
-        }
-        if (o.hat.alpha() > 0) {
-            QPainterPath cap;
-            cap.moveTo(headC + QPointF(-dir * headR, -headR * 0.1));
-            cap.quadTo(headC + QPointF(0, -headR * 1.6), headC + QPointF(dir * headR, -headR * 0.2));
-            cap.lineTo(headC + QPointF(dir * headR * 1.7, -headR * 0.1));
-            cap.lineTo(headC + QPointF(dir * headR * 0.9, headR * 0.05));
-            cap.lineTo(headC + QPointF(-dir * headR, -headR * 0.1));
-            fill(cap, o.hat);
-        }
-        if (o.bandana.alpha() > 0)
-            limb(polyline({headC + QPointF(-dir * headR * 1.0, -headR * 0.35),
-                           headC + QPointF(dir * headR * 0.9, -headR * 0.5)}),
-                 3.0, o.bandana, false);
-        if (o.shades)
-            limb(polyline({headC + QPointF(dir * headR * 0.2, -headR * 0.12),
-                           headC + QPointF(dir * headR * 0.95, -headR * 0.12)}),
-                 2.6, QColor(15, 15, 18), false);
-        if (o.beard.alpha() > 0)
-            limb(polyline({headC + QPointF(-dir * headR * 0.2, headR * 0.3),
-                           headC + QPointF(dir * headR * 0.2, headR * 0.95),
-                           headC + QPointF(dir * headR * 0.8, headR * 0.75)}),
-                 1.6, o.beard, false);
+        limb(polyline({sh, elbow, hand}), armW_, upper_);
+        QPainterPath fist;
+        fist.addEllipse(hand, armW_ * 0.55, armW_ * 0.6);
+        fill(fist, o_.skin, false);
+        if (gunArm)
+            holdsWeapon(hand, sgn);
+    }
+}
+
+// The head from the front or the back: skull, hair, cap and bandana.
+void FigureSketch::squareHead(bool front)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    QPainterPath head;
+    head.addEllipse(headC, headR * 0.88 * (1 + (g_ - 1) * 0.1), headR);
+    fill(head, o_.skin);
+    if (!o_.bald && o_.hat.alpha() == 0)
+        squareHair(front);
+    if (o_.hat.alpha() > 0) {
+        QPainterPath cap;
+        cap.moveTo(headC + QPointF(-headR * 0.95, -headR * 0.25));
+        cap.quadTo(headC + QPointF(0, -headR * 1.75), headC + QPointF(headR * 0.95, -headR * 0.25));
+        cap.closeSubpath();
+        if (front)
+            cap.addEllipse(headC + QPointF(0, -headR * 0.25), headR * 1.05, headR * 0.28);
+        fill(cap, o_.hat);
+    }
+    if (o_.bandana.alpha() > 0) {
+        QPainterPath band;
+        band.addRect(QRectF(headC.x() - headR * 0.92, headC.y() - headR * 0.55, headR * 1.84, headR * 0.32));
+        fill(band, o_.bandana, false);
+    }
+}
+
+void FigureSketch::squareHair(bool front)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    QPainterPath hair;
+    if (front) {
+        hair.moveTo(headC + QPointF(-headR * 0.9, -headR * 0.05));
+        hair.quadTo(headC + QPointF(-headR * 1.0, -headR * 1.3), headC + QPointF(0, -headR * 1.12));
+        hair.quadTo(headC + QPointF(headR * 1.0, -headR * 1.3), headC + QPointF(headR * 0.9, -headR * 0.05));
+        hair.quadTo(headC + QPointF(headR * 0.5, -headR * 0.75), headC + QPointF(0, -headR * 0.65));
+        hair.quadTo(headC + QPointF(-headR * 0.5, -headR * 0.75), headC + QPointF(-headR * 0.9, -headR * 0.05));
     } else {
-        const bool front = facing == Facing::Front;
-        const double sn = std::sin(phase);
-        const double hx = 5.0 * (1 + (g - 1) * 0.5);
-        headC = QPointF(0, shY - 12);
-        double lift1 = 0, lift2 = 0;
-        if (pose == Pose::Walk) {
-            lift1 = 3 * std::max(0.0, sn);
-            lift2 = 3 * std::max(0.0, -sn);
-        }
-        if (pose == Pose::Run) {
-            lift1 = 9 * std::max(0.0, sn);
-            lift2 = 9 * std::max(0.0, -sn);
-        }
-        double spread = pose == Pose::Aim || pose == Pose::Punch ? 10 : 6.5;
-        if (pose == Pose::Crouch)
-            spread = 12;
-        for (int sgn : {-1, 1}) {
-            const double lift = sgn < 0 ? lift1 : lift2;
-            const QPointF hip(sgn * hx, hipY);
-            const QPointF ankle(sgn * spread * (1 + (g - 1) * 0.3), -3 - lift);
-            const QPointF knee = (hip + ankle) / 2 + QPointF(sgn * (pose == Pose::Crouch ? 6 : 0.8), -lift * 0.4);
-            limb(polyline({hip, knee, ankle}), legW, o.legs);
-            limb(polyline({ankle + QPointF(0, -1), ankle + QPointF(sgn * 1.5, 2.5)}), 5.5, o.shoes, false);
-        }
-        // Torso from the front or back, wider at the belly for a heavy build.
-        const double waist = 8.5 * (1 + (g - 1) * 0.9), hipW = hx + 4.2;
-        QPainterPath torso;
-        torso.moveTo(-sw, shY);
-        torso.lineTo(sw, shY);
-        torso.quadTo(QPointF(waist + 1.5, (shY + hipY) / 2 - 4), QPointF(waist, hipY - 8));
-        torso.quadTo(QPointF(waist + (g - 1) * 3, hipY - 2), QPointF(hipW, hipY + 3));
-        torso.lineTo(-hipW, hipY + 3);
-        torso.quadTo(QPointF(-waist - (g - 1) * 3, hipY - 2), QPointF(-waist, hipY - 8));
-        torso.quadTo(QPointF(-waist - 1.5, (shY + hipY) / 2 - 4), QPointF(-sw, shY));
-        torso.closeSubpath();
-        fill(torso, upper);
-        if (front && o.jacket.alpha() > 0) {
-            QPainterPath shirt;
-            shirt.moveTo(-3.5, shY);
-            shirt.lineTo(3.5, shY);
-            shirt.lineTo(2.8 + (g - 1) * 4, hipY + 2);
-            shirt.lineTo(-2.8 - (g - 1) * 4, hipY + 2);
-            shirt.closeSubpath();
-            fill(shirt, o.top, false);
-        }
-        limb(polyline({QPointF(-hipW + 0.5, hipY + 1.5), QPointF(hipW - 0.5, hipY + 1.5)}), 2.2, shade(o.legs, 0.5),
-             false);
-        limb(polyline({QPointF(0, shY + 1), headC + QPointF(0, 5)}), 5.5, o.skin, false);
-        for (int sgn : {-1, 1}) {
-            const QPointF sh(sgn * (sw - 1.5), shY + 3);
-            QPointF elbow(sgn * (sw + 2 + (g - 1) * 4), shY + 18), hand(sgn * (sw + 3 + (g - 1) * 5), shY + 35);
-            const double swing = (sgn < 0 ? sn : -sn) * (pose == Pose::Run ? 6 : pose == Pose::Walk ? 2.5 : 0);
-            hand += QPointF(0, -swing);
-            const bool gunArm = (o.gun || o.bat) && sgn > 0;
-            if (pose == Pose::Aim && (gunArm || !o.bat)) {
-                elbow = QPointF(sgn * 8, shY + 11);
-                hand = QPointF(sgn * 2.5, shY + 7);
-            } else if (pose == Pose::Punch && sgn > 0) {
-                elbow = QPointF(sgn * 9, shY + 10);
-                hand = QPointF(sgn * 4, shY + 6);
-            } else if (pose == Pose::Wave && sgn > 0) {
-                elbow = QPointF(sgn * (sw + 6), shY - 6);
-                hand = QPointF(sgn * (sw + 8), shY - 22);
-            } else if (pose == Pose::Run) {
-                elbow = QPointF(sgn * (sw + 2), shY + 14);
-                hand = QPointF(sgn * (sw - 2), shY + 20 - swing);
-            }
-            limb(polyline({sh, elbow, hand}), armW, upper);
-            QPainterPath fist;
-            fist.addEllipse(hand, armW * 0.55, armW * 0.6);
-            fill(fist, o.skin, false);
-            if (gunArm) {
-                gunHand = hand;
-                gunDir = sgn;
-            }
-        }
-        // Head.
-        QPainterPath head;
-        head.addEllipse(headC, headR * 0.88 * (1 + (g - 1) * 0.1), headR);
-        fill(head, o.skin);
-        if (!o.bald && o.hat.alpha() == 0) {
-            QPainterPath hair;
-            if (front) {
-                hair.moveTo(headC + QPointF(-headR * 0.9, -headR * 0.05));
-                hair.quadTo(headC + QPointF(-headR * 1.0, -headR * 1.3), headC + QPointF(0, -headR * 1.12));
-                hair.quadTo(headC + QPointF(headR * 1.0, -headR * 1.3), headC + QPointF(headR * 0.9, -headR * 0.05));
-                hair.quadTo(headC + QPointF(headR * 0.5, -headR * 0.75), headC + QPointF(0, -headR * 0.65));
-                hair.quadTo(headC + QPointF(-headR * 0.5, -headR * 0.75), headC + QPointF(-headR * 0.9, -headR * 0.05));
-            } else {
-                hair.addEllipse(headC + QPointF(0, -headR * 0.12), headR * 0.92, headR * 0.92);
-            }
-            fill(hair, o.hair, false);
-        }
-        if (o.hat.alpha() > 0) {
-            QPainterPath cap;
-            cap.moveTo(headC + QPointF(-headR * 0.95, -headR * 0.25));
-            cap.quadTo(headC + QPointF(0, -headR * 1.75), headC + QPointF(headR * 0.95, -headR * 0.25));
-            cap.closeSubpath();
-            if (front)
-                cap.addEllipse(headC + QPointF(0, -headR * 0.25), headR * 1.05, headR * 0.28);
-            fill(cap, o.hat);
-        }
-        if (o.bandana.alpha() > 0) {
-            QPainterPath band;
-            band.addRect(QRectF(headC.x() - headR * 0.92, headC.y() - headR * 0.55, headR * 1.84, headR * 0.32));
-            fill(band, o.bandana, false);
-        }
-        if (front && o.tie.alpha() > 0) {
-            QPainterPath tie;
-            tie.moveTo(-1.2, shY + 1);
-            tie.lineTo(1.2, shY + 1);
-            tie.lineTo(1.9, shY + 22);
-            tie.lineTo(0, shY + 25);
-            tie.lineTo(-1.9, shY + 22);
-            tie.closeSubpath();
-            fill(tie, o.tie, false);
-        }
-        if (front && o.beard.alpha() > 0) {
-            QPainterPath beard;
-            beard.moveTo(headC + QPointF(-headR * 0.86, headR * 0.05));
-            beard.quadTo(headC + QPointF(-headR * 0.7, headR * 1.15), headC + QPointF(0, headR * 1.05));
-            beard.quadTo(headC + QPointF(headR * 0.7, headR * 1.15), headC + QPointF(headR * 0.86, headR * 0.05));
-            beard.quadTo(headC + QPointF(headR * 0.6, headR * 0.8), headC + QPointF(0, headR * 0.82));
-            beard.quadTo(headC + QPointF(-headR * 0.6, headR * 0.8), headC + QPointF(-headR * 0.86, headR * 0.05));
-            fill(beard, o.beard, false);
-        }
-        if (front && detail) {
-            if (o.shades) {
-                QPainterPath sh;
-                sh.addRoundedRect(
-                    QRectF(headC.x() - headR * 0.78, headC.y() - headR * 0.28, headR * 1.56, headR * 0.42), 1, 1);
-                fill(sh, QColor(14, 14, 18), false);
-            }
-        }
+        hair.addEllipse(headC + QPointF(0, -headR * 0.12), headR * 0.92, headR * 0.92);
     }
+    fill(hair, o_.hair, false);
+}
 
-    // Outline then fill, piece by piece, so nearer pieces are edged against farther ones.
+// What only shows from the front: the tie, the beard and the shades.
+void FigureSketch::squareExtras(bool front, bool detail)
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    const double shY = shY_;
+    if (front && o_.tie.alpha() > 0) {
+        QPainterPath tie;
+        tie.moveTo(-1.2, shY + 1);
+        tie.lineTo(1.2, shY + 1);
+        tie.lineTo(1.9, shY + 22);
+        tie.lineTo(0, shY + 25);
+        tie.lineTo(-1.9, shY + 22);
+        tie.closeSubpath();
+        fill(tie, o_.tie, false);
+    }
+    if (front && o_.beard.alpha() > 0) {
+        QPainterPath beard;
+        beard.moveTo(headC + QPointF(-headR * 0.86, headR * 0.05));
+        beard.quadTo(headC + QPointF(-headR * 0.7, headR * 1.15), headC + QPointF(0, headR * 1.05));
+        beard.quadTo(headC + QPointF(headR * 0.7, headR * 1.15), headC + QPointF(headR * 0.86, headR * 0.05));
+        beard.quadTo(headC + QPointF(headR * 0.6, headR * 0.8), headC + QPointF(0, headR * 0.82));
+        beard.quadTo(headC + QPointF(-headR * 0.6, headR * 0.8), headC + QPointF(-headR * 0.86, headR * 0.05));
+        fill(beard, o_.beard, false);
+    }
+    if (front && detail && o_.shades) {
+        QPainterPath sh;
+        sh.addRoundedRect(QRectF(headC.x() - headR * 0.78, headC.y() - headR * 0.28, headR * 1.56, headR * 0.42), 1, 1);
+        fill(sh, QColor(14, 14, 18), false);
+    }
+}
+
+// ---- painting
+
+// Outline then fill, piece by piece, so nearer pieces are edged against farther ones.
+void FigureSketch::paint(QPainter &p, double outlineW, double h, bool lightFromLeft) const
+{
     const double hlDir = lightFromLeft ? -1 : 1;
-    for (const Piece &part : pieces) {
+    for (const Piece &part : pieces_) {
         if (part.stroke) {
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(outline, part.width + outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(kFigureOutline, part.width + outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(part.path);
             p.setPen(QPen(part.colour, part.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(part.path);
-            if (part.highlight && h >= 14) {
+            if (part.highlight && h >= kHighlightFrom) {
                 QColor hl = mix(part.colour, QColor(255, 255, 255), 0.28);
                 hl.setAlpha(150);
                 p.setPen(QPen(hl, part.width * 0.35, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -1172,7 +1403,7 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
                 p.drawPath(part.path.translated(-hlDir * part.width * 0.3, 0));
             }
         } else {
-            p.setPen(QPen(outline, outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(kFigureOutline, outlineW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             const QRectF b = part.path.boundingRect();
             if (part.highlight) {
                 QLinearGradient lg(b.left(), 0, b.right(), 0);
@@ -1187,26 +1418,36 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
             p.drawPath(part.path);
         }
     }
-    // Face details on larger figures seen from the front.
-    if (detail && facing == Facing::Front) {
-        p.setPen(Qt::NoPen);
-        if (!o.shades) {
-            p.setBrush(QColor(30, 20, 15));
-            p.drawEllipse(headC + QPointF(-headR * 0.36, -headR * 0.08), 0.9, 0.8);
-            p.drawEllipse(headC + QPointF(headR * 0.36, -headR * 0.08), 0.9, 0.8);
-        } else {
-            p.setBrush(QColor(255, 255, 255, 120));
-            p.drawEllipse(headC + QPointF(-headR * 0.45, -headR * 0.14), 0.7, 0.35);
-        }
-        p.setPen(QPen(shade(o.skin, 0.55), 0.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(headC + QPointF(-headR * 0.25, headR * 0.5), headC + QPointF(headR * 0.25, headR * 0.5));
-        p.drawLine(headC + QPointF(0, headR * 0.1), headC + QPointF(headR * 0.08, headR * 0.28));
+}
+
+// Eyes (or the shine on the shades), mouth and nose, for larger figures seen from the front.
+void FigureSketch::drawFace(QPainter &p) const
+{
+    const QPointF headC = headC_;
+    const double headR = headR_;
+    p.setPen(Qt::NoPen);
+    if (!o_.shades) {
+        p.setBrush(QColor(30, 20, 15));
+        p.drawEllipse(headC + QPointF(-headR * 0.36, -headR * 0.08), 0.9, 0.8);
+        p.drawEllipse(headC + QPointF(headR * 0.36, -headR * 0.08), 0.9, 0.8);
+    } else {
+        p.setBrush(QColor(255, 255, 255, 120));
+        p.drawEllipse(headC + QPointF(-headR * 0.45, -headR * 0.14), 0.7, 0.35);
     }
-    // Weapons in hand.
-    if (o.gun && (gunSide || facing != Facing::Left)) {
+    p.setPen(QPen(shade(o_.skin, 0.55), 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(headC + QPointF(-headR * 0.25, headR * 0.5), headC + QPointF(headR * 0.25, headR * 0.5));
+    p.drawLine(headC + QPointF(0, headR * 0.1), headC + QPointF(headR * 0.08, headR * 0.28));
+}
+
+// The pistol or the bat in hand.
+void FigureSketch::drawWeapon(QPainter &p, Facing facing) const
+{
+    const QPointF gunHand = gunHand_;
+    const double gunDir = gunDir_;
+    if (o_.gun && (gunSide_ || facing != Facing::Left)) {
         p.setPen(QPen(QColor(10, 10, 10), 0.8));
         p.setBrush(QColor(40, 40, 44));
-        if (gunSide) {
+        if (gunSide_) {
             QPainterPath gun;
             gun.addRect(QRectF(gunHand.x() - (gunDir < 0 ? 11 : 0), gunHand.y() - 3, 11, 3.2));
             gun.addRect(QRectF(gunHand.x() - (gunDir < 0 ? 2.5 : 0), gunHand.y() - 1, 2.5, 5));
@@ -1217,13 +1458,54 @@ void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, d
             p.drawEllipse(QPointF(gunHand.x(), gunHand.y() - 3.2), 0.9, 0.9);
         }
     }
-    if (o.bat && gunHand != QPointF(0, 0)) {
+    if (o_.bat && gunHand != QPointF(0, 0)) {
         p.setPen(QPen(QColor(20, 15, 10), 4.6, Qt::SolidLine, Qt::RoundCap));
         const QPointF tip = gunHand + QPointF(gunDir * 10, -26);
         p.drawLine(gunHand, tip);
         p.setPen(QPen(QColor(160, 115, 70), 3.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(gunHand, tip);
     }
+}
+
+// The outfit under the light's tint (beard and tie keep their own colours).
+Outfit tintedOutfit(const Outfit &o0, const QColor &tint)
+{
+    Outfit o = o0;
+    for (QColor *c : {&o.skin, &o.hair, &o.top, &o.jacket, &o.legs, &o.shoes, &o.hat, &o.bandana})
+        *c = tinted(*c, tint);
+    return o;
+}
+
+} // namespace
+
+void drawFigure(QPainter &p, QPointF feet, double h, Facing facing, Pose pose, double phase, const Outfit &o0,
+                const QColor &tint, bool lightFromLeft)
+{
+    const Outfit o = tintedOutfit(o0, tint);
+    const double scale = h / kFigureHeight;
+    const double outlineW = std::max(1.6, 0.5 / scale);
+    const bool detail = h >= kFaceDetailFrom;
+
+    p.save();
+    p.translate(feet);
+    if (pose == Pose::Fallen) {
+        p.rotate(lightFromLeft ? -82 : 82);
+        p.scale(1, 0.55);
+        facing = Facing::Left;
+        pose = Pose::Stand;
+    }
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    FigureSketch sketch(o, pose, phase);
+    if (facing == Facing::Left || facing == Facing::Right)
+        sketch.sideOn(facing == Facing::Right ? 1 : -1);
+    else
+        sketch.squareOn(facing == Facing::Front, detail);
+    sketch.paint(p, outlineW, h, lightFromLeft);
+    if (detail && facing == Facing::Front)
+        sketch.drawFace(p);
+    sketch.drawWeapon(p, facing);
     p.restore();
 }
 
@@ -1261,14 +1543,8 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
                     (a.blue() * 4 + b.blue() * 3 + c.blue() * 3) / 10);
         const double hz = s.hazeAt(length(base - s.cam().eye()));
         Outfit lo = o;
-        for (QColor *c : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana}) {
-            const int a = c->alpha();
-            QColor m
-                = QColor(c->red() * tint.red() / 255, c->green() * tint.green() / 255, c->blue() * tint.blue() / 255);
-            m = mix(m, s.light().haze, hz);
-            m.setAlpha(a);
-            *c = m;
-        }
+        for (QColor *part : {&lo.skin, &lo.hair, &lo.top, &lo.jacket, &lo.legs, &lo.shoes, &lo.hat, &lo.bandana})
+            *part = hazed(tinted(*part, tint), s.light().haze, hz);
         const V3 right{f.z, 0, -f.x};
         const bool fromLeft = dot(s.light().sun, right) < 0;
         s.canvas().resetTransform();
@@ -1278,150 +1554,224 @@ void addFigure(Scene &s, double x, double z, Facing facing, Pose pose, double ph
 
 // ---------------------------------------------------------------- trees
 
+namespace {
+
+// Where a tree stands, its height in pixels, its colours under the haze and where the light
+// comes from: what every kind of tree is drawn from.
+struct TreeSketch {
+    QPainter &p;
+    Rng &rng;
+    QPointF base;
+    double h;
+    QColor leaf, bark;
+    QColor haze;
+    double hazeAmount;
+    bool lightFromLeft;
+    double lx; // -1 when the light comes from the left
+
+    QColor hz(const QColor &c) const { return hazed(c, haze, hazeAmount); }
+};
+
+// A tapering trunk, lit from one side, and four branches.
+void broadleafTrunk(const TreeSketch &t)
+{
+    QPainter &p = t.p;
+    const QPointF base = t.base;
+    const double h = t.h;
+    const double tw = h * 0.055;
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-tw, 0));
+    trunk.lineTo(base + QPointF(-tw * 0.45, -h * 0.55));
+    trunk.lineTo(base + QPointF(tw * 0.45, -h * 0.55));
+    trunk.lineTo(base + QPointF(tw, 0));
+    trunk.closeSubpath();
+    QLinearGradient tg(base.x() - tw, 0, base.x() + tw, 0);
+    tg.setColorAt(0, t.lightFromLeft ? mix(t.bark, QColor(255, 255, 255), 0.15) : shade(t.bark, 0.6));
+    tg.setColorAt(1, t.lightFromLeft ? shade(t.bark, 0.6) : mix(t.bark, QColor(255, 255, 255), 0.15));
+    p.setBrush(tg);
+    p.drawPath(trunk);
+    p.setPen(QPen(t.bark, std::max(0.3, tw * 0.5), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF from = base + QPointF(0, -h * t.rng.range(0.35, 0.55));
+        p.drawLine(from, from + QPointF(t.rng.range(-0.25, 0.25) * h, -h * t.rng.range(0.1, 0.25)));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// The leafy crown: two layers of round clumps, lighter towards the top and the light.
+void broadleafCrown(const TreeSketch &t)
+{
+    Rng &rng = t.rng;
+    const double h = t.h;
+    const QPointF c = t.base + QPointF(0, -h * 0.66);
+    const double rx = h * 0.33, ry = h * 0.32;
+    const int blobs = 16;
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < blobs; ++i) {
+            const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.uniform());
+            const QPointF q = c
+                + QPointF(std::cos(a) * rx * d * 0.8,
+                          std::sin(a) * ry * d * 0.75 + (layer == 0 ? ry * 0.1 : -ry * 0.05));
+            const double r = h * rng.range(0.1, 0.17);
+            const double up = (c.y() - q.y()) / ry; // higher blobs are lighter
+            const double side = (q.x() - c.x()) / rx * -t.lx;
+            const double light = layer == 0 ? 0.62 : 0.85 + 0.2 * up + 0.15 * side;
+            QRadialGradient g(q + QPointF(t.lx * r * 0.35, -r * 0.4), r * 1.3);
+            g.setColorAt(0, shade(mix(t.leaf, QColor(230, 240, 150), 0.15), light * 1.2));
+            g.setColorAt(0.6, shade(t.leaf, light));
+            g.setColorAt(1, shade(t.leaf, light * 0.7));
+            t.p.setBrush(g);
+            t.p.drawEllipse(q, r, r * 0.92);
+        }
+}
+
+// A curved, ringed palm trunk from the base to its top.
+void palmTrunk(const TreeSketch &t, double lean, QPointF top)
+{
+    QPainter &p = t.p;
+    const QPointF base = t.base;
+    const double h = t.h;
+    const double tw = h * 0.035;
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-tw * 1.3, 0));
+    trunk.quadTo(base + QPointF(lean * 0.2 - tw, -h * 0.5), top + QPointF(-tw * 0.7, 0));
+    trunk.lineTo(top + QPointF(tw * 0.7, 0));
+    trunk.quadTo(base + QPointF(lean * 0.2 + tw, -h * 0.5), base + QPointF(tw * 1.3, 0));
+    trunk.closeSubpath();
+    p.setBrush(t.hz(QColor(140, 112, 80)));
+    p.drawPath(trunk);
+    p.setPen(QPen(shade(t.hz(QColor(140, 112, 80)), 0.65), std::max(0.2, tw * 0.25)));
+    for (double s = 0.1; s < 0.95; s += 0.07) {
+        const QPointF a = base + (top - base) * s + QPointF(lean * 0.15 * std::sin(s * kPi), 0);
+        p.drawLine(a + QPointF(-tw, 0), a + QPointF(tw, -tw * 0.4));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// One of the palm's fronds, i of count, fanned out from the top.
+void palmFrond(const TreeSketch &t, QPointF top, int i, int count)
+{
+    QPainter &p = t.p;
+    const double h = t.h;
+    const double a = -kPi / 2 + (i - (count - 1) / 2.0) * (kPi * 1.15 / count) + t.rng.range(-0.12, 0.12);
+    const double len = h * t.rng.range(0.32, 0.42);
+    const QPointF tip = top + QPointF(std::cos(a) * len, std::sin(a) * len * 0.55 + len * 0.45);
+    const QPointF ctrl = top + QPointF(std::cos(a) * len * 0.6, std::sin(a) * len * 0.6 - len * 0.12);
+    const double light = (std::cos(a) * -t.lx > 0 ? 1.1 : 0.8) * (i % 2 ? 1.0 : 0.85);
+    QPainterPath fr;
+    fr.moveTo(top);
+    fr.quadTo(ctrl + QPointF(0, -h * 0.03), tip);
+    fr.quadTo(ctrl + QPointF(0, h * 0.03), top);
+    p.setBrush(shade(t.leaf, light));
+    p.drawPath(fr);
+    p.setPen(QPen(shade(t.leaf, light * 0.85), std::max(0.25, h * 0.012), Qt::SolidLine, Qt::RoundCap));
+    for (double s = 0.2; s < 0.95; s += 0.12) {
+        const QPointF q = top * ((1 - s) * (1 - s)) + ctrl * (2 * s * (1 - s)) + tip * (s * s);
+        p.drawLine(q, q + QPointF(std::cos(a + 1.2) * h * 0.05, h * 0.06));
+        p.drawLine(q, q + QPointF(std::cos(a - 1.2) * h * 0.05, h * 0.06));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+void palm(const TreeSketch &t)
+{
+    const double h = t.h;
+    const double lean = t.rng.range(-0.12, 0.12) * h;
+    const QPointF top = t.base + QPointF(lean, -h * 0.9);
+    palmTrunk(t, lean, top);
+    const int fronds = 9;
+    for (int i = 0; i < fronds; ++i)
+        palmFrond(t, top, i, fronds);
+    t.p.setBrush(t.hz(QColor(90, 70, 40)));
+    t.p.drawEllipse(top, h * 0.03, h * 0.025);
+}
+
+// A tall flame of dark green with a few strokes of texture.
+void cypress(const TreeSketch &t)
+{
+    QPainter &p = t.p;
+    const QPointF base = t.base;
+    const double h = t.h;
+    QPainterPath flame;
+    const double w = h * 0.13;
+    flame.moveTo(base + QPointF(0, -h));
+    flame.cubicTo(base + QPointF(w * 0.9, -h * 0.75), base + QPointF(w * 1.2, -h * 0.25),
+                  base + QPointF(w * 0.4, -h * 0.03));
+    flame.lineTo(base + QPointF(-w * 0.4, -h * 0.03));
+    flame.cubicTo(base + QPointF(-w * 1.2, -h * 0.25), base + QPointF(-w * 0.9, -h * 0.75), base + QPointF(0, -h));
+    QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
+    g.setColorAt(0, t.lightFromLeft ? shade(t.leaf, 1.2) : shade(t.leaf, 0.55));
+    g.setColorAt(1, t.lightFromLeft ? shade(t.leaf, 0.55) : shade(t.leaf, 1.2));
+    p.setBrush(g);
+    p.drawPath(flame);
+    p.setPen(QPen(shade(t.leaf, 0.7), std::max(0.2, h * 0.01)));
+    for (int i = 0; i < 10; ++i) {
+        const double y = -h * t.rng.range(0.1, 0.9), x = w * t.rng.range(-0.6, 0.6);
+        p.drawLine(base + QPointF(x, y), base + QPointF(x + w * 0.2, y - h * 0.05));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// A short trunk under five tiers of needles.
+void pine(const TreeSketch &t)
+{
+    QPainter &p = t.p;
+    const QPointF base = t.base;
+    const double h = t.h;
+    const double tw = h * 0.04;
+    p.setBrush(t.bark);
+    p.drawRect(QRectF(base.x() - tw, base.y() - h * 0.2, 2 * tw, h * 0.2));
+    const int tiers = 5;
+    for (int i = 0; i < tiers; ++i) {
+        const double y0 = base.y() - h * (0.12 + i * 0.17), w = h * (0.3 - i * 0.05);
+        QPainterPath tri;
+        tri.moveTo(base.x() - w, y0);
+        tri.lineTo(base.x(), y0 - h * 0.3);
+        tri.lineTo(base.x() + w, y0);
+        tri.quadTo(base.x(), y0 + h * 0.04, base.x() - w, y0);
+        QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
+        g.setColorAt(0, t.lightFromLeft ? shade(t.leaf, 1.15) : shade(t.leaf, 0.6));
+        g.setColorAt(1, t.lightFromLeft ? shade(t.leaf, 0.6) : shade(t.leaf, 1.15));
+        p.setBrush(g);
+        p.drawPath(tri);
+    }
+}
+
+} // namespace
+
 void drawTreeAt(QPainter &p, Rng &rng, QPointF base, double h, TreeKind kind, const QColor &leaf0, const QColor &haze,
                 double hazeAmount, bool lightFromLeft)
 {
-    auto hz = [&](QColor c) {
-        const int a = c.alpha();
-        QColor m = mix(c, haze, hazeAmount);
-        m.setAlpha(a);
-        return m;
-    };
-    const QColor bark = hz(QColor(88, 66, 48));
-    const QColor leaf = hz(leaf0);
-    const double lx = lightFromLeft ? -1 : 1;
+    const TreeSketch t{p,
+                       rng,
+                       base,
+                       h,
+                       hazed(leaf0, haze, hazeAmount),
+                       hazed(QColor(88, 66, 48), haze, hazeAmount),
+                       haze,
+                       hazeAmount,
+                       lightFromLeft,
+                       lightFromLeft ? -1.0 : 1.0};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     switch (kind) {
     case TreeKind::Leafy:
-    case TreeKind::Bare: {
-        const double tw = h * 0.055;
-        QPainterPath trunk;
-        trunk.moveTo(base + QPointF(-tw, 0));
-        trunk.lineTo(base + QPointF(-tw * 0.45, -h * 0.55));
-        trunk.lineTo(base + QPointF(tw * 0.45, -h * 0.55));
-        trunk.lineTo(base + QPointF(tw, 0));
-        trunk.closeSubpath();
-        QLinearGradient tg(base.x() - tw, 0, base.x() + tw, 0);
-        tg.setColorAt(0, lightFromLeft ? mix(bark, QColor(255, 255, 255), 0.15) : shade(bark, 0.6));
-        tg.setColorAt(1, lightFromLeft ? shade(bark, 0.6) : mix(bark, QColor(255, 255, 255), 0.15));
-        p.setBrush(tg);
-        p.drawPath(trunk);
-        p.setPen(QPen(bark, std::max(0.3, tw * 0.5), Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 4; ++i) {
-            const QPointF from = base + QPointF(0, -h * rng.range(0.35, 0.55));
-            p.drawLine(from, from + QPointF(rng.range(-0.25, 0.25) * h, -h * rng.range(0.1, 0.25)));
-        }
-        p.setPen(Qt::NoPen);
-        if (kind == TreeKind::Bare)
-            break;
-        const QPointF c = base + QPointF(0, -h * 0.66);
-        const double rx = h * 0.33, ry = h * 0.32;
-        const int blobs = 16;
-        for (int layer = 0; layer < 2; ++layer)
-            for (int i = 0; i < blobs; ++i) {
-                const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.uniform());
-                const QPointF q = c
-                    + QPointF(std::cos(a) * rx * d * 0.8,
-                              std::sin(a) * ry * d * 0.75 + (layer == 0 ? ry * 0.1 : -ry * 0.05));
-                const double r = h * rng.range(0.1, 0.17);
-                const double up = (c.y() - q.y()) / ry; // higher blobs are lighter
-                const double side = (q.x() - c.x()) / rx * -lx;
-                const double light = layer == 0 ? 0.62 : 0.85 + 0.2 * up + 0.15 * side;
-                QRadialGradient g(q + QPointF(lx * r * 0.35, -r * 0.4), r * 1.3);
-                g.setColorAt(0, shade(mix(leaf, QColor(230, 240, 150), 0.15), light * 1.2));
-                g.setColorAt(0.6, shade(leaf, light));
-                g.setColorAt(1, shade(leaf, light * 0.7));
-                p.setBrush(g);
-                p.drawEllipse(q, r, r * 0.92);
-            }
+        broadleafTrunk(t);
+        broadleafCrown(t);
         break;
-    }
-    case TreeKind::Palm: {
-        const double lean = rng.range(-0.12, 0.12) * h;
-        const QPointF top = base + QPointF(lean, -h * 0.9);
-        const double tw = h * 0.035;
-        QPainterPath trunk;
-        trunk.moveTo(base + QPointF(-tw * 1.3, 0));
-        trunk.quadTo(base + QPointF(lean * 0.2 - tw, -h * 0.5), top + QPointF(-tw * 0.7, 0));
-        trunk.lineTo(top + QPointF(tw * 0.7, 0));
-        trunk.quadTo(base + QPointF(lean * 0.2 + tw, -h * 0.5), base + QPointF(tw * 1.3, 0));
-        trunk.closeSubpath();
-        p.setBrush(hz(QColor(140, 112, 80)));
-        p.drawPath(trunk);
-        p.setPen(QPen(shade(hz(QColor(140, 112, 80)), 0.65), std::max(0.2, tw * 0.25)));
-        for (double t = 0.1; t < 0.95; t += 0.07) {
-            const QPointF a = base + (top - base) * t + QPointF(lean * 0.15 * std::sin(t * kPi), 0);
-            p.drawLine(a + QPointF(-tw, 0), a + QPointF(tw, -tw * 0.4));
-        }
-        p.setPen(Qt::NoPen);
-        const int fronds = 9;
-        for (int i = 0; i < fronds; ++i) {
-            const double a = -kPi / 2 + (i - (fronds - 1) / 2.0) * (kPi * 1.15 / fronds) + rng.range(-0.12, 0.12);
-            const double len = h * rng.range(0.32, 0.42);
-            const QPointF tip = top + QPointF(std::cos(a) * len, std::sin(a) * len * 0.55 + len * 0.45);
-            const QPointF ctrl = top + QPointF(std::cos(a) * len * 0.6, std::sin(a) * len * 0.6 - len * 0.12);
-            const double light = (std::cos(a) * -lx > 0 ? 1.1 : 0.8) * (i % 2 ? 1.0 : 0.85);
-            QPainterPath fr;
-            fr.moveTo(top);
-            fr.quadTo(ctrl + QPointF(0, -h * 0.03), tip);
-            fr.quadTo(ctrl + QPointF(0, h * 0.03), top);
-            p.setBrush(shade(leaf, light));
-            p.drawPath(fr);
-            p.setPen(QPen(shade(leaf, light * 0.85), std::max(0.25, h * 0.012), Qt::SolidLine, Qt::RoundCap));
-            for (double t = 0.2; t < 0.95; t += 0.12) {
-                const QPointF q = top * ((1 - t) * (1 - t)) + ctrl * (2 * t * (1 - t)) + tip * (t * t);
-                p.drawLine(q, q + QPointF(std::cos(a + 1.2) * h * 0.05, h * 0.06));
-                p.drawLine(q, q + QPointF(std::cos(a - 1.2) * h * 0.05, h * 0.06));
-            }
-            p.setPen(Qt::NoPen);
-        }
-        p.setBrush(hz(QColor(90, 70, 40)));
-        p.drawEllipse(top, h * 0.03, h * 0.025);
+    case TreeKind::Bare:
+        broadleafTrunk(t);
         break;
-    }
-    case TreeKind::Cypress: {
-        QPainterPath flame;
-        const double w = h * 0.13;
-        flame.moveTo(base + QPointF(0, -h));
-        flame.cubicTo(base + QPointF(w * 0.9, -h * 0.75), base + QPointF(w * 1.2, -h * 0.25),
-                      base + QPointF(w * 0.4, -h * 0.03));
-        flame.lineTo(base + QPointF(-w * 0.4, -h * 0.03));
-        flame.cubicTo(base + QPointF(-w * 1.2, -h * 0.25), base + QPointF(-w * 0.9, -h * 0.75), base + QPointF(0, -h));
-        QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
-        g.setColorAt(0, lightFromLeft ? shade(leaf, 1.2) : shade(leaf, 0.55));
-        g.setColorAt(1, lightFromLeft ? shade(leaf, 0.55) : shade(leaf, 1.2));
-        p.setBrush(g);
-        p.drawPath(flame);
-        p.setPen(QPen(shade(leaf, 0.7), std::max(0.2, h * 0.01)));
-        for (int i = 0; i < 10; ++i) {
-            const double y = -h * rng.range(0.1, 0.9), x = w * rng.range(-0.6, 0.6);
-            p.drawLine(base + QPointF(x, y), base + QPointF(x + w * 0.2, y - h * 0.05));
-        }
-        p.setPen(Qt::NoPen);
+    case TreeKind::Palm:
+        palm(t);
         break;
-    }
-    case TreeKind::Pine: {
-        const double tw = h * 0.04;
-        p.setBrush(bark);
-        p.drawRect(QRectF(base.x() - tw, base.y() - h * 0.2, 2 * tw, h * 0.2));
-        const int tiers = 5;
-        for (int i = 0; i < tiers; ++i) {
-            const double y0 = base.y() - h * (0.12 + i * 0.17), w = h * (0.3 - i * 0.05);
-            QPainterPath tri;
-            tri.moveTo(base.x() - w, y0);
-            tri.lineTo(base.x(), y0 - h * 0.3);
-            tri.lineTo(base.x() + w, y0);
-            tri.quadTo(base.x(), y0 + h * 0.04, base.x() - w, y0);
-            QLinearGradient g(base.x() - w, 0, base.x() + w, 0);
-            g.setColorAt(0, lightFromLeft ? shade(leaf, 1.15) : shade(leaf, 0.6));
-            g.setColorAt(1, lightFromLeft ? shade(leaf, 0.6) : shade(leaf, 1.15));
-            p.setBrush(g);
-            p.drawPath(tri);
-        }
+    case TreeKind::Cypress:
+        cypress(t);
         break;
-    }
+    case TreeKind::Pine:
+        pine(t);
+        break;
     }
     p.restore();
 }
@@ -1454,66 +1804,58 @@ void addTree(Scene &s, Rng &rng, double x, double z, double heightM, TreeKind ki
     });
 }
 
-} // namespace artgen::scene
-
-namespace artgen::scene {
-
 namespace {
-QColor tinted(const QColor &c, const QColor &t)
-{
-    return QColor(c.red() * t.red() / 255, c.green() * t.green() / 255, c.blue() * t.blue() / 255, c.alpha());
-}
-} // namespace
 
-void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body0,
-                   const QColor &tint)
+// A side-on motorbike's colours under the scene's light.
+struct BikeColours {
+    QColor tint;
+    QColor body, chrome, dark, engine;
+    QPen edge;
+};
+
+void bikeWheel(QPainter &p, const BikeColours &k, double cx)
 {
-    const QColor body = tinted(body0, tint), chrome = tinted(QColor(200, 204, 210), tint),
-                 dark = tinted(QColor(28, 28, 30), tint);
-    const QColor engine = tinted(QColor(120, 122, 126), tint);
-    p.save();
-    p.translate(ground);
-    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
-    p.translate(-50, 0);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPen edge(tinted(QColor(12, 12, 12), tint), 1.0);
-    auto wheel = [&](double cx) {
-        const QPointF c(cx, -15.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(dark);
-        p.drawEllipse(c, 15.5, 15.5);
-        p.setBrush(tinted(QColor(70, 72, 76), tint));
-        p.drawEllipse(c, 11, 11);
-        p.setBrush(dark);
-        p.drawEllipse(c, 9.5, 9.5);
-        p.setPen(QPen(chrome, 1.3));
-        for (int k = 0; k < 5; ++k) {
-            const double a = k * kPi * 2 / 5 + 0.4;
-            p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * 9.5);
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(chrome);
-        p.drawEllipse(c, 6, 6);
-        p.setBrush(dark);
-        p.drawEllipse(c, 2, 2);
-    };
-    wheel(17);
-    wheel(83);
-    // Swing arm, exhaust, engine.
-    p.setPen(QPen(dark, 3.2, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c(cx, -15.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(k.dark);
+    p.drawEllipse(c, 15.5, 15.5);
+    p.setBrush(tinted(QColor(70, 72, 76), k.tint));
+    p.drawEllipse(c, 11, 11);
+    p.setBrush(k.dark);
+    p.drawEllipse(c, 9.5, 9.5);
+    p.setPen(QPen(k.chrome, 1.3));
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * kPi * 2 / 5 + 0.4;
+        p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * 9.5);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(k.chrome);
+    p.drawEllipse(c, 6, 6);
+    p.setBrush(k.dark);
+    p.drawEllipse(c, 2, 2);
+}
+
+// Swing arm, exhaust and the finned engine.
+void bikeRunningGear(QPainter &p, const BikeColours &k)
+{
+    p.setPen(QPen(k.dark, 3.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(17, -15.5), QPointF(42, -24));
-    p.setPen(QPen(chrome, 3.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(k.chrome, 3.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(48, -14), QPointF(22, -24));
-    p.setPen(QPen(tinted(QColor(60, 60, 64), tint), 5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(tinted(QColor(60, 60, 64), k.tint), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(24, -25), QPointF(10, -29));
-    p.setPen(edge);
-    p.setBrush(engine);
+    p.setPen(k.edge);
+    p.setBrush(k.engine);
     p.drawRoundedRect(QRectF(38, -32, 24, 20), 3, 3);
-    p.setPen(QPen(tinted(QColor(80, 80, 84), tint), 0.8));
+    p.setPen(QPen(tinted(QColor(80, 80, 84), k.tint), 0.8));
     for (double y = -29; y < -14; y += 2.5)
         p.drawLine(QPointF(40, y), QPointF(60, y));
-    // Fork and front fairing.
-    p.setPen(QPen(chrome, 3.0, Qt::SolidLine, Qt::RoundCap));
+}
+
+// The fork, the front fairing with its screen and lamp.
+void bikeFront(QPainter &p, const BikeColours &k, const QLinearGradient &paint)
+{
+    p.setPen(QPen(k.chrome, 3.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(83, -15.5), QPointF(72, -52));
     QPainterPath fairing;
     fairing.moveTo(56, -30);
@@ -1521,29 +1863,29 @@ void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight,
     fairing.quadTo(72, -62, 86, -54);
     fairing.lineTo(90, -40);
     fairing.quadTo(80, -28, 56, -30);
-    QLinearGradient fg(0, -62, 0, -28);
-    fg.setColorAt(0, mix(body, QColor(255, 255, 255), 0.35));
-    fg.setColorAt(0.45, body);
-    fg.setColorAt(1, shade(body, 0.55));
-    p.setPen(edge);
-    p.setBrush(fg);
+    p.setPen(k.edge);
+    p.setBrush(paint);
     p.drawPath(fairing);
     QPainterPath screen;
     screen.moveTo(66, -55);
     screen.quadTo(72, -66, 80, -60);
     screen.lineTo(74, -55);
     screen.closeSubpath();
-    p.setBrush(tinted(QColor(70, 90, 110, 220), tint));
+    p.setBrush(tinted(QColor(70, 90, 110, 220), k.tint));
     p.drawPath(screen);
-    p.setBrush(tinted(QColor(255, 250, 220), tint));
+    p.setBrush(tinted(QColor(255, 250, 220), k.tint));
     p.drawEllipse(QPointF(87, -47), 3, 2.4);
-    // Tank, seat, tail.
+}
+
+// The tank, the seat and the tail with its lamp.
+void bikeSaddle(QPainter &p, const BikeColours &k, const QLinearGradient &paint)
+{
     QPainterPath tank;
     tank.moveTo(40, -34);
     tank.quadTo(46, -48, 62, -46);
     tank.lineTo(64, -34);
     tank.closeSubpath();
-    p.setBrush(fg);
+    p.setBrush(paint);
     p.drawPath(tank);
     QPainterPath tail;
     tail.moveTo(10, -44);
@@ -1552,10 +1894,37 @@ void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight,
     tail.lineTo(22, -31);
     tail.closeSubpath();
     p.drawPath(tail);
-    p.setBrush(dark);
+    p.setBrush(k.dark);
     p.drawRoundedRect(QRectF(24, -42, 18, 4.5), 2, 2);
-    p.setBrush(tinted(QColor(220, 30, 30), tint));
+    p.setBrush(tinted(QColor(220, 30, 30), k.tint));
     p.drawRect(QRectF(8.5, -44, 3, 2.5));
+}
+
+} // namespace
+
+void drawMotorbike(QPainter &p, QPointF ground, double lengthPx, bool faceRight, const QColor &body0,
+                   const QColor &tint)
+{
+    const BikeColours k{tint,
+                        tinted(body0, tint),
+                        tinted(QColor(200, 204, 210), tint),
+                        tinted(QColor(28, 28, 30), tint),
+                        tinted(QColor(120, 122, 126), tint),
+                        QPen(tinted(QColor(12, 12, 12), tint), 1.0)};
+    p.save();
+    p.translate(ground);
+    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
+    p.translate(-50, 0);
+    p.setRenderHint(QPainter::Antialiasing);
+    bikeWheel(p, k, 17);
+    bikeWheel(p, k, 83);
+    bikeRunningGear(p, k);
+    QLinearGradient paint(0, -62, 0, -28);
+    paint.setColorAt(0, mix(k.body, QColor(255, 255, 255), 0.35));
+    paint.setColorAt(0.45, k.body);
+    paint.setColorAt(1, shade(k.body, 0.55));
+    bikeFront(p, k, paint);
+    bikeSaddle(p, k, paint);
     // A stripe along the fairing.
     p.setPen(QPen(tinted(QColor(250, 250, 250), tint), 1.2));
     p.drawLine(QPointF(60, -38), QPointF(86, -44));
@@ -1589,17 +1958,13 @@ void addMotorbike(Scene &s, double x, double z, double heading, const QColor &bo
     });
 }
 
-void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight, const QColor &body,
-                    const QColor &stripe, double bank)
+namespace {
+
+// The helicopter, side-on, nose to the right, in a frame 100 units long.
+
+// Tail boom, fin and the blur of the tail rotor.
+void helicopterTail(QPainter &p, const QColor &body, const QPen &edge)
 {
-    p.save();
-    p.translate(centre);
-    p.rotate(faceRight ? bank : -bank);
-    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
-    p.translate(-55, 25);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPen edge(QColor(15, 15, 18), 0.9);
-    // Tail boom and fin.
     QPainterPath boom;
     boom.moveTo(54, -34);
     boom.lineTo(6, -38);
@@ -1625,13 +1990,20 @@ void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight
     tr.setColorAt(1, QColor(40, 40, 40, 30));
     p.setBrush(tr);
     p.drawEllipse(QPointF(5, -40), 8, 8);
-    // Skids.
+}
+
+void helicopterSkids(QPainter &p)
+{
     p.setPen(QPen(QColor(40, 40, 44), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(50, -2), QPointF(92, -2));
     p.drawLine(QPointF(92, -2), QPointF(96, -5));
     p.drawLine(QPointF(58, -2), QPointF(62, -12));
     p.drawLine(QPointF(82, -2), QPointF(80, -12));
-    // Cabin.
+}
+
+// The cabin with its canopy and a band of the stripe colour.
+void helicopterCabin(QPainter &p, const QColor &body, const QColor &stripe, const QPen &edge)
+{
     QPainterPath cabin;
     cabin.moveTo(50, -30);
     cabin.quadTo(50, -44, 66, -44);
@@ -1666,7 +2038,11 @@ void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight
     band.lineTo(52, -18);
     band.closeSubpath();
     p.drawPath(band);
-    // Mast and the blur of the main rotor.
+}
+
+// The mast and the blur of the main rotor, with one blade caught sharp.
+void helicopterRotor(QPainter &p)
+{
     p.setBrush(QColor(50, 50, 54));
     p.drawRect(QRectF(64, -50, 4, 7));
     QRadialGradient rg(QPointF(66, -51), 56);
@@ -1677,6 +2053,24 @@ void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight
     p.drawEllipse(QPointF(66, -51), 56, 4);
     p.setPen(QPen(QColor(20, 20, 20, 200), 1.4));
     p.drawLine(QPointF(20, -50), QPointF(110, -52));
+}
+
+} // namespace
+
+void drawHelicopter(QPainter &p, QPointF centre, double lengthPx, bool faceRight, const QColor &body,
+                    const QColor &stripe, double bank)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(faceRight ? bank : -bank);
+    p.scale((faceRight ? 1 : -1) * lengthPx / 100.0, lengthPx / 100.0);
+    p.translate(-55, 25);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen edge(QColor(15, 15, 18), 0.9);
+    helicopterTail(p, body, edge);
+    helicopterSkids(p);
+    helicopterCabin(p, body, stripe, edge);
+    helicopterRotor(p);
     p.restore();
 }
 

@@ -100,12 +100,8 @@ QImage cheatsFlyingCar()
     gt.body = Body::Sports;
     gt.paint = QColor(205, 24, 28);
     drawCar(s, 1.6, 13, 0.95, gt, 6.2);
-    Hud hud;
-    hud.money = 48200;
-    hud.health = 1.0;
-    hud.clock = QStringLiteral("14:05");
+    Hud hud = screenHud(48200, 1.0, QStringLiteral("14:05"), 11);
     hud.weapon = 0;
-    hud.radarSeed = 11;
     hud.radarTurn = 0.9;
     hud.message = QStringLiteral("CARS FLY");
     drawHud(s.p(), {200, 140}, hud);
@@ -161,13 +157,9 @@ QImage cheatsFog()
     s.drawQueued();
     s.canvas().resetTransform();
     drawFog(s.p(), QRectF(0, 0, 200, 140), light.haze, 0, 0.25);
-    Hud hud;
-    hud.money = 3120;
-    hud.health = 0.6;
-    hud.clock = QStringLiteral("06:50");
+    Hud hud = screenHud(3120, 0.6, QStringLiteral("06:50"), 4);
     hud.weapon = 1;
     hud.ammo = 34;
-    hud.radarSeed = 4;
     drawHud(s.p(), {200, 140}, hud);
     return s.finish();
 }
@@ -240,14 +232,10 @@ QImage cheatsTank()
     // Muzzle flashes behind the police cars.
     drawMuzzleFlash(s.p(), cam.project({-3.6, 1.5, 48.6}), 1.6, 2.2);
     drawMuzzleFlash(s.p(), cam.project({4.1, 1.5, 49.6}), 1.4, 1.0);
-    Hud hud;
-    hud.money = 96700;
-    hud.health = 0.9;
+    Hud hud = screenHud(96700, 0.9, QStringLiteral("16:20"), 21);
     hud.armour = 0.6;
     hud.wanted = 5;
     hud.weapon = 6;
-    hud.clock = QStringLiteral("16:20");
-    hud.radarSeed = 21;
     drawHud(s.p(), {200, 140}, hud);
     return s.finish();
 }

@@ -28,53 +28,56 @@ void shaded(QPainter &p, const QPainterPath &path, const QColor &c, double edge 
     p.drawPath(path);
 }
 
-} // namespace
+// Rafe from the front is drawn in a frame 100 units tall, feet at the origin. f is how heavy
+// he is: 0 fit, up to 1.2 fat.
+struct HeroBuild {
+    const Outfit &o;
+    double f;
+    double sw;     // shoulder half width
+    QPointF hc;    // the head's centre
+    double rx, ry; // the head's half width and half height
+};
 
-// Rafe from the front, feet at `feet`, h pixels tall; girth 1 is fit, about 1.9 is fat.
-void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pistol)
+// One leg of the cargo trousers, with its thigh pocket, and its white trainer; s is -1 for the
+// left, 1 for the right.
+void heroLeg(QPainter &p, const HeroBuild &b, int s)
 {
-    const double f = std::clamp(girth - 1.0, 0.0, 1.2);
-    const Outfit o = rafe(girth);
-    p.save();
-    p.translate(feet);
-    p.scale(h / 100.0, h / 100.0);
-    p.setRenderHint(QPainter::Antialiasing);
+    const Outfit &o = b.o;
+    const double f = b.f;
+    QPainterPath leg;
+    leg.moveTo(s * 0.8, -47);
+    leg.cubicTo(QPointF(s * 4, -50.5), QPointF(s * (8 + 3 * f), -51), QPointF(s * (9.5 + 4.5 * f), -49.5));
+    leg.cubicTo(QPointF(s * (10.5 + 5 * f), -40), QPointF(s * (9 + 3.5 * f), -30), QPointF(s * (8.4 + 2.6 * f), -24));
+    leg.lineTo(s * (7.9 + 1.6 * f), -5);
+    leg.lineTo(s * (3.6 + 0.6 * f), -5);
+    leg.lineTo(s * (2.7 + 1.0 * f), -24);
+    leg.cubicTo(QPointF(s * (2.3 + 0.8 * f), -32), QPointF(s * 1.4, -40), QPointF(s * 0.8, -47));
+    if (s > 0)
+        shaded(p, leg, shade(o.legs, 0.92));
+    else
+        shaded(p, leg, o.legs);
+    QPainterPath pocket;
+    pocket.addRoundedRect(QRectF(s > 0 ? 5.6 + 2.8 * f : -(9.9 + 4.2 * f), -40, 4.3 + 1.4 * f, 9), 0.8, 0.8);
+    p.setPen(QPen(shade(o.legs, 0.55), 0.45));
+    p.setBrush(shade(o.legs, 0.9));
+    p.drawPath(pocket);
+    p.drawLine(QPointF(s > 0 ? 5.6 + 2.8 * f : -(9.9 + 4.2 * f), -37.8),
+               QPointF(s > 0 ? 9.9 + 4.2 * f : -(5.6 + 2.8 * f), -37.8));
+    p.setPen(QPen(shade(o.legs, 0.6), 0.4));
+    p.drawLine(QPointF(s * (5.3 + 1.8 * f), -22), QPointF(s * (5.6 + 1.2 * f), -8));
+    QPainterPath shoe;
+    shoe.addRoundedRect(QRectF(s > 0 ? 2.6 + 0.4 * f : -(10.6 + 1.8 * f), -6.2, 8 + 1.4 * f, 6.2), 2.6, 2.6);
+    shaded(p, shoe, o.shoes, 0.6, 1.05, 0.78);
+    p.fillRect(QRectF(s > 0 ? 2.8 + 0.4 * f : -(10.4 + 1.8 * f), -1.4, 7.6 + 1.4 * f, 1.2), QColor(160, 160, 165));
+    p.setPen(QPen(QColor(150, 150, 155), 0.35));
+    for (int k = 0; k < 3; ++k)
+        p.drawLine(QPointF(s * (5.2 + 0.8 * f), -5.2 + k * 1.1), QPointF(s * (7.6 + 1.2 * f), -5.2 + k * 1.1));
+}
 
-    // Legs: cargo trousers with thigh pockets.
-    for (int s : {-1, 1}) {
-        QPainterPath leg;
-        leg.moveTo(s * 0.8, -47);
-        leg.cubicTo(QPointF(s * 4, -50.5), QPointF(s * (8 + 3 * f), -51), QPointF(s * (9.5 + 4.5 * f), -49.5));
-        leg.cubicTo(QPointF(s * (10.5 + 5 * f), -40), QPointF(s * (9 + 3.5 * f), -30),
-                    QPointF(s * (8.4 + 2.6 * f), -24));
-        leg.lineTo(s * (7.9 + 1.6 * f), -5);
-        leg.lineTo(s * (3.6 + 0.6 * f), -5);
-        leg.lineTo(s * (2.7 + 1.0 * f), -24);
-        leg.cubicTo(QPointF(s * (2.3 + 0.8 * f), -32), QPointF(s * 1.4, -40), QPointF(s * 0.8, -47));
-        if (s > 0)
-            shaded(p, leg, shade(o.legs, 0.92));
-        else
-            shaded(p, leg, o.legs);
-        QPainterPath pocket;
-        pocket.addRoundedRect(QRectF(s > 0 ? 5.6 + 2.8 * f : -(9.9 + 4.2 * f), -40, 4.3 + 1.4 * f, 9), 0.8, 0.8);
-        p.setPen(QPen(shade(o.legs, 0.55), 0.45));
-        p.setBrush(shade(o.legs, 0.9));
-        p.drawPath(pocket);
-        p.drawLine(QPointF(s > 0 ? 5.6 + 2.8 * f : -(9.9 + 4.2 * f), -37.8),
-                   QPointF(s > 0 ? 9.9 + 4.2 * f : -(5.6 + 2.8 * f), -37.8));
-        p.setPen(QPen(shade(o.legs, 0.6), 0.4));
-        p.drawLine(QPointF(s * (5.3 + 1.8 * f), -22), QPointF(s * (5.6 + 1.2 * f), -8));
-        // White trainers.
-        QPainterPath shoe;
-        shoe.addRoundedRect(QRectF(s > 0 ? 2.6 + 0.4 * f : -(10.6 + 1.8 * f), -6.2, 8 + 1.4 * f, 6.2), 2.6, 2.6);
-        shaded(p, shoe, o.shoes, 0.6, 1.05, 0.78);
-        p.fillRect(QRectF(s > 0 ? 2.8 + 0.4 * f : -(10.4 + 1.8 * f), -1.4, 7.6 + 1.4 * f, 1.2), QColor(160, 160, 165));
-        p.setPen(QPen(QColor(150, 150, 155), 0.35));
-        for (int k = 0; k < 3; ++k)
-            p.drawLine(QPointF(s * (5.2 + 0.8 * f), -5.2 + k * 1.1), QPointF(s * (7.6 + 1.2 * f), -5.2 + k * 1.1));
-    }
-    // Vest and belly.
-    const double sw = 12.3 * (1 + 0.22 * f);
+// The vest and belly, and the belt: under a heavy belly, above a flat one.
+void heroTorso(QPainter &p, const HeroBuild &b)
+{
+    const double f = b.f, sw = b.sw;
     QPainterPath torso;
     torso.moveTo(-sw + 1.5, -80.5);
     torso.lineTo(sw - 1.5, -80.5);
@@ -83,101 +86,118 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
                   QPointF(0, -44.5 - 5.5 * (1 - f)));
     torso.cubicTo(QPointF(-6 - 3 * f, -44 - 5 * (1 - f)), QPointF(-10.5 - 10 * f, -50), QPointF(-10 - 11.5 * f, -57));
     torso.cubicTo(QPointF(-9.5 - 9 * f, -63), QPointF(-sw, -70), QPointF(-sw + 1.5, -80.5));
-    // Belt first under a heavy belly, above a flat one.
     QPainterPath belt;
     belt.addRect(QRectF(-(9.8 + 4.4 * f), -51, 19.6 + 8.8 * f, 3.2));
     if (f > 0.3) {
         shaded(p, belt, QColor(60, 40, 28), 0.5);
-        shaded(p, torso, o.top, 0.7, 1.04, 0.74);
+        shaded(p, torso, b.o.top, 0.7, 1.04, 0.74);
         p.setPen(QPen(QColor(170, 160, 150), 0.5));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(-1.2, -56, 2.4, 2.0), 200 * 16, 140 * 16); // navel
         p.drawArc(QRectF(-9 - 9 * f, -52, 18 + 18 * f, 8), 200 * 16, 140 * 16);
     } else {
-        shaded(p, torso, o.top, 0.7, 1.04, 0.74);
+        shaded(p, torso, b.o.top, 0.7, 1.04, 0.74);
         shaded(p, belt, QColor(60, 40, 28), 0.5);
         p.setPen(QPen(QColor(40, 30, 20), 0.4));
         p.setBrush(QColor(200, 190, 150));
         p.drawRect(QRectF(-1.6, -50.6, 3.2, 2.4));
     }
-    // The jacket: zipped half-way on the fit man, hanging open on the heavy one.
-    for (int s : {-1, 1}) {
-        QPainterPath panel;
-        panel.moveTo(s * 3.6, -84);
-        panel.lineTo(s * (sw + 0.6), -81.5);
-        panel.cubicTo(QPointF(s * (sw + 1.4), -72), QPointF(s * (sw + 0.5 + 3 * f), -62),
-                      QPointF(s * (sw - 0.6 + 4.5 * f), -50));
-        const double hem = f < 0.3 ? -47.5 : -52.5;
-        panel.lineTo(s * (sw - 0.9 + 4.5 * f), hem);
-        if (f < 0.3) {
-            panel.lineTo(s * 0.2, hem);
-            panel.lineTo(s * 0.2, -65);
-            panel.cubicTo(QPointF(s * 1.5, -72), QPointF(s * 2.6, -78), QPointF(s * 3.6, -84));
-        } else {
-            panel.lineTo(s * (10 + 8 * f), hem);
-            panel.cubicTo(QPointF(s * (8 + 7 * f), -60), QPointF(s * (5 + 3 * f), -72), QPointF(s * 3.6, -84));
-        }
-        panel.closeSubpath();
-        shaded(p, s < 0 ? panel : panel, s > 0 ? shade(o.jacket, 0.9) : o.jacket, 0.7, 1.15, 0.6);
-        // Ribbed hem and a pocket welt.
-        p.setPen(QPen(shade(o.jacket, 0.55), 0.5));
-        const double hx0 = f < 0.3 ? s * 0.2 : s * (10 + 8 * f), hx1 = s * (sw - 0.9 + 4.5 * f);
-        p.setBrush(shade(o.jacket, 0.75));
-        p.drawRect(QRectF(std::min(hx0, hx1), hem - 3, std::abs(hx1 - hx0), 3));
-        for (double x = std::min(hx0, hx1) + 0.8; x < std::max(hx0, hx1); x += 1.1)
-            p.drawLine(QPointF(x, hem - 2.8), QPointF(x, hem - 0.2));
-        p.drawLine(QPointF(s * (sw - 5 + 3 * f), -60), QPointF(s * (sw - 1.5 + 4 * f), -63));
-        p.setPen(QPen(mix(o.jacket, QColor(255, 255, 255), 0.25), 0.35));
-        p.drawLine(QPointF(s * (sw - 2.5), -79), QPointF(s * (sw - 1.0 + 2 * f), -62));
+}
+
+// One front panel of the jacket, zipped half-way on the fit man, hanging open on the heavy one,
+// with its ribbed hem and a pocket welt.
+void heroJacketPanel(QPainter &p, const HeroBuild &b, int s)
+{
+    const Outfit &o = b.o;
+    const double f = b.f, sw = b.sw;
+    QPainterPath panel;
+    panel.moveTo(s * 3.6, -84);
+    panel.lineTo(s * (sw + 0.6), -81.5);
+    panel.cubicTo(QPointF(s * (sw + 1.4), -72), QPointF(s * (sw + 0.5 + 3 * f), -62),
+                  QPointF(s * (sw - 0.6 + 4.5 * f), -50));
+    const double hem = f < 0.3 ? -47.5 : -52.5;
+    panel.lineTo(s * (sw - 0.9 + 4.5 * f), hem);
+    if (f < 0.3) {
+        panel.lineTo(s * 0.2, hem);
+        panel.lineTo(s * 0.2, -65);
+        panel.cubicTo(QPointF(s * 1.5, -72), QPointF(s * 2.6, -78), QPointF(s * 3.6, -84));
+    } else {
+        panel.lineTo(s * (10 + 8 * f), hem);
+        panel.cubicTo(QPointF(s * (8 + 7 * f), -60), QPointF(s * (5 + 3 * f), -72), QPointF(s * 3.6, -84));
     }
-    if (f < 0.3) { // the zip
+    panel.closeSubpath();
+    shaded(p, panel, s > 0 ? shade(o.jacket, 0.9) : o.jacket, 0.7, 1.15, 0.6);
+    p.setPen(QPen(shade(o.jacket, 0.55), 0.5));
+    const double hx0 = f < 0.3 ? s * 0.2 : s * (10 + 8 * f), hx1 = s * (sw - 0.9 + 4.5 * f);
+    p.setBrush(shade(o.jacket, 0.75));
+    p.drawRect(QRectF(std::min(hx0, hx1), hem - 3, std::abs(hx1 - hx0), 3));
+    for (double x = std::min(hx0, hx1) + 0.8; x < std::max(hx0, hx1); x += 1.1)
+        p.drawLine(QPointF(x, hem - 2.8), QPointF(x, hem - 0.2));
+    p.drawLine(QPointF(s * (sw - 5 + 3 * f), -60), QPointF(s * (sw - 1.5 + 4 * f), -63));
+    p.setPen(QPen(mix(o.jacket, QColor(255, 255, 255), 0.25), 0.35));
+    p.drawLine(QPointF(s * (sw - 2.5), -79), QPointF(s * (sw - 1.0 + 2 * f), -62));
+}
+
+// The jacket's two panels, the zip on the fit man, and the collar.
+void heroJacket(QPainter &p, const HeroBuild &b)
+{
+    for (int s : {-1, 1})
+        heroJacketPanel(p, b, s);
+    if (b.f < 0.3) {
         p.setPen(QPen(QColor(60, 60, 55), 0.7));
         p.drawLine(QPointF(0, -65), QPointF(0, -48));
         p.setPen(QPen(QColor(200, 200, 190), 0.5));
         p.drawLine(QPointF(0, -65.5), QPointF(0.4, -62.5));
     }
-    // Collar.
     QPainterPath collar;
     collar.moveTo(-6, -84.5);
     collar.quadTo(0, -81, 6, -84.5);
     collar.lineTo(5.6, -86.5);
     collar.quadTo(0, -83.5, -5.6, -86.5);
     collar.closeSubpath();
-    shaded(p, collar, shade(o.jacket, 0.8), 0.5);
-    // Arms in sleeves, hands.
-    for (int s : {-1, 1}) {
-        QPainterPath sleeve;
-        const double ox = s * (sw + 0.3 + 1.5 * f), ex = s * (sw + 2.4 + 4 * f), wx = s * (sw + 2.9 + 5 * f);
-        const double wd = 4.0 + 1.6 * f;
-        sleeve.moveTo(ox - s * wd, -81);
-        sleeve.cubicTo(QPointF(ox + s * wd * 0.6, -83), QPointF(ex + s * wd * 0.9, -70),
-                       QPointF(ex + s * wd * 0.8, -63));
-        sleeve.lineTo(wx + s * wd * 0.7, -48.5);
-        sleeve.lineTo(wx - s * wd * 0.75, -48.5);
-        sleeve.lineTo(ex - s * wd * 0.9, -63);
-        sleeve.cubicTo(QPointF(ex - s * wd, -70), QPointF(ox - s * wd * 1.2, -75), QPointF(ox - s * wd, -81));
-        shaded(p, sleeve, s > 0 ? shade(o.jacket, 0.88) : o.jacket, 0.7, 1.15, 0.6);
-        p.setPen(QPen(shade(o.jacket, 0.55), 0.5));
-        p.setBrush(shade(o.jacket, 0.72));
-        p.drawRoundedRect(QRectF(std::min(wx + s * wd * 0.7, wx - s * wd * 0.75), -49.5, wd * 1.45, 2.6), 0.8, 0.8);
-        p.setPen(QPen(shade(o.jacket, 0.6), 0.35));
-        p.drawLine(QPointF(ex - s * 1.5, -66), QPointF(ex + s * 1.2, -64));
-        QPainterPath hand;
-        hand.addEllipse(QPointF(wx, -44.2), 2.5 + 0.5 * f, 3.4);
-        shaded(p, hand, o.skin, 0.5);
-        if (pistol && s > 0) {
-            QPainterPath gun;
-            gun.addRoundedRect(QRectF(wx - 1.2, -45.5, 2.6, 4), 0.5, 0.5);
-            gun.addRect(QRectF(wx - 0.9, -42, 2.0, 11));
-            shaded(p, gun, QColor(45, 45, 50), 0.5);
-        }
+    shaded(p, collar, shade(b.o.jacket, 0.8), 0.5);
+}
+
+// An arm in its sleeve with the cuff and the hand; the right hand may hold the pistol.
+void heroArm(QPainter &p, const HeroBuild &b, int s, bool pistol)
+{
+    const Outfit &o = b.o;
+    const double f = b.f, sw = b.sw;
+    QPainterPath sleeve;
+    const double ox = s * (sw + 0.3 + 1.5 * f), ex = s * (sw + 2.4 + 4 * f), wx = s * (sw + 2.9 + 5 * f);
+    const double wd = 4.0 + 1.6 * f;
+    sleeve.moveTo(ox - s * wd, -81);
+    sleeve.cubicTo(QPointF(ox + s * wd * 0.6, -83), QPointF(ex + s * wd * 0.9, -70), QPointF(ex + s * wd * 0.8, -63));
+    sleeve.lineTo(wx + s * wd * 0.7, -48.5);
+    sleeve.lineTo(wx - s * wd * 0.75, -48.5);
+    sleeve.lineTo(ex - s * wd * 0.9, -63);
+    sleeve.cubicTo(QPointF(ex - s * wd, -70), QPointF(ox - s * wd * 1.2, -75), QPointF(ox - s * wd, -81));
+    shaded(p, sleeve, s > 0 ? shade(o.jacket, 0.88) : o.jacket, 0.7, 1.15, 0.6);
+    p.setPen(QPen(shade(o.jacket, 0.55), 0.5));
+    p.setBrush(shade(o.jacket, 0.72));
+    p.drawRoundedRect(QRectF(std::min(wx + s * wd * 0.7, wx - s * wd * 0.75), -49.5, wd * 1.45, 2.6), 0.8, 0.8);
+    p.setPen(QPen(shade(o.jacket, 0.6), 0.35));
+    p.drawLine(QPointF(ex - s * 1.5, -66), QPointF(ex + s * 1.2, -64));
+    QPainterPath hand;
+    hand.addEllipse(QPointF(wx, -44.2), 2.5 + 0.5 * f, 3.4);
+    shaded(p, hand, o.skin, 0.5);
+    if (pistol && s > 0) {
+        QPainterPath gun;
+        gun.addRoundedRect(QRectF(wx - 1.2, -45.5, 2.6, 4), 0.5, 0.5);
+        gun.addRect(QRectF(wx - 0.9, -42, 2.0, 11));
+        shaded(p, gun, QColor(45, 45, 50), 0.5);
     }
-    // Neck, head, hair, glasses, beard.
+}
+
+// The neck, the ears and the head, with a double chin and full cheeks on the heavy man.
+void heroHead(QPainter &p, const HeroBuild &b)
+{
+    const Outfit &o = b.o;
+    const double f = b.f, rx = b.rx, ry = b.ry;
+    const QPointF hc = b.hc;
     QPainterPath neck;
     neck.addRect(QRectF(-(2.9 + 1.8 * f), -89, 5.8 + 3.6 * f, 6.5));
     shaded(p, neck, shade(o.skin, 0.85), 0.5);
-    const double rx = 6.2 * (1 + 0.24 * f), ry = 7.3 * (1 + 0.07 * f);
-    const QPointF hc(0, -93.4);
     for (int s : {-1, 1}) {
         QPainterPath ear;
         ear.addEllipse(hc + QPointF(s * rx * 0.98, 0.6), 1.2, 1.9);
@@ -191,7 +211,7 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
     head.cubicTo(hc + QPointF(-rx * 0.45, ry * 1.05), hc + QPointF(-rx * (1 + 0.15 * f), ry * 0.7),
                  hc + QPointF(-rx, -1));
     shaded(p, head, o.skin, 0.6, 1.12, 0.72);
-    if (f > 0.3) { // double chin and full cheeks
+    if (f > 0.3) {
         p.setPen(QPen(shade(o.skin, 0.55), 0.6));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(-rx * 0.62, hc.y() + ry * 0.62, rx * 1.24, ry * 0.7), 200 * 16, 140 * 16);
@@ -201,7 +221,13 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
         p.drawEllipse(hc + QPointF(-rx * 0.6, ry * 0.3), 1.6, 1.1);
         p.drawEllipse(hc + QPointF(rx * 0.6, ry * 0.3), 1.6, 1.1);
     }
-    // The thin beard along the jaw.
+}
+
+// The thin beard along the jaw and the short hair.
+void heroBeardAndHair(QPainter &p, const HeroBuild &b)
+{
+    const double rx = b.rx, ry = b.ry;
+    const QPointF hc = b.hc;
     QPainterPath beard;
     beard.moveTo(hc + QPointF(-rx * 0.97, 0.5));
     beard.cubicTo(hc + QPointF(-rx * 0.95, ry * 0.8), hc + QPointF(-rx * 0.4, ry * 1.05), hc + QPointF(0, ry * 1.02));
@@ -220,8 +246,14 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
     hair.cubicTo(hc + QPointF(rx * 0.4, -ry * 0.8), hc + QPointF(-rx * 0.2, -ry * 0.55),
                  hc + QPointF(-rx * 0.86, -ry * 0.45));
     hair.closeSubpath();
-    shaded(p, hair, o.hair, 0.5, 1.35, 0.8);
-    // Wraparound sunglasses.
+    shaded(p, hair, b.o.hair, 0.5, 1.35, 0.8);
+}
+
+// The wraparound sunglasses with a glint, then the nose and the mouth.
+void heroFace(QPainter &p, const HeroBuild &b)
+{
+    const double rx = b.rx, ry = b.ry;
+    const QPointF hc = b.hc;
     QPainterPath shades;
     shades.moveTo(hc + QPointF(-rx * 1.02, -ry * 0.28));
     shades.cubicTo(hc + QPointF(-rx * 0.3, -ry * 0.42), hc + QPointF(rx * 0.3, -ry * 0.42),
@@ -240,10 +272,32 @@ void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pisto
     p.drawPath(shades);
     p.setPen(QPen(QColor(255, 255, 255, 170), 0.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(hc + QPointF(-rx * 0.7, -ry * 0.22), hc + QPointF(-rx * 0.35, -ry * 0.28));
-    // Nose and mouth.
-    p.setPen(QPen(shade(o.skin, 0.62), 0.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(shade(b.o.skin, 0.62), 0.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(hc + QPointF(0.3, ry * 0.12), hc + QPointF(0.8, ry * 0.36));
     p.drawLine(hc + QPointF(-1.8, ry * 0.6), hc + QPointF(1.8, ry * 0.58));
+}
+
+} // namespace
+
+// Rafe from the front, feet at `feet`, h pixels tall; girth 1 is fit, about 1.9 is fat.
+void drawHeroFront(QPainter &p, QPointF feet, double h, double girth, bool pistol)
+{
+    const double f = std::clamp(girth - 1.0, 0.0, 1.2);
+    const Outfit o = rafe(girth);
+    const HeroBuild b{o, f, 12.3 * (1 + 0.22 * f), QPointF(0, -93.4), 6.2 * (1 + 0.24 * f), 7.3 * (1 + 0.07 * f)};
+    p.save();
+    p.translate(feet);
+    p.scale(h / 100.0, h / 100.0);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int s : {-1, 1})
+        heroLeg(p, b, s);
+    heroTorso(p, b);
+    heroJacket(p, b);
+    for (int s : {-1, 1})
+        heroArm(p, b, s, pistol);
+    heroHead(p, b);
+    heroBeardAndHair(p, b);
+    heroFace(p, b);
     p.restore();
 }
 
@@ -279,8 +333,8 @@ QImage eatingPortrait(int height, double girth)
     return c.finish(0.25);
 }
 
-// The skyline of the old town on its hill with the red bridge, as painted on the covers.
-void coverArt(QPainter &p, double w, double h, Rng &rng)
+// The covers' sunset sky with the sun low on the right, and comic rays from it.
+void coverSky(QPainter &p, double w, double h)
 {
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, QColor(34, 30, 74));
@@ -294,7 +348,6 @@ void coverArt(QPainter &p, double w, double h, Rng &rng)
     sun.setColorAt(0.12, QColor(255, 220, 140, 160));
     sun.setColorAt(1, QColor(255, 180, 100, 0));
     p.fillRect(QRectF(0, 0, w, h), sun);
-    // Rays from the sun, comic style.
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 16; ++i) {
@@ -306,8 +359,11 @@ void coverArt(QPainter &p, double w, double h, Rng &rng)
         p.drawPolygon(ray);
     }
     p.restore();
-    // The bridge far away on the right.
-    const double deck = h * 0.79;
+}
+
+// The red bridge far away on the right, its deck at deck.
+void coverBridge(QPainter &p, double w, double h, double deck)
+{
     p.setPen(QPen(QColor(170, 40, 36), w * 0.012));
     p.drawLine(QPointF(w * 0.45, deck), QPointF(w * 1.1, deck));
     for (double tx : {0.62, 0.95}) {
@@ -325,7 +381,11 @@ void coverArt(QPainter &p, double w, double h, Rng &rng)
         p.drawLine(
             QPointF(w * x, deck),
             QPointF(w * x, deck - h * 0.02 - h * 0.18 * std::pow(std::abs(std::sin((x - 0.62) / 0.33 * kPi / 2)), 2)));
-    // Water with the sun's glitter.
+}
+
+// The water under the bridge with the sun's glitter.
+void coverWater(QPainter &p, double w, double h, double deck, Rng &rng)
+{
     QLinearGradient water(0, deck, 0, h);
     water.setColorAt(0, QColor(200, 110, 90));
     water.setColorAt(1, QColor(70, 40, 70));
@@ -336,7 +396,12 @@ void coverArt(QPainter &p, double w, double h, Rng &rng)
         const double y = rng.range(deck + 2, h);
         p.drawRect(QRectF(w * 0.62 + rng.range(-1, 1) * (y - deck) * 0.5, y, rng.range(2, 6), 0.8));
     }
-    // The old town climbing its hill on the left, houses in silhouette with lit windows.
+}
+
+// The old town climbing its hill on the left, houses in silhouette with lit windows, and the
+// fort's ruined walls on the hilltop.
+void coverOldTown(QPainter &p, double w, double h, Rng &rng)
+{
     QPainterPath hill(QPointF(-2, h));
     hill.lineTo(-2, h * 0.52);
     hill.cubicTo(QPointF(w * 0.2, h * 0.5), QPointF(w * 0.4, h * 0.62), QPointF(w * 0.62, h * 0.82));
@@ -359,26 +424,34 @@ void coverArt(QPainter &p, double w, double h, Rng &rng)
                 p.drawRect(QRectF(x + rng.range(1, bw - 2), base - bh + rng.range(2, bh - 2), 1.3, 1.6));
             }
     }
-    // The fort's ruined walls on the hilltop.
     p.setBrush(QColor(60, 34, 54));
     p.drawRect(QRectF(w * 0.02, h * 0.43, w * 0.22, h * 0.1));
     for (double x = w * 0.02; x < w * 0.24; x += 4)
         p.drawRect(QRectF(x, h * 0.415, 2.2, 3));
 }
 
-QImage cover(const QString &band, const QColor &bandColour, const QColor &bandText, std::uint64_t seed)
+// The skyline of the old town on its hill with the red bridge, as painted on the covers.
+void coverArt(QPainter &p, double w, double h, Rng &rng)
 {
-    const int W = 141, H = 200;
-    Canvas c(W, H);
-    QPainter &p = c.p();
-    Rng rng(seed);
-    coverArt(p, W, H, rng);
-    // The hero, large, with a glow behind him.
+    coverSky(p, w, h);
+    const double deck = h * 0.79;
+    coverBridge(p, w, h, deck);
+    coverWater(p, w, h, deck, rng);
+    coverOldTown(p, w, h, rng);
+}
+
+// A box cover is 141 x 200 pixels.
+constexpr int kCoverW = 141;
+constexpr int kCoverH = 200;
+
+// The hero, large, with a glow behind him, a police helicopter's searchlight sweeping the sky
+// and two gang members in silhouette either side of him.
+void coverCast(QPainter &p)
+{
     QRadialGradient halo(QPointF(70, 120), 60);
     halo.setColorAt(0, QColor(255, 200, 120, 90));
     halo.setColorAt(1, QColor(255, 200, 120, 0));
-    p.fillRect(QRectF(0, 40, W, 160), halo);
-    // A police helicopter's searchlight sweeping the sky behind him.
+    p.fillRect(QRectF(0, 40, kCoverW, 160), halo);
     QLinearGradient beam(QPointF(112, 62), QPointF(60, 200));
     beam.setColorAt(0, QColor(255, 255, 230, 120));
     beam.setColorAt(1, QColor(255, 255, 230, 0));
@@ -386,7 +459,6 @@ QImage cover(const QString &band, const QColor &bandColour, const QColor &bandTe
     p.setBrush(beam);
     p.drawPolygon(QPolygonF{QPointF(112, 64), QPointF(40, 200), QPointF(95, 200)});
     drawHelicopter(p, QPointF(116, 60), 34, false, QColor(30, 30, 40), QColor(60, 90, 200), 8);
-    // Two gang members in silhouette either side of him.
     Outfit dark;
     dark.skin = dark.hair = dark.top = dark.legs = dark.shoes = QColor(40, 20, 40);
     dark.gun = true;
@@ -395,18 +467,17 @@ QImage cover(const QString &band, const QColor &bandColour, const QColor &bandTe
     dark.gun = false;
     drawFigure(p, QPointF(128, 198), 66, Facing::Front, Pose::Stand, 0, dark);
     drawHeroFront(p, QPointF(71, 236), 178, 1.0, true);
-    // The foot of the picture darkens towards the badge and the publisher's mark.
-    QLinearGradient foot(0, H - 40, 0, H);
-    foot.setColorAt(0, QColor(20, 10, 30, 0));
-    foot.setColorAt(1, QColor(20, 10, 30, 210));
-    p.fillRect(QRectF(0, H - 40, W, 40), foot);
-    // Title.
+}
+
+// The game's name in gold italic capitals with a dark edge and a drop shadow.
+void coverTitle(QPainter &p)
+{
     QFont tf = sansFont(30, true, true);
     tf.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     QPainterPath title;
     title.addText(0, 0, tf, QStringLiteral("VOSTREL"));
     const QRectF tb = title.boundingRect();
-    const double sc = (W - 12) / tb.width();
+    const double sc = (kCoverW - 12) / tb.width();
     QTransform tt;
     tt.translate(6, 52);
     tt.scale(sc, sc * 1.15);
@@ -425,7 +496,12 @@ QImage cover(const QString &band, const QColor &bandColour, const QColor &bandTe
     p.setPen(QPen(QColor(255, 255, 255, 200), 0.6));
     p.setBrush(gold);
     p.drawPath(title);
-    // The platform's band.
+}
+
+// The platform's band across the top, its name after a disc.
+void coverBand(QPainter &p, const QString &band, const QColor &bandColour, const QColor &bandText)
+{
+    const int W = kCoverW;
     p.fillRect(QRectF(0, 0, W, 15), bandColour);
     p.fillRect(QRectF(0, 15, W, 1.2), QColor(255, 255, 255, 200));
     QFont bf = sansFont(9.5, true);
@@ -437,8 +513,12 @@ QImage cover(const QString &band, const QColor &bandColour, const QColor &bandTe
     p.setBrush(bandColour);
     p.drawEllipse(QPointF((W - bw) / 2 - 7, 7.5), 1.5, 1.5);
     outlinedText(p, QPointF((W - bw) / 2, 11.2), band, bf, bandText, QColor(0, 0, 0, 0), 0);
-    // Age rating badge.
-    const QRectF badge(5, H - 31, 22, 26);
+}
+
+// The age rating badge in the bottom left corner.
+void coverRating(QPainter &p)
+{
+    const QRectF badge(5, kCoverH - 31, 22, 26);
     p.setPen(QPen(QColor(255, 255, 255), 1.2));
     p.setBrush(QColor(20, 20, 20));
     p.drawRoundedRect(badge, 2.5, 2.5);
@@ -454,7 +534,12 @@ QImage cover(const QString &band, const QColor &bandColour, const QColor &bandTe
     outlinedText(
         p, QPointF(badge.center().x() - sfm.horizontalAdvance(QStringLiteral("AGE 18+")) / 2, badge.bottom() - 3.2),
         QStringLiteral("AGE 18+"), sf, QColor(255, 255, 255), QColor(0, 0, 0, 0), 0);
-    // Publisher's mark.
+}
+
+// The publisher's mark in the bottom right corner: three blades of grass and its name.
+void coverPublisher(QPainter &p)
+{
+    const int W = kCoverW, H = kCoverH;
     p.setPen(QPen(QColor(150, 220, 90), 1.1, Qt::SolidLine, Qt::RoundCap));
     for (int k = 0; k < 3; ++k)
         p.drawLine(QPointF(W - 40 + k * 2.2, H - 6), QPointF(W - 41 + k * 3.2, H - 14 + k));
@@ -462,6 +547,25 @@ QImage cover(const QString &band, const QColor &bandColour, const QColor &bandTe
     outlinedText(p, QPointF(W - 34, H - 10.5), QStringLiteral("TALLGRASS"), pf, QColor(255, 255, 255), QColor(0, 0, 0),
                  0.5);
     outlinedText(p, QPointF(W - 34, H - 4.5), QStringLiteral("MEDIA"), pf, QColor(200, 230, 170), QColor(0, 0, 0), 0.5);
+}
+
+QImage cover(const QString &band, const QColor &bandColour, const QColor &bandText, std::uint64_t seed)
+{
+    const int W = kCoverW, H = kCoverH;
+    Canvas c(W, H);
+    QPainter &p = c.p();
+    Rng rng(seed);
+    coverArt(p, W, H, rng);
+    coverCast(p);
+    // The foot of the picture darkens towards the badge and the publisher's mark.
+    QLinearGradient foot(0, H - 40, 0, H);
+    foot.setColorAt(0, QColor(20, 10, 30, 0));
+    foot.setColorAt(1, QColor(20, 10, 30, 210));
+    p.fillRect(QRectF(0, H - 40, W, 40), foot);
+    coverTitle(p);
+    coverBand(p, band, bandColour, bandText);
+    coverRating(p);
+    coverPublisher(p);
     return c.finish(0.2);
 }
 

@@ -94,25 +94,15 @@ QImage gangsRooftops()
     addFigure(s, 1.5, 0.0, Facing::Right, Pose::Lean, 0, c, 1.78, y);
     addFigure(s, 3.4, 1.0, Facing::Front, Pose::Wave, 0, d, 1.8, y);
     s.drawQueued();
-    Hud hud;
-    hud.money = 5400;
-    hud.health = 1.0;
-    hud.clock = QStringLiteral("11:20");
-    hud.radarSeed = 61;
-    drawHud(s.p(), {200, 140}, hud);
+    drawHud(s.p(), {200, 140}, screenHud(5400, 1.0, QStringLiteral("11:20"), 61));
     return s.finish();
 }
 
-// The Crows by their motorbikes under the rail arches at night.
-QImage gangsRailArches()
+namespace {
+
+// The cobbled yard before the rail viaduct, and its brick arches with lit workshops under them.
+void railArchesYard(Scene &s)
 {
-    Rng rng(3202);
-    Camera cam({-4.5, 1.8, -6.5}, {1.0, 4.2, 18}, 62, {200, 140});
-    Light light = nightLight();
-    light.ambient = QColor(70, 70, 100);
-    Scene s(200, 140, cam, light);
-    drawSky(s, nightSky(), rng);
-    drawDistantSkyline(s, rng, QColor(30, 30, 50), 4, 14);
     groundRect(s, -80, -10, 80, 14, QColor(70, 68, 66), [](QPainter &p) {
         p.setPen(QPen(QColor(50, 48, 46), 0.04));
         for (double y = 0; y < 24; y += 0.3)
@@ -138,7 +128,11 @@ QImage gangsRailArches()
     viaduct.roofDetail = false;
     addBuilding(s, viaduct);
     addLamp(s, -9, 4, -1, true);
-    // A late train crossing the viaduct, and a brazier the gang warms itself at.
+}
+
+// A late train crossing the viaduct.
+void addLateTrain(Scene &s)
+{
     s.add({-60, 16, 60, 22, 1}, [&s] {
         CarStyle train;
         train.body = Body::Tram;
@@ -148,6 +142,11 @@ QImage gangsRailArches()
         drawCar(s, -6, 19, 1.5708, train, 10);
         drawCar(s, 9, 19, 1.5708, train, 10);
     });
+}
+
+// The brazier the gang warms itself at: a rusty drum, three tongues of fire and their glow.
+void addBrazier(Scene &s)
+{
     groundGlow(s, 4.2, 4.5, 4, QColor(255, 140, 50, 190));
     s.add({3.9, 4.2, 4.5, 4.8}, [&s] {
         drawBoxNow(s, 3.9, 4.2, 4.5, 4.8, 0, 0.9, QColor(70, 50, 40));
@@ -177,6 +176,23 @@ QImage gangsRailArches()
         p.setBrush(halo);
         p.drawEllipse(c, 3 * px, 3 * px);
     });
+}
+
+} // namespace
+
+// The Crows by their motorbikes under the rail arches at night.
+QImage gangsRailArches()
+{
+    Rng rng(3202);
+    Camera cam({-4.5, 1.8, -6.5}, {1.0, 4.2, 18}, 62, {200, 140});
+    Light light = nightLight();
+    light.ambient = QColor(70, 70, 100);
+    Scene s(200, 140, cam, light);
+    drawSky(s, nightSky(), rng);
+    drawDistantSkyline(s, rng, QColor(30, 30, 50), 4, 14);
+    railArchesYard(s);
+    addLateTrain(s);
+    addBrazier(s);
     const QColor mustard(216, 172, 40), slate(90, 98, 110);
     Outfit rider = gangMember(Gang::Corbeaux, 0);
     addMotorbike(s, -1.8, 7.5, 1.2, mustard, &rider);
@@ -187,12 +203,7 @@ QImage gangsRailArches()
     s.drawQueued();
     s.canvas().resetTransform();
     drawVignette(s.p(), QRectF(0, 0, 200, 140), 0.45);
-    Hud hud;
-    hud.money = 11800;
-    hud.health = 0.75;
-    hud.clock = QStringLiteral("23:45");
-    hud.radarSeed = 72;
-    drawHud(s.p(), {200, 140}, hud);
+    drawHud(s.p(), {200, 140}, screenHud(11800, 0.75, QStringLiteral("23:45"), 72));
     return s.finish();
 }
 
@@ -260,15 +271,96 @@ QImage gangsLaneway()
         p.setBrush(g);
         p.drawEllipse(c, 4, 4);
     }
-    Hud hud;
-    hud.money = 7025;
-    hud.health = 0.9;
-    hud.clock = QStringLiteral("16:05");
+    Hud hud = screenHud(7025, 0.9, QStringLiteral("16:05"), 83);
     hud.weapon = 0;
-    hud.radarSeed = 83;
     drawHud(s.p(), {200, 140}, hud);
     return s.finish();
 }
+
+namespace {
+
+// The villa's grounds: a striped lawn, the gravel drive and the turning circle before the door.
+void villaGrounds(Scene &s)
+{
+    groundRect(s, -120, -10, 120, 300, QColor(88, 150, 70), [](QPainter &p) {
+        for (double x = 0; x < 240; x += 3)
+            p.fillRect(QRectF(x, 0, 1.5, 310), QColor(110, 170, 80, 120));
+    });
+    groundRect(s, -4.5, -10, 4.5, 22, QColor(214, 200, 170), [](QPainter &p) {
+        Rng n(4);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 900; ++i) {
+            p.setBrush(n.chance(0.5) ? QColor(190, 176, 146) : QColor(232, 222, 196));
+            p.drawEllipse(QPointF(n.range(0, 9), n.range(0, 32)), 0.05, 0.05);
+        }
+    });
+    groundRect(s, -16, 14, 16, 22, QColor(214, 200, 170), {});
+}
+
+// The white villa with balconies, and its portico: columns and a pediment before the door.
+void addVilla(Scene &s)
+{
+    House villa;
+    villa.x0 = -15;
+    villa.x1 = 15;
+    villa.z0 = 22;
+    villa.z1 = 34;
+    villa.wallH = 8.2;
+    villa.roofH = 3.0;
+    villa.wall = QColor(244, 240, 230);
+    villa.trim = QColor(226, 214, 190);
+    villa.shutters = QColor(60, 90, 70);
+    villa.balconies = true;
+    villa.chimney = true;
+    villa.seed = 404;
+    addHouse(s, villa);
+    s.add({-4, 19.5, 4, 22}, [&s] {
+        for (double x : {-3.2, -1.1, 1.1, 3.2})
+            drawBeam(s, {x, 0, 20.2}, {x, 5.2, 20.2}, 0.5, QColor(246, 244, 236));
+        drawBoxNow(s, -3.8, 19.7, 3.8, 22, 5.2, 5.9, QColor(236, 230, 214));
+        s.fillPolygon({{-3.8, 5.9, 19.7}, {3.8, 5.9, 19.7}, {0, 7.2, 19.7}}, QColor(236, 230, 214));
+        drawBoxNow(s, -4.2, 19.4, 4.2, 22, 0, 0.35, QColor(210, 204, 190));
+    });
+}
+
+// Hedges, palms, pines and broadleaves round the villa, and stone urns with flowers along the
+// drive.
+void villaGarden(Scene &s, Rng &rng)
+{
+    for (double x : {-14.0, 8.0})
+        addBox(s, x, 14.5, x + 6, 15.6, 0, 1.2, QColor(50, 100, 45));
+    addTree(s, rng, -10, 18, 11, TreeKind::Palm, QColor(70, 130, 50));
+    addTree(s, rng, 11, 17, 12, TreeKind::Palm, QColor(70, 130, 50));
+    addTree(s, rng, -20, 30, 10, TreeKind::Pine, QColor(40, 80, 40));
+    addTree(s, rng, 20, 29, 9, TreeKind::Pine, QColor(40, 80, 40));
+    addTree(s, rng, -28, 40, 12, TreeKind::Leafy, QColor(80, 130, 50));
+    addTree(s, rng, 28, 45, 13, TreeKind::Leafy, QColor(80, 130, 50));
+    for (double z : {6.0, 11.0, 16.0})
+        for (double x : {-5.0, 5.0}) {
+            addBox(s, x - 0.3, z - 0.3, x + 0.3, z + 0.3, 0, 0.8, QColor(225, 218, 200));
+            addBox(s, x - 0.35, z - 0.35, x + 0.35, z + 0.35, 0.8, 1.15, QColor(200, 60, 80), false);
+        }
+}
+
+// The family's limousine, the white-haired boss and his men in cream.
+void villaFamily(Scene &s)
+{
+    CarStyle limo;
+    limo.body = Body::Limo;
+    limo.paint = QColor(22, 22, 26);
+    addCar(s, 1.6, 12.5, 1.35, limo);
+    Outfit boss = gangMember(Gang::Sorrel, 0);
+    boss.hair = QColor(230, 230, 230);
+    boss.girth = 1.25;
+    addFigure(s, -1.4, 8.2, Facing::Front, Pose::Stand, 0, boss, 1.76);
+    Outfit guard = gangMember(Gang::Sorrel, 1);
+    guard.gun = true;
+    addFigure(s, 0.6, 7.5, Facing::Front, Pose::Stand, 0, gangMember(Gang::Sorrel, 2));
+    addFigure(s, -3.2, 9.6, Facing::Front, Pose::Stand, 0, guard);
+    addFigure(s, 3.3, 9.0, Facing::Left, Pose::Stand, 0, gangMember(Gang::Sorrel, 3));
+}
+
+} // namespace
 
 // The Sorrel Family in cream suits before a white villa by the river.
 QImage gangsVilla()
@@ -285,77 +377,13 @@ QImage gangsVilla()
     sky.clouds = 5;
     drawSky(s, sky, rng);
     drawDistantHills(s, rng, QColor(110, 140, 120), 6, 0.8);
-    // Lawn with mowing stripes and a gravel drive.
-    groundRect(s, -120, -10, 120, 300, QColor(88, 150, 70), [](QPainter &p) {
-        for (double x = 0; x < 240; x += 3)
-            p.fillRect(QRectF(x, 0, 1.5, 310), QColor(110, 170, 80, 120));
-    });
-    groundRect(s, -4.5, -10, 4.5, 22, QColor(214, 200, 170), [](QPainter &p) {
-        Rng n(4);
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 900; ++i) {
-            p.setBrush(n.chance(0.5) ? QColor(190, 176, 146) : QColor(232, 222, 196));
-            p.drawEllipse(QPointF(n.range(0, 9), n.range(0, 32)), 0.05, 0.05);
-        }
-    });
-    groundRect(s, -16, 14, 16, 22, QColor(214, 200, 170), {});
-    House villa;
-    villa.x0 = -15;
-    villa.x1 = 15;
-    villa.z0 = 22;
-    villa.z1 = 34;
-    villa.wallH = 8.2;
-    villa.roofH = 3.0;
-    villa.wall = QColor(244, 240, 230);
-    villa.trim = QColor(226, 214, 190);
-    villa.shutters = QColor(60, 90, 70);
-    villa.balconies = true;
-    villa.chimney = true;
-    villa.seed = 404;
-    addHouse(s, villa);
-    // The portico: columns and a pediment before the door.
-    s.add({-4, 19.5, 4, 22}, [&s] {
-        for (double x : {-3.2, -1.1, 1.1, 3.2})
-            drawBeam(s, {x, 0, 20.2}, {x, 5.2, 20.2}, 0.5, QColor(246, 244, 236));
-        drawBoxNow(s, -3.8, 19.7, 3.8, 22, 5.2, 5.9, QColor(236, 230, 214));
-        s.fillPolygon({{-3.8, 5.9, 19.7}, {3.8, 5.9, 19.7}, {0, 7.2, 19.7}}, QColor(236, 230, 214));
-        drawBoxNow(s, -4.2, 19.4, 4.2, 22, 0, 0.35, QColor(210, 204, 190));
-    });
-    // Hedges, palms and cypresses.
-    for (double x : {-14.0, 8.0})
-        addBox(s, x, 14.5, x + 6, 15.6, 0, 1.2, QColor(50, 100, 45));
-    addTree(s, rng, -10, 18, 11, TreeKind::Palm, QColor(70, 130, 50));
-    addTree(s, rng, 11, 17, 12, TreeKind::Palm, QColor(70, 130, 50));
-    addTree(s, rng, -20, 30, 10, TreeKind::Pine, QColor(40, 80, 40));
-    addTree(s, rng, 20, 29, 9, TreeKind::Pine, QColor(40, 80, 40));
-    addTree(s, rng, -28, 40, 12, TreeKind::Leafy, QColor(80, 130, 50));
-    addTree(s, rng, 28, 45, 13, TreeKind::Leafy, QColor(80, 130, 50));
-    // Stone urns with flowers along the drive.
-    for (double z : {6.0, 11.0, 16.0})
-        for (double x : {-5.0, 5.0}) {
-            addBox(s, x - 0.3, z - 0.3, x + 0.3, z + 0.3, 0, 0.8, QColor(225, 218, 200));
-            addBox(s, x - 0.35, z - 0.35, x + 0.35, z + 0.35, 0.8, 1.15, QColor(200, 60, 80), false);
-        }
-    CarStyle limo;
-    limo.body = Body::Limo;
-    limo.paint = QColor(22, 22, 26);
-    addCar(s, 1.6, 12.5, 1.35, limo);
-    Outfit boss = gangMember(Gang::Sorrel, 0);
-    boss.hair = QColor(230, 230, 230);
-    boss.girth = 1.25;
-    addFigure(s, -1.4, 8.2, Facing::Front, Pose::Stand, 0, boss, 1.76);
-    Outfit guard = gangMember(Gang::Sorrel, 1);
-    guard.gun = true;
-    addFigure(s, 0.6, 7.5, Facing::Front, Pose::Stand, 0, gangMember(Gang::Sorrel, 2));
-    addFigure(s, -3.2, 9.6, Facing::Front, Pose::Stand, 0, guard);
-    addFigure(s, 3.3, 9.0, Facing::Left, Pose::Stand, 0, gangMember(Gang::Sorrel, 3));
+    villaGrounds(s);
+    addVilla(s);
+    villaGarden(s, rng);
+    villaFamily(s);
     s.drawQueued();
-    Hud hud;
-    hud.money = 152300;
-    hud.health = 1.0;
+    Hud hud = screenHud(152300, 1.0, QStringLiteral("15:30"), 94);
     hud.armour = 0.8;
-    hud.clock = QStringLiteral("15:30");
-    hud.radarSeed = 94;
     drawHud(s.p(), {200, 140}, hud);
     return s.finish();
 }

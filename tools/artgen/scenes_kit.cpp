@@ -745,31 +745,80 @@ void paintWindow(QPainter &p, Rng &n, const Facade &fa, QRectF w, bool lit, bool
     }
 }
 
-void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_t seed, bool night, bool glowPass)
+// The words and colours sprayed over the lower floors.
+constexpr const char *kGraffitiTags[] = {"KINGS", "LANE", "ZORP", "WOK!", "FENN", "GOLD", "RUSH", "BLEK"};
+constexpr QColor kGraffitiColours[]
+    = {QColor(250, 70, 120), QColor(60, 200, 240), QColor(250, 210, 40), QColor(120, 220, 90),
+       QColor(250, 130, 30), QColor(170, 90, 230), QColor(30, 130, 70),  QColor(230, 190, 60)};
+
+// One face of a building, painted in the face's metres (y downwards from the roof line): the
+// wall, the storeys' windows, the graffiti, the cornice and the ground floor. The glow pass
+// paints only what shines at night, over the shaded picture.
+class FacadePainter final
 {
-    Rng n(seed);
-    const double gf = fa.arcade ? fa.arcadeH + 0.4 : fa.shop ? 4.2 : fa.floorH;
-    if (!glowPass) {
+public:
+    FacadePainter(QPainter &p, const Facade &fa, double w, double h, std::uint64_t seed, bool night, bool glowPass)
+        : p_(p)
+        , fa_(fa)
+        , w_(w)
+        , h_(h)
+        , seed_(seed)
+        , night_(night)
+        , glowPass_(glowPass)
+        , n_(seed)
+        , gf_(fa.arcade     ? fa.arcadeH + 0.4
+                  : fa.shop ? 4.2
+                            : fa.floorH)
+    {
+    }
+
+    void paint()
+    {
+        if (!glowPass_)
+            wall();
+        Rng wn(seed_ * 31 + 5);
+        if (fa_.glassTower)
+            curtainWall(wn);
+        else
+            storeys(wn);
+        if (fa_.graffiti && !glowPass_)
+            graffiti();
+        if (!glowPass_)
+            cornice();
+        groundFloor();
+    }
+
+private:
+    // The wall: shaded from top to bottom, brick courses, weather streaks.
+    void wall()
+    {
+        QPainter &p = p_;
+        const double w = w_, h = h_;
         QLinearGradient wall(0, 0, 0, h);
-        wall.setColorAt(0, shade(fa.wall, 1.06));
-        wall.setColorAt(1, shade(fa.wall, 0.88));
+        wall.setColorAt(0, shade(fa_.wall, 1.06));
+        wall.setColorAt(1, shade(fa_.wall, 0.88));
         p.fillRect(QRectF(0, 0, w, h), wall);
-        if (fa.brick) {
-            p.setPen(QPen(shade(fa.wall, 0.8), 0.03));
+        if (fa_.brick) {
+            p.setPen(QPen(shade(fa_.wall, 0.8), 0.03));
             for (double y = 0.25; y < h; y += 0.25)
                 p.drawLine(QPointF(0, y), QPointF(w, y));
             p.setPen(Qt::NoPen);
         }
-        // Weather streaks.
         for (int i = 0; i < int(w / 2); ++i) {
-            QColor c = shade(fa.wall, 0.75);
+            QColor c = shade(fa_.wall, 0.75);
             c.setAlpha(40);
-            p.fillRect(QRectF(n.range(0, w), n.range(0, h * 0.3), n.range(0.2, 0.6), n.range(2, h * 0.6)), c);
+            p.fillRect(QRectF(n_.range(0, w), n_.range(0, h * 0.3), n_.range(0.2, 0.6), n_.range(2, h * 0.6)), c);
         }
     }
-    Rng wn(seed * 31 + 5);
-    if (fa.glassTower) {
-        if (!glowPass) {
+
+    // A glass tower's curtain wall: panes of slightly varied glass between floor bands and
+    // mullions; at night some floors' panes glow.
+    void curtainWall(Rng &wn)
+    {
+        QPainter &p = p_;
+        const Facade &fa = fa_;
+        const double w = w_, h = h_, gf = gf_;
+        if (!glowPass_) {
             QLinearGradient g(0, 0, w * 0.3, h);
             g.setColorAt(0, mix(fa.glass, QColor(230, 240, 250), 0.5));
             g.setColorAt(0.5, fa.glass);
@@ -785,17 +834,25 @@ void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_
             }
             for (double x = 0.3; x < w; x += 1.5)
                 p.fillRect(QRectF(x - 0.05, 0.6, 0.1, h - gf - 0.6), shade(fa.trim, 0.85));
-        } else if (night) {
+        } else if (night_) {
             for (double y = 0.6; y < h - gf; y += fa.floorH)
                 for (double x = 0.3; x < w - 0.3; x += 1.5)
                     if (wn.chance(fa.litChance))
                         p.fillRect(QRectF(x + 0.1, y + 0.3, 1.3, fa.floorH - 0.6), QColor(255, 226, 160, 200));
         }
-    } else {
+    }
+
+    // The storeys above the ground floor: a row of windows each (or a band of glass), the
+    // floor line, and a fire escape down the front.
+    void storeys(Rng &wn)
+    {
+        QPainter &p = p_;
+        const Facade &fa = fa_;
+        const double w = w_, h = h_, gf = gf_;
         const int cols = std::max(1, int((w - 0.8) / fa.pitch));
         const double margin = (w - cols * fa.pitch) / 2;
         for (double top = 0.9; top + fa.floorH <= h - gf + 0.01; top += fa.floorH) {
-            if (fa.stripes && !glowPass) {
+            if (fa.stripes && !glowPass_) {
                 p.fillRect(QRectF(0.4, top + 0.4, w - 0.8, fa.windowH), shade(fa.glass, 0.9));
                 p.fillRect(QRectF(0, top + 0.4 + fa.windowH, w, 0.18), fa.trim);
             }
@@ -804,209 +861,289 @@ void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_
                                  fa.windowH);
                 const bool lit = wn.chance(fa.litChance);
                 Rng cn(wn.next());
-                if (!glowPass)
-                    paintWindow(p, cn, fa, win, lit && !night, night);
-                else if (lit && night)
+                if (!glowPass_)
+                    paintWindow(p, cn, fa, win, lit && !night_, night_);
+                else if (lit && night_)
                     paintWindow(p, cn, fa, win, true, true);
             }
-            if (!glowPass && !fa.stripes)
+            if (!glowPass_ && !fa.stripes)
                 p.fillRect(QRectF(0, top + fa.floorH - 0.12, w, 0.1), shade(fa.wall, 0.85));
         }
-        if (fa.fireEscape && !glowPass) {
-            p.setPen(QPen(QColor(30, 30, 32), 0.09));
-            const double x0 = margin + 0.3, x1 = std::min(w - 0.3, x0 + 2 * fa.pitch);
-            for (double top = 0.9 + fa.floorH; top < h - gf; top += fa.floorH) {
-                p.drawLine(QPointF(x0, top), QPointF(x1, top));
-                p.drawLine(QPointF(x0, top - 0.9), QPointF(x1, top - 0.9));
-                for (double x = x0; x <= x1; x += 0.4)
-                    p.drawLine(QPointF(x, top), QPointF(x, top - 0.9));
-                p.drawLine(QPointF(x0 + 0.3, top), QPointF(x1 - 0.3, top + fa.floorH - 0.1));
-            }
-            p.setPen(Qt::NoPen);
-        }
+        if (fa.fireEscape && !glowPass_)
+            fireEscape(margin);
     }
-    if (fa.graffiti && !glowPass) {
-        Rng gr(seed * 17 + 3);
+
+    void fireEscape(double margin)
+    {
+        QPainter &p = p_;
+        const Facade &fa = fa_;
+        p.setPen(QPen(QColor(30, 30, 32), 0.09));
+        const double x0 = margin + 0.3, x1 = std::min(w_ - 0.3, x0 + 2 * fa.pitch);
+        for (double top = 0.9 + fa.floorH; top < h_ - gf_; top += fa.floorH) {
+            p.drawLine(QPointF(x0, top), QPointF(x1, top));
+            p.drawLine(QPointF(x0, top - 0.9), QPointF(x1, top - 0.9));
+            for (double x = x0; x <= x1; x += 0.4)
+                p.drawLine(QPointF(x, top), QPointF(x, top - 0.9));
+            p.drawLine(QPointF(x0 + 0.3, top), QPointF(x1 - 0.3, top + fa.floorH - 0.1));
+        }
+        p.setPen(Qt::NoPen);
+    }
+
+    // Paste-ups and posters, then tags sprayed along the lower floors.
+    void graffiti()
+    {
+        QPainter &p = p_;
+        const double w = w_, h = h_;
+        Rng gr(seed_ * 17 + 3);
         const double top = std::max(0.0, h - 7.5);
-        // Paste-ups and posters.
         for (int i = 0; i < int(w / 3); ++i) {
             const QRectF r(gr.range(0, w - 1), gr.range(h - 3.2, h - 1.5), gr.range(0.5, 1.0), gr.range(0.7, 1.3));
             p.fillRect(r, gr.vary(QColor(220, 210, 190), 40));
             p.fillRect(r.adjusted(0.1, 0.1, -0.1, -r.height() * 0.6), gr.vary(QColor(120, 60, 60), 80));
         }
-        static const char *tags[] = {"KINGS", "LANE", "ZORP", "WOK!", "FENN", "GOLD", "RUSH", "BLEK"};
-        const QColor colours[]
-            = {QColor(250, 70, 120), QColor(60, 200, 240), QColor(250, 210, 40), QColor(120, 220, 90),
-               QColor(250, 130, 30), QColor(170, 90, 230), QColor(30, 130, 70),  QColor(230, 190, 60)};
         double x = gr.range(-1, 0.5);
-        while (x < w) {
-            const double bw = gr.range(3, 6), bh = gr.range(1.4, 2.6);
-            const double y = gr.range(top + 0.5, h - bh - 0.3);
-            const QString t = QString::fromLatin1(tags[gr.pick(8)]);
-            QPainterPath path;
-            path.addText(0, 0, sansFont(10, true), t);
-            const QRectF b = path.boundingRect();
-            QTransform tr;
-            tr.translate(x, y + bh);
-            tr.rotate(gr.range(-8, 8));
-            tr.scale(bw / b.width(), bh / b.height());
-            tr.translate(-b.left(), -b.bottom());
-            path = tr.map(path);
-            const QColor fill = colours[gr.pick(8)];
-            p.setPen(QPen(QColor(20, 20, 24), 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(QColor(255, 255, 255));
-            p.drawPath(path.translated(0.12, 0.1));
-            QLinearGradient g(0, y, 0, y + bh);
-            g.setColorAt(0, fill);
-            g.setColorAt(1, colours[gr.pick(8)]);
-            p.setPen(QPen(QColor(20, 20, 24), 0.1));
-            p.setBrush(g);
-            p.drawPath(path);
-            if (gr.chance(0.5)) { // drips
-                p.setPen(QPen(fill, 0.07));
-                for (int k = 0; k < 4; ++k) {
-                    const double dx = x + gr.range(0, bw);
-                    p.drawLine(QPointF(dx, y + bh), QPointF(dx, y + bh + gr.range(0.2, 0.9)));
-                }
+        while (x < w)
+            x = graffitiTag(gr, x, top);
+    }
+
+    // One tag at x: outlined letters with a white shadow, drips now and then, and sometimes a
+    // grinning character beside it. Returns where the next tag starts.
+    double graffitiTag(Rng &gr, double x, double top)
+    {
+        QPainter &p = p_;
+        const double bw = gr.range(3, 6), bh = gr.range(1.4, 2.6);
+        const double y = gr.range(top + 0.5, h_ - bh - 0.3);
+        const QString t = QString::fromLatin1(kGraffitiTags[gr.pick(8)]);
+        QPainterPath path;
+        path.addText(0, 0, sansFont(10, true), t);
+        const QRectF b = path.boundingRect();
+        QTransform tr;
+        tr.translate(x, y + bh);
+        tr.rotate(gr.range(-8, 8));
+        tr.scale(bw / b.width(), bh / b.height());
+        tr.translate(-b.left(), -b.bottom());
+        path = tr.map(path);
+        const QColor fill = kGraffitiColours[gr.pick(8)];
+        p.setPen(QPen(QColor(20, 20, 24), 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 255, 255));
+        p.drawPath(path.translated(0.12, 0.1));
+        QLinearGradient g(0, y, 0, y + bh);
+        g.setColorAt(0, fill);
+        g.setColorAt(1, kGraffitiColours[gr.pick(8)]);
+        p.setPen(QPen(QColor(20, 20, 24), 0.1));
+        p.setBrush(g);
+        p.drawPath(path);
+        if (gr.chance(0.5)) { // drips
+            p.setPen(QPen(fill, 0.07));
+            for (int k = 0; k < 4; ++k) {
+                const double dx = x + gr.range(0, bw);
+                p.drawLine(QPointF(dx, y + bh), QPointF(dx, y + bh + gr.range(0.2, 0.9)));
             }
-            if (gr.chance(0.35)) { // a grinning character beside the letters
-                const QPointF c(x + bw + 0.9, y + bh * 0.5);
-                p.setPen(QPen(QColor(20, 20, 24), 0.12));
-                p.setBrush(colours[gr.pick(8)]);
-                p.drawEllipse(c, 0.8, 0.9);
-                p.setBrush(QColor(255, 255, 255));
-                p.drawEllipse(c + QPointF(-0.3, -0.2), 0.22, 0.28);
-                p.drawEllipse(c + QPointF(0.3, -0.2), 0.22, 0.28);
-                p.setBrush(Qt::NoBrush);
-                p.drawArc(QRectF(c.x() - 0.45, c.y() - 0.1, 0.9, 0.6), 200 * 16, 140 * 16);
-                x += 2.0;
-            }
+        }
+        if (gr.chance(0.35)) {
+            graffitiFace(gr, QPointF(x + bw + 0.9, y + bh * 0.5));
+            x += 2.0;
+        }
+        p.setPen(Qt::NoPen);
+        x += bw + gr.range(0.3, 1.5);
+        return x;
+    }
+
+    void graffitiFace(Rng &gr, QPointF c)
+    {
+        QPainter &p = p_;
+        p.setPen(QPen(QColor(20, 20, 24), 0.12));
+        p.setBrush(kGraffitiColours[gr.pick(8)]);
+        p.drawEllipse(c, 0.8, 0.9);
+        p.setBrush(QColor(255, 255, 255));
+        p.drawEllipse(c + QPointF(-0.3, -0.2), 0.22, 0.28);
+        p.drawEllipse(c + QPointF(0.3, -0.2), 0.22, 0.28);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - 0.45, c.y() - 0.1, 0.9, 0.6), 200 * 16, 140 * 16);
+    }
+
+    void cornice()
+    {
+        p_.fillRect(QRectF(0, 0, w_, 0.5), fa_.trim);
+        p_.fillRect(QRectF(0, 0.5, w_, 0.15), shade(fa_.trim, 0.7));
+    }
+
+    void groundFloor()
+    {
+        if (fa_.arcade) {
+            if (!glowPass_)
+                arcade();
+            else if (night_)
+                arcadeLights();
+        } else if (fa_.shop) {
+            if (!glowPass_)
+                shopFront();
+            if (!fa_.sign.isEmpty()
+                && (glowPass_ == (fa_.neon && night_) || (!glowPass_ && !night_) || (!glowPass_ && !fa_.neon)))
+                shopSign();
+        } else if (!glowPass_) {
+            frontDoor();
+        }
+    }
+
+    // Arches on piers along the ground floor, shop windows at the back of the arcade.
+    void arcade()
+    {
+        QPainter &p = p_;
+        const Facade &fa = fa_;
+        const double w = w_, h = h_;
+        const double ah = std::min(fa.arcadeH, h - 0.5), top = h - ah;
+        p.fillRect(QRectF(0, top - 0.35, w, 0.35), fa.trim);
+        const int n2 = std::max(1, int(w / fa.arcadePitch));
+        const double pitch = w / n2, pier = std::min(0.9, pitch * 0.22);
+        for (int i = 0; i < n2; ++i) {
+            const double x0 = i * pitch + pier / 2, x1 = (i + 1) * pitch - pier / 2, r = (x1 - x0) / 2;
+            QPainterPath arch;
+            arch.moveTo(x0, h);
+            arch.lineTo(x0, top + r);
+            arch.arcTo(QRectF(x0, top, 2 * r, 2 * r), 180, -180);
+            arch.lineTo(x1, h);
+            arch.closeSubpath();
+            QLinearGradient g(0, top, 0, h);
+            g.setColorAt(0, QColor(18, 16, 16));
+            g.setColorAt(0.6, QColor(45, 40, 36));
+            g.setColorAt(1, QColor(70, 64, 58));
             p.setPen(Qt::NoPen);
-            x += bw + gr.range(0.3, 1.5);
+            p.setBrush(g);
+            p.drawPath(arch);
+            p.fillRect(QRectF(x0 + r * 0.35, top + r * 1.2, r * 1.3, h - top - r * 1.2 - 0.4),
+                       night_ ? QColor(120, 100, 60) : QColor(90, 92, 88, 200));
+            p.setPen(QPen(shade(fa.trim, 0.8), 0.12));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(x0, top, 2 * r, 2 * r), 0, 180 * 16);
+            p.setPen(Qt::NoPen);
         }
     }
-    if (!glowPass) { // cornice
-        p.fillRect(QRectF(0, 0, w, 0.5), fa.trim);
-        p.fillRect(QRectF(0, 0.5, w, 0.15), shade(fa.trim, 0.7));
+
+    // At night: the lit shops at the back of the arches, each under a hanging lamp.
+    void arcadeLights()
+    {
+        QPainter &p = p_;
+        const Facade &fa = fa_;
+        const double w = w_, h = h_;
+        const double ah = std::min(fa.arcadeH, h - 0.5), top = h - ah;
+        const int n2 = std::max(1, int(w / fa.arcadePitch));
+        const double pitch = w / n2, pier = std::min(0.9, pitch * 0.22);
+        Rng lit(seed_ * 3 + 11);
+        for (int i = 0; i < n2; ++i) {
+            const double x0 = i * pitch + pier / 2, r = (pitch - pier) / 2;
+            if (!lit.chance(fa.litChance > 0 ? fa.litChance : 1.0))
+                continue;
+            const QRectF back(x0 + r * 0.35, top + r * 1.2, r * 1.3, h - top - r * 1.2 - 0.4);
+            QLinearGradient g(back.topLeft(), back.bottomLeft());
+            g.setColorAt(0, QColor(255, 190, 110, 120));
+            g.setColorAt(1, QColor(255, 215, 150, 200));
+            p.fillRect(back, g);
+            p.fillRect(QRectF(back.center().x() - 0.05, top + r * 0.6, 0.1, r * 0.6), QColor(40, 30, 20, 200));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 240, 200, 230));
+            p.drawEllipse(QPointF(back.center().x(), top + r * 1.25), 0.25, 0.18);
+        }
     }
-    // Ground floor.
-    const double g0 = h - gf;
-    if (fa.arcade) {
-        if (!glowPass) {
-            const double ah = std::min(fa.arcadeH, h - 0.5), top = h - ah;
-            p.fillRect(QRectF(0, top - 0.35, w, 0.35), fa.trim);
-            const int n2 = std::max(1, int(w / fa.arcadePitch));
-            const double pitch = w / n2, pier = std::min(0.9, pitch * 0.22);
-            for (int i = 0; i < n2; ++i) {
-                const double x0 = i * pitch + pier / 2, x1 = (i + 1) * pitch - pier / 2, r = (x1 - x0) / 2;
-                QPainterPath arch;
-                arch.moveTo(x0, h);
-                arch.lineTo(x0, top + r);
-                arch.arcTo(QRectF(x0, top, 2 * r, 2 * r), 180, -180);
-                arch.lineTo(x1, h);
-                arch.closeSubpath();
-                QLinearGradient g(0, top, 0, h);
-                g.setColorAt(0, QColor(18, 16, 16));
-                g.setColorAt(0.6, QColor(45, 40, 36));
-                g.setColorAt(1, QColor(70, 64, 58));
-                p.setPen(Qt::NoPen);
-                p.setBrush(g);
-                p.drawPath(arch);
-                // The shop window at the back of the arcade.
-                p.fillRect(QRectF(x0 + r * 0.35, top + r * 1.2, r * 1.3, h - top - r * 1.2 - 0.4),
-                           night ? QColor(120, 100, 60) : QColor(90, 92, 88, 200));
-                p.setPen(QPen(shade(fa.trim, 0.8), 0.12));
-                p.setBrush(Qt::NoBrush);
-                p.drawArc(QRectF(x0, top, 2 * r, 2 * r), 0, 180 * 16);
-                p.setPen(Qt::NoPen);
-            }
-        } else if (night) {
-            const double ah = std::min(fa.arcadeH, h - 0.5), top = h - ah;
-            const int n2 = std::max(1, int(w / fa.arcadePitch));
-            const double pitch = w / n2, pier = std::min(0.9, pitch * 0.22);
-            Rng lit(seed * 3 + 11);
-            for (int i = 0; i < n2; ++i) {
-                const double x0 = i * pitch + pier / 2, r = (pitch - pier) / 2;
-                if (!lit.chance(fa.litChance > 0 ? fa.litChance : 1.0))
-                    continue;
-                const QRectF back(x0 + r * 0.35, top + r * 1.2, r * 1.3, h - top - r * 1.2 - 0.4);
-                QLinearGradient g(back.topLeft(), back.bottomLeft());
-                g.setColorAt(0, QColor(255, 190, 110, 120));
-                g.setColorAt(1, QColor(255, 215, 150, 200));
-                p.fillRect(back, g);
-                p.fillRect(QRectF(back.center().x() - 0.05, top + r * 0.6, 0.1, r * 0.6), QColor(40, 30, 20, 200));
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(255, 240, 200, 230));
-                p.drawEllipse(QPointF(back.center().x(), top + r * 1.25), 0.25, 0.18);
-            }
+
+    // A shop front: the window with goods and a reflection, the door, the awning.
+    void shopFront()
+    {
+        QPainter &p = p_;
+        const Facade &fa = fa_;
+        const double w = w_, h = h_, gf = gf_;
+        const double g0 = h - gf;
+        p.fillRect(QRectF(0, g0, w, gf), shade(fa.wall, 0.8));
+        const double sx = 0.5, sw = w - 1.0;
+        QLinearGradient g(0, g0 + 1.3, 0, h);
+        g.setColorAt(0, QColor(40, 44, 50));
+        g.setColorAt(1, QColor(20, 22, 26));
+        p.fillRect(QRectF(sx, g0 + 1.3, sw, gf - 1.4), g);
+        for (double x = sx + 0.4; x < sx + sw - 0.5; x += n_.range(0.5, 1.2)) {
+            const QColor c = n_.vary(QColor(160, 140, 120), 60);
+            p.fillRect(QRectF(x, h - n_.range(0.6, 1.6), n_.range(0.25, 0.5), n_.range(0.4, 1.0)), c);
         }
-    } else if (fa.shop) {
-        if (!glowPass) {
-            p.fillRect(QRectF(0, g0, w, gf), shade(fa.wall, 0.8));
-            const double sx = 0.5, sw = w - 1.0;
-            QLinearGradient g(0, g0 + 1.3, 0, h);
-            g.setColorAt(0, QColor(40, 44, 50));
-            g.setColorAt(1, QColor(20, 22, 26));
-            p.fillRect(QRectF(sx, g0 + 1.3, sw, gf - 1.4), g);
-            // Goods and lights in the window.
-            for (double x = sx + 0.4; x < sx + sw - 0.5; x += n.range(0.5, 1.2)) {
-                const QColor c = n.vary(QColor(160, 140, 120), 60);
-                p.fillRect(QRectF(x, h - n.range(0.6, 1.6), n.range(0.25, 0.5), n.range(0.4, 1.0)), c);
-            }
-            QLinearGradient refl(sx, g0, sx + sw, h);
-            refl.setColorAt(0, QColor(255, 255, 255, 0));
-            refl.setColorAt(0.5, QColor(255, 255, 255, 55));
-            refl.setColorAt(0.55, QColor(255, 255, 255, 0));
-            p.fillRect(QRectF(sx, g0 + 1.3, sw, gf - 1.4), refl);
-            for (double x = sx + 2.5; x < sx + sw; x += 2.5)
-                p.fillRect(QRectF(x - 0.05, g0 + 1.3, 0.1, gf - 1.4), shade(fa.trim, 0.6));
-            const double dx = std::min(w - 1.6, std::max(0.6, w * 0.6));
-            p.fillRect(QRectF(dx, g0 + 1.5, 1.0, gf - 1.5), QColor(60, 45, 35));
-            p.fillRect(QRectF(dx + 0.1, g0 + 1.6, 0.8, 1.2), QColor(70, 90, 110));
-            if (fa.awning.alpha() > 0) {
-                for (double x = 0; x < w; x += 0.6)
-                    p.fillRect(QRectF(x, g0 + 0.9, 0.3, 0.55), fa.awning);
-                p.fillRect(QRectF(0, g0 + 1.4, w, 0.35), QColor(0, 0, 0, 70));
-            }
+        QLinearGradient refl(sx, g0, sx + sw, h);
+        refl.setColorAt(0, QColor(255, 255, 255, 0));
+        refl.setColorAt(0.5, QColor(255, 255, 255, 55));
+        refl.setColorAt(0.55, QColor(255, 255, 255, 0));
+        p.fillRect(QRectF(sx, g0 + 1.3, sw, gf - 1.4), refl);
+        for (double x = sx + 2.5; x < sx + sw; x += 2.5)
+            p.fillRect(QRectF(x - 0.05, g0 + 1.3, 0.1, gf - 1.4), shade(fa.trim, 0.6));
+        const double dx = std::min(w - 1.6, std::max(0.6, w * 0.6));
+        p.fillRect(QRectF(dx, g0 + 1.5, 1.0, gf - 1.5), QColor(60, 45, 35));
+        p.fillRect(QRectF(dx + 0.1, g0 + 1.6, 0.8, 1.2), QColor(70, 90, 110));
+        if (fa.awning.alpha() > 0) {
+            for (double x = 0; x < w; x += 0.6)
+                p.fillRect(QRectF(x, g0 + 0.9, 0.3, 0.55), fa.awning);
+            p.fillRect(QRectF(0, g0 + 1.4, w, 0.35), QColor(0, 0, 0, 70));
         }
-        if (!fa.sign.isEmpty()
-            && (glowPass == (fa.neon && night) || (!glowPass && !night) || (!glowPass && !fa.neon))) {
-            const QRectF band(0.4, g0 + 0.05, w - 0.8, 0.85);
-            if (!glowPass || !fa.neon)
-                p.fillRect(band, fa.signColour);
-            if (glowPass) {
-                QRadialGradient halo(band.center(), band.width() * 0.45);
-                QColor a = fa.signText;
-                a.setAlpha(90);
-                halo.setColorAt(0, a);
-                a.setAlpha(0);
-                halo.setColorAt(1, a);
-                p.save();
-                p.translate(band.center());
-                p.scale(1, 0.35);
-                p.translate(-band.center());
-                p.fillRect(QRectF(band.left(), band.center().y() - band.width() * 0.5, band.width(), band.width()),
-                           halo);
-                p.restore();
-            }
-            QFont f = sansFont(10, true);
-            QFontMetricsF fm(f);
-            const double sc = std::min(0.7 / fm.height() * 1.25,
-                                       (band.width() * 0.9) / std::max(1.0, fm.horizontalAdvance(fa.sign)));
-            p.save();
-            p.translate(band.center());
-            p.scale(sc, sc);
-            p.setFont(f);
-            p.setPen(fa.signText);
-            p.drawText(QRectF(-200, -fm.height() / 2, 400, fm.height()), Qt::AlignCenter, fa.sign);
-            p.restore();
-        }
-    } else if (!glowPass) {
-        p.fillRect(QRectF(0, h - 0.7, w, 0.7), shade(fa.wall, 0.7));
+    }
+
+    // The shop's sign over the window; a neon sign glows in the glow pass at night.
+    void shopSign()
+    {
+        QPainter &p = p_;
+        const Facade &fa = fa_;
+        const double g0 = h_ - gf_;
+        const QRectF band(0.4, g0 + 0.05, w_ - 0.8, 0.85);
+        if (!glowPass_ || !fa.neon)
+            p.fillRect(band, fa.signColour);
+        if (glowPass_)
+            neonHalo(band);
+        QFont f = sansFont(10, true);
+        QFontMetricsF fm(f);
+        const double sc
+            = std::min(0.7 / fm.height() * 1.25, (band.width() * 0.9) / std::max(1.0, fm.horizontalAdvance(fa.sign)));
+        p.save();
+        p.translate(band.center());
+        p.scale(sc, sc);
+        p.setFont(f);
+        p.setPen(fa.signText);
+        p.drawText(QRectF(-200, -fm.height() / 2, 400, fm.height()), Qt::AlignCenter, fa.sign);
+        p.restore();
+    }
+
+    void neonHalo(const QRectF &band)
+    {
+        QPainter &p = p_;
+        QRadialGradient halo(band.center(), band.width() * 0.45);
+        QColor a = fa_.signText;
+        a.setAlpha(90);
+        halo.setColorAt(0, a);
+        a.setAlpha(0);
+        halo.setColorAt(1, a);
+        p.save();
+        p.translate(band.center());
+        p.scale(1, 0.35);
+        p.translate(-band.center());
+        p.fillRect(QRectF(band.left(), band.center().y() - band.width() * 0.5, band.width(), band.width()), halo);
+        p.restore();
+    }
+
+    // A plain ground floor: a plinth and a front door under its lintel.
+    void frontDoor()
+    {
+        QPainter &p = p_;
+        const double w = w_, h = h_;
+        p.fillRect(QRectF(0, h - 0.7, w, 0.7), shade(fa_.wall, 0.7));
         const double dx = w / 2 - 0.6;
         p.fillRect(QRectF(dx, h - 2.4, 1.2, 2.4), QColor(55, 45, 40));
-        p.fillRect(QRectF(dx - 0.15, h - 2.55, 1.5, 0.15), fa.trim);
+        p.fillRect(QRectF(dx - 0.15, h - 2.55, 1.5, 0.15), fa_.trim);
     }
+
+    QPainter &p_;
+    const Facade &fa_;
+    const double w_, h_;
+    const std::uint64_t seed_;
+    const bool night_, glowPass_;
+    Rng n_;
+    const double gf_; // the ground floor's height
+};
+
+void paintFacade(QPainter &p, const Facade &fa, double w, double h, std::uint64_t seed, bool night, bool glowPass)
+{
+    FacadePainter(p, fa, w, h, seed, night, glowPass).paint();
 }
 
 } // namespace
@@ -1461,18 +1598,13 @@ void weaponIcon(QPainter &p, QRectF r, int weapon)
     p.restore();
 }
 
-} // namespace
+// The HUD's radar: the map's streets turning with the player, a pond, blips, the player's arrow
+// and the north mark, in the bottom left corner.
+constexpr double kRadarR = 14.5;
 
-void drawHud(QPainter &p, QSizeF size, const Hud &hud)
+void radarMap(QPainter &p, QPointF rc, const Hud &hud)
 {
-    p.save();
-    const double W = size.width(), H = size.height();
-    // Radar.
-    const QPointF rc(19, H - 19);
-    const double rr = 14.5;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 120));
-    p.drawEllipse(rc, rr + 1.6, rr + 1.6);
+    const double rr = kRadarR;
     p.save();
     QPainterPath clip;
     clip.addEllipse(rc, rr, rr);
@@ -1496,12 +1628,20 @@ void drawHud(QPainter &p, QSizeF size, const Hud &hud)
         p.drawRect(QRectF(n.range(-11, 9), n.range(-11, 9), 2.2, 2.2));
     }
     p.restore();
+}
+
+void drawRadar(QPainter &p, QPointF rc, const Hud &hud)
+{
+    const double rr = kRadarR;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 120));
+    p.drawEllipse(rc, rr + 1.6, rr + 1.6);
+    radarMap(p, rc, hud);
     p.setPen(QPen(QColor(20, 20, 20), 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(rc, rr + 0.2, rr + 0.2);
     p.setPen(QPen(QColor(235, 235, 235), 0.7));
     p.drawEllipse(rc, rr + 0.9, rr + 0.9);
-    // The player's arrow.
     QPolygonF arrow{rc + QPointF(0, -3.4), rc + QPointF(2.4, 2.6), rc + QPointF(0, 1.4), rc + QPointF(-2.4, 2.6)};
     p.setPen(QPen(QColor(0, 0, 0), 0.5));
     p.setBrush(QColor(255, 255, 255));
@@ -1512,8 +1652,11 @@ void drawHud(QPainter &p, QSizeF size, const Hud &hud)
     p.setFont(sansFont(4, true));
     p.setPen(QColor(255, 255, 255));
     p.drawText(QRectF(north.x() - 3, north.y() - 3, 6, 6), Qt::AlignCenter, QStringLiteral("N"));
+}
 
-    // Weapon box, top right.
+// The weapon box in the top right corner, with the ammunition left.
+void drawWeaponBox(QPainter &p, double W, const Hud &hud)
+{
     const QRectF wb(W - 25, 3, 22, 22);
     QLinearGradient wg(wb.topLeft(), wb.bottomLeft());
     wg.setColorAt(0, QColor(110, 130, 160, 220));
@@ -1525,28 +1668,35 @@ void drawHud(QPainter &p, QSizeF size, const Hud &hud)
     if (hud.ammo > 0)
         outlinedText(p, QPointF(wb.left() + 2, wb.bottom() - 1.5), QString::number(hud.ammo), sansFont(5.5, true),
                      QColor(255, 255, 255), QColor(0, 0, 0), 0.6);
-    // Clock, bars, money, wanted level.
+}
+
+// A health or armour bar, right-aligned at tx, filled to v.
+void hudBar(QPainter &p, double tx, double y, double v, QColor c)
+{
+    const QRectF r(tx - 30, y, 30, 3.4);
+    p.setPen(QPen(QColor(0, 0, 0), 0.8));
+    p.setBrush(shade(c, 0.35));
+    p.drawRect(r);
+    p.setPen(Qt::NoPen);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.35));
+    g.setColorAt(1, c);
+    p.setBrush(g);
+    p.drawRect(QRectF(r.left(), r.top(), r.width() * std::clamp(v, 0.0, 1.0), r.height()));
+}
+
+// Left of the weapon box: the clock, the health and armour bars and the money.
+void drawStatus(QPainter &p, double W, const Hud &hud)
+{
     const double tx = W - 28;
     QFont big = monoFont(8, true);
     QFontMetricsF fm(big);
     outlinedText(p, QPointF(tx - fm.horizontalAdvance(hud.clock), 10), hud.clock, big, QColor(235, 235, 235),
                  QColor(0, 0, 0), 0.8);
-    auto bar = [&](double y, double v, QColor c) {
-        const QRectF r(tx - 30, y, 30, 3.4);
-        p.setPen(QPen(QColor(0, 0, 0), 0.8));
-        p.setBrush(shade(c, 0.35));
-        p.drawRect(r);
-        p.setPen(Qt::NoPen);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, mix(c, QColor(255, 255, 255), 0.35));
-        g.setColorAt(1, c);
-        p.setBrush(g);
-        p.drawRect(QRectF(r.left(), r.top(), r.width() * std::clamp(v, 0.0, 1.0), r.height()));
-    };
-    bar(13, hud.health, QColor(215, 40, 40));
+    hudBar(p, tx, 13, hud.health, QColor(215, 40, 40));
     double y = 18.5;
     if (hud.armour > 0) {
-        bar(18, hud.armour, QColor(120, 160, 210));
+        hudBar(p, tx, 18, hud.armour, QColor(120, 160, 210));
         y = 23.5;
     }
     const QString money = QStringLiteral("$%1").arg(hud.money, 8, 10, QLatin1Char('0'));
@@ -1554,6 +1704,11 @@ void drawHud(QPainter &p, QSizeF size, const Hud &hud)
     QFontMetricsF mfm(mf);
     outlinedText(p, QPointF(tx - mfm.horizontalAdvance(money), y + 6.5), money, mf, QColor(120, 215, 110),
                  QColor(0, 0, 0), 0.8);
+}
+
+// The wanted level: six shields under the status, the earned ones gold.
+void drawWanted(QPainter &p, double W, const Hud &hud)
+{
     for (int i = 0; i < 6; ++i) {
         const QPointF c(W - 6 - i * 6.2, 31);
         QPainterPath shield;
@@ -1567,6 +1722,11 @@ void drawHud(QPainter &p, QSizeF size, const Hud &hud)
         p.setBrush(i < hud.wanted ? QColor(245, 200, 60) : QColor(80, 80, 80, 110));
         p.drawPath(shield);
     }
+}
+
+// The game's texts: a message near the bottom and a big caption across the middle.
+void drawHudTexts(QPainter &p, double W, double H, const Hud &hud)
+{
     if (!hud.message.isEmpty()) {
         QFont f = sansFont(6.5, true);
         QFontMetricsF mm(f);
@@ -1580,6 +1740,29 @@ void drawHud(QPainter &p, QSizeF size, const Hud &hud)
         const double w = mm.horizontalAdvance(hud.bigText);
         outlinedText(p, QPointF((W - w) / 2, H * 0.42), hud.bigText, f, hud.bigColour, QColor(0, 0, 0), 1.2);
     }
+}
+
+} // namespace
+
+Hud screenHud(int money, double health, const QString &clock, std::uint64_t radarSeed)
+{
+    Hud hud;
+    hud.money = money;
+    hud.health = health;
+    hud.clock = clock;
+    hud.radarSeed = radarSeed;
+    return hud;
+}
+
+void drawHud(QPainter &p, QSizeF size, const Hud &hud)
+{
+    p.save();
+    const double W = size.width(), H = size.height();
+    drawRadar(p, QPointF(19, H - 19), hud);
+    drawWeaponBox(p, W, hud);
+    drawStatus(p, W, hud);
+    drawWanted(p, W, hud);
+    drawHudTexts(p, W, H, hud);
     p.restore();
 }
 

@@ -202,19 +202,12 @@ void laneHouse(Scene &s, Rng &rng, double x0, double x1, double z0, double z1, d
     });
 }
 
-} // namespace
+// Alvarenza's lane climbs at this slope: the ground at z lies at y = -kLaneSlope * z.
+constexpr double kLaneSlope = 0.27;
 
-// Alvarenza: the old town's steep lane, the yellow funicular and the estuary below.
-QImage locationsAlvarenza()
+// The sky over the estuary, the far hills, the water far below and the red bridge.
+void alvarenzaBackdrop(Scene &s, Rng &rng)
 {
-    Rng rng(4101);
-    const double slope = 0.27;
-    Camera cam({0.6, 4.6, -7}, {0, -14, 70}, 62, {200, 140});
-    Light light;
-    light.sun = {-0.55, 0.65, 0.35};
-    light.haze = QColor(205, 218, 232);
-    light.hazeDistance = 800;
-    Scene s(200, 140, cam, light);
     SkyStyle sky;
     sky.zenith = QColor(50, 112, 200);
     sky.horizon = QColor(205, 222, 240);
@@ -227,8 +220,12 @@ QImage locationsAlvarenza()
     w.sky = QColor(150, 185, 215);
     drawWater(s, -6000, 100, 6000, 6000, w, rng);
     addSuspensionBridge(s, -2200, 1400, 1300, 5, -700, 500, 130, QColor(190, 52, 38));
-    // The lane's cobbles and the funicular's rails running down it.
-    const double zEnd = 110;
+}
+
+// The lane's cobbles and the funicular's rails running down it, to zEnd.
+void alvarenzaLane(Scene &s, double zEnd)
+{
+    const double slope = kLaneSlope;
     const V3 v = normalized({0, slope * (zEnd + 10), -(zEnd + 10)});
     const Face lane{{-2.8, -slope * zEnd, zEnd}, {1, 0, 0}, v, 5.6, std::hypot(slope * (zEnd + 10), zEnd + 10)};
     s.drawFace(lane, [&](QPainter &p) {
@@ -244,6 +241,12 @@ QImage locationsAlvarenza()
         p.fillRect(QRectF(0, 0, 0.35, lane.h), QColor(200, 196, 186));
         p.fillRect(QRectF(lane.w - 0.35, 0, 0.35, lane.h), QColor(200, 196, 186));
     });
+}
+
+// The houses stepping down both sides of the lane.
+void alvarenzaHouses(Scene &s, Rng &rng, double zEnd)
+{
+    const double slope = kLaneSlope;
     for (int side : {-1, 1}) {
         double z = -8;
         while (z < zEnd - 10) {
@@ -255,7 +258,12 @@ QImage locationsAlvarenza()
             z += wz;
         }
     }
-    // The funicular car: a yellow box stepped to the slope.
+}
+
+// The funicular car: a yellow box stepped to the slope, hanging from its cable.
+void addFunicular(Scene &s)
+{
+    const double slope = kLaneSlope;
     s.add({-1.3, 14, 1.3, 23}, [&s, slope] {
         const double zc = 18.5;
         auto gy = [&](double z) { return -slope * z; };
@@ -286,7 +294,12 @@ QImage locationsAlvarenza()
         drawExtrusion(s, 0, zc, 0, 0, car);
         drawBeam(s, {0, gy(zc) + 3.3, zc}, {0, gy(zc) + 4.3, zc - 1.5}, 0.05, QColor(30, 30, 30));
     });
-    // Street lamps on brackets and a few people on the lane.
+}
+
+// Street lamps on brackets and a few people walking the lane.
+void alvarenzaLampsAndPeople(Scene &s)
+{
+    const double slope = kLaneSlope;
     for (double z = 6; z < 70; z += 16)
         s.add({-2.7, z, -2.6, z + 0.1}, [&s, z, slope] {
             const double y = -slope * z;
@@ -296,13 +309,28 @@ QImage locationsAlvarenza()
     addFigure(s, -1.9, 8, Facing::Front, Pose::Walk, 0.4, gangMember(Gang::Civilian, 1), 1.75, -slope * 8);
     addFigure(s, 2.0, 11, Facing::Back, Pose::Walk, 2.0, gangMember(Gang::Civilian, 4), 1.7, -slope * 11);
     addFigure(s, -2.1, 30, Facing::Back, Pose::Walk, 1.0, gangMember(Gang::Civilian, 5), 1.7, -slope * 30);
+}
+
+} // namespace
+
+// Alvarenza: the old town's steep lane, the yellow funicular and the estuary below.
+QImage locationsAlvarenza()
+{
+    Rng rng(4101);
+    Camera cam({0.6, 4.6, -7}, {0, -14, 70}, 62, {200, 140});
+    Light light;
+    light.sun = {-0.55, 0.65, 0.35};
+    light.haze = QColor(205, 218, 232);
+    light.hazeDistance = 800;
+    Scene s(200, 140, cam, light);
+    alvarenzaBackdrop(s, rng);
+    const double zEnd = 110;
+    alvarenzaLane(s, zEnd);
+    alvarenzaHouses(s, rng, zEnd);
+    addFunicular(s);
+    alvarenzaLampsAndPeople(s);
     s.drawQueued();
-    Hud hud;
-    hud.money = 3900;
-    hud.health = 0.95;
-    hud.clock = QStringLiteral("10:10");
-    hud.radarSeed = 101;
-    drawHud(s.p(), {200, 140}, hud);
+    drawHud(s.p(), {200, 140}, screenHud(3900, 0.95, QStringLiteral("10:10"), 101));
     return s.finish();
 }
 
@@ -311,6 +339,93 @@ QImage locationsAlvarenza()
 namespace artgen::scenes {
 
 namespace {
+
+// The basilica's three round-arched portals along the foot of the west front, fw wide.
+void basilicaPortals(QPainter &p, double fw, double base, const QColor &stone)
+{
+    for (int i = 0; i < 3; ++i) {
+        const double cx = fw * (0.2 + 0.3 * i), pw = i == 1 ? 3.4 : 2.4, ph = i == 1 ? 7.5 : 5.8;
+        QPainterPath portal;
+        portal.moveTo(cx - pw / 2, base);
+        portal.lineTo(cx - pw / 2, base - ph + pw / 2);
+        portal.arcTo(QRectF(cx - pw / 2, base - ph, pw, pw), 180, -180);
+        portal.lineTo(cx + pw / 2, base);
+        portal.closeSubpath();
+        p.setBrush(shade(stone, 0.75));
+        p.drawPath(portal.translated(0, 0));
+        p.setBrush(QColor(70, 45, 30));
+        QTransform in;
+        in.translate(cx, base);
+        in.scale(0.8, 0.88);
+        in.translate(-cx, -base);
+        p.drawPath(in.map(portal));
+    }
+}
+
+// The rose window over the middle portal, with its twelve spokes.
+void basilicaRose(QPainter &p, double fw, const QColor &stone)
+{
+    const QPointF rose(fw / 2, 10.5);
+    p.setBrush(shade(stone, 0.75));
+    p.drawEllipse(rose, 3.2, 3.2);
+    QRadialGradient g(rose, 2.8);
+    g.setColorAt(0, QColor(200, 70, 60));
+    g.setColorAt(0.5, QColor(40, 60, 120));
+    g.setColorAt(1, QColor(30, 30, 50));
+    p.setBrush(g);
+    p.drawEllipse(rose, 2.7, 2.7);
+    p.setPen(QPen(shade(stone, 0.8), 0.15));
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 3.14159 / 6;
+        p.drawLine(rose, rose + QPointF(std::cos(a), std::sin(a)) * 2.7);
+    }
+    p.setPen(Qt::NoPen);
+}
+
+// A row of niches with statues over a moulding, and the gilded cross on the gable.
+void basilicaNiches(QPainter &p, double fw, const QColor &stone)
+{
+    for (int k = 0; k < 5; ++k) {
+        const QRectF n(fw * (0.14 + k * 0.18) - 0.6, 15.5, 1.2, 2.8);
+        p.setBrush(shade(stone, 0.7));
+        p.drawRoundedRect(n, 0.6, 0.6);
+        p.setBrush(shade(stone, 1.12));
+        p.drawEllipse(QPointF(n.center().x(), n.top() + 0.6), 0.3, 0.35);
+        p.drawRect(QRectF(n.center().x() - 0.3, n.top() + 0.9, 0.6, 1.6));
+    }
+    p.fillRect(QRectF(0, 14.5, fw, 0.4), shade(stone, 1.12));
+    p.setBrush(QColor(230, 200, 90));
+    p.drawRect(QRectF(fw / 2 - 0.08, -0.5, 0.16, 2.2));
+}
+
+// The west front, drawn on its own face just before the nave: a gable of coursed stone with
+// the portals, the rose window and the niches.
+void addBasilicaFront(Scene &s, double fx0, double fw, double z, double naveH, const QColor &stone)
+{
+    s.add({fx0, z - 0.3, fx0 + fw, z - 0.1}, [&s, fx0, fw, z, naveH, stone] {
+        const Face f{{fx0, naveH + 6.5, z - 0.2}, {1, 0, 0}, {0, -1, 0}, fw, naveH + 6.5};
+        QPainterPath gable;
+        gable.moveTo(0, f.h);
+        gable.lineTo(0, 6.5);
+        gable.lineTo(fw / 2, 0);
+        gable.lineTo(fw, 6.5);
+        gable.lineTo(fw, f.h);
+        gable.closeSubpath();
+        s.drawFace(
+            f,
+            [&](QPainter &p) {
+                p.fillRect(QRectF(0, 0, fw, f.h), stone);
+                p.setPen(QPen(shade(stone, 0.85), 0.05));
+                for (double y = 0.6; y < f.h; y += 0.6)
+                    p.drawLine(QPointF(0, y), QPointF(fw, y));
+                p.setPen(Qt::NoPen);
+                basilicaPortals(p, fw, f.h, stone);
+                basilicaRose(p, fw, stone);
+                basilicaNiches(p, fw, stone);
+            },
+            {}, Scene::Shade | Scene::Haze, gable);
+    });
+}
 
 // The twin-towered basilica: a nave with a gabled front, two towers with copper spires.
 void addBasilica(Scene &s, double x, double z, const QColor &stone, const QColor &copper)
@@ -330,77 +445,55 @@ void addBasilica(Scene &s, double x, double z, const QColor &stone, const QColor
     nave.chimney = false;
     nave.seed = 900;
     addHouse(s, nave);
-    // The west front, drawn on its own face just before the nave: portals, rose window.
     const double fx0 = x - w / 2 + towerW, fw = w - 2 * towerW;
-    s.add({fx0, z - 0.3, fx0 + fw, z - 0.1}, [&s, fx0, fw, z, naveH, stone] {
-        const Face f{{fx0, naveH + 6.5, z - 0.2}, {1, 0, 0}, {0, -1, 0}, fw, naveH + 6.5};
-        QPainterPath gable;
-        gable.moveTo(0, f.h);
-        gable.lineTo(0, 6.5);
-        gable.lineTo(fw / 2, 0);
-        gable.lineTo(fw, 6.5);
-        gable.lineTo(fw, f.h);
-        gable.closeSubpath();
-        s.drawFace(
-            f,
-            [&](QPainter &p) {
-                p.fillRect(QRectF(0, 0, fw, f.h), stone);
-                p.setPen(QPen(shade(stone, 0.85), 0.05));
-                for (double y = 0.6; y < f.h; y += 0.6)
-                    p.drawLine(QPointF(0, y), QPointF(fw, y));
-                p.setPen(Qt::NoPen);
-                const double base = f.h;
-                for (int i = 0; i < 3; ++i) {
-                    const double cx = fw * (0.2 + 0.3 * i), pw = i == 1 ? 3.4 : 2.4, ph = i == 1 ? 7.5 : 5.8;
-                    QPainterPath portal;
-                    portal.moveTo(cx - pw / 2, base);
-                    portal.lineTo(cx - pw / 2, base - ph + pw / 2);
-                    portal.arcTo(QRectF(cx - pw / 2, base - ph, pw, pw), 180, -180);
-                    portal.lineTo(cx + pw / 2, base);
-                    portal.closeSubpath();
-                    p.setBrush(shade(stone, 0.75));
-                    p.drawPath(portal.translated(0, 0));
-                    p.setBrush(QColor(70, 45, 30));
-                    QTransform in;
-                    in.translate(cx, base);
-                    in.scale(0.8, 0.88);
-                    in.translate(-cx, -base);
-                    p.drawPath(in.map(portal));
-                }
-                const QPointF rose(fw / 2, 10.5);
-                p.setBrush(shade(stone, 0.75));
-                p.drawEllipse(rose, 3.2, 3.2);
-                QRadialGradient g(rose, 2.8);
-                g.setColorAt(0, QColor(200, 70, 60));
-                g.setColorAt(0.5, QColor(40, 60, 120));
-                g.setColorAt(1, QColor(30, 30, 50));
-                p.setBrush(g);
-                p.drawEllipse(rose, 2.7, 2.7);
-                p.setPen(QPen(shade(stone, 0.8), 0.15));
-                for (int k = 0; k < 12; ++k) {
-                    const double a = k * 3.14159 / 6;
-                    p.drawLine(rose, rose + QPointF(std::cos(a), std::sin(a)) * 2.7);
-                }
-                p.setPen(Qt::NoPen);
-                // A row of niches with statues.
-                for (int k = 0; k < 5; ++k) {
-                    const QRectF n(fw * (0.14 + k * 0.18) - 0.6, 15.5, 1.2, 2.8);
-                    p.setBrush(shade(stone, 0.7));
-                    p.drawRoundedRect(n, 0.6, 0.6);
-                    p.setBrush(shade(stone, 1.12));
-                    p.drawEllipse(QPointF(n.center().x(), n.top() + 0.6), 0.3, 0.35);
-                    p.drawRect(QRectF(n.center().x() - 0.3, n.top() + 0.9, 0.6, 1.6));
-                }
-                p.fillRect(QRectF(0, 14.5, fw, 0.4), shade(stone, 1.12));
-                p.setBrush(QColor(230, 200, 90));
-                p.drawRect(QRectF(fw / 2 - 0.08, -0.5, 0.16, 2.2));
-            },
-            {}, Scene::Shade | Scene::Haze, gable);
-    });
+    addBasilicaFront(s, fx0, fw, z, naveH, stone);
     for (int sgn : {-1, 1}) {
         const double tx = x + sgn * (w / 2 - towerW / 2);
         addTower(s, tx, z + towerW / 2 - 0.5, towerW, towerH, stone, copper, false);
     }
+}
+
+// Cobbles over the road of the old port, in rows, some stones lighter and some darker.
+void portVarenneCobbles(Scene &s)
+{
+    groundRect(s, -3.6, -10, 3.6, 66, QColor(118, 108, 98), [](QPainter &p) {
+        p.setPen(QPen(QColor(84, 78, 72), 0.05));
+        for (double y = 0; y < 76; y += 0.22)
+            p.drawLine(QPointF(0, y), QPointF(7.2, y));
+        Rng n(12);
+        for (double y = 0; y < 76; y += 0.22)
+            for (double x = std::fmod(y * 7, 0.3); x < 7.2; x += 0.3)
+                p.drawLine(QPointF(x, y), QPointF(x, y + 0.22));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 1500; ++i) {
+            p.setBrush(n.chance(0.5) ? QColor(150, 140, 128, 120) : QColor(90, 84, 78, 100));
+            p.drawRect(QRectF(std::floor(n.range(0, 24)) * 0.3, std::floor(n.range(0, 340)) * 0.22, 0.3, 0.22));
+        }
+    });
+}
+
+// Tall stone fronts with shops down both sides of the street.
+void portVarenneFronts(Scene &s, Rng &rng)
+{
+    std::vector<Facade> stone(3);
+    for (auto &f : stone) {
+        f.wall = QColor(184, 176, 162);
+        f.trim = QColor(206, 200, 188);
+        f.glass = QColor(60, 72, 88);
+        f.floorH = 3.6;
+        f.windowW = 1.1;
+        f.windowH = 2.2;
+        f.pitch = 2.6;
+        f.shop = true;
+        f.signColour = QColor(40, 60, 50);
+        f.signText = QColor(236, 220, 170);
+    }
+    stone[1].wall = QColor(160, 150, 136);
+    stone[1].awning = QColor(150, 40, 40);
+    stone[2].wall = QColor(196, 180, 150);
+    stone[2].shop = false;
+    addBlockRow(s, rng, -1, -5.6, 14, -8, 64, 12, 19, stone, {"BISTRO ODILE", "CHAPEAUX", "LA GRISE", "ANTIQUES"});
+    addBlockRow(s, rng, 1, 5.6, 14, -8, 64, 12, 19, stone, {"BOULANGERIE", "CAFE DU PORT", "GALERIE", "FROMAGES"});
 }
 
 } // namespace
@@ -430,40 +523,8 @@ QImage locationsPortVarenne()
     st.walkColour = QColor(172, 166, 156);
     st.lines = QColor(120, 112, 104);
     drawStreetZ(s, st, rng);
-    // Cobbles over the road.
-    groundRect(s, -3.6, -10, 3.6, 66, QColor(118, 108, 98), [](QPainter &p) {
-        p.setPen(QPen(QColor(84, 78, 72), 0.05));
-        for (double y = 0; y < 76; y += 0.22)
-            p.drawLine(QPointF(0, y), QPointF(7.2, y));
-        Rng n(12);
-        for (double y = 0; y < 76; y += 0.22)
-            for (double x = std::fmod(y * 7, 0.3); x < 7.2; x += 0.3)
-                p.drawLine(QPointF(x, y), QPointF(x, y + 0.22));
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 1500; ++i) {
-            p.setBrush(n.chance(0.5) ? QColor(150, 140, 128, 120) : QColor(90, 84, 78, 100));
-            p.drawRect(QRectF(std::floor(n.range(0, 24)) * 0.3, std::floor(n.range(0, 340)) * 0.22, 0.3, 0.22));
-        }
-    });
-    std::vector<Facade> stone(3);
-    for (auto &f : stone) {
-        f.wall = QColor(184, 176, 162);
-        f.trim = QColor(206, 200, 188);
-        f.glass = QColor(60, 72, 88);
-        f.floorH = 3.6;
-        f.windowW = 1.1;
-        f.windowH = 2.2;
-        f.pitch = 2.6;
-        f.shop = true;
-        f.signColour = QColor(40, 60, 50);
-        f.signText = QColor(236, 220, 170);
-    }
-    stone[1].wall = QColor(160, 150, 136);
-    stone[1].awning = QColor(150, 40, 40);
-    stone[2].wall = QColor(196, 180, 150);
-    stone[2].shop = false;
-    addBlockRow(s, rng, -1, -5.6, 14, -8, 64, 12, 19, stone, {"BISTRO ODILE", "CHAPEAUX", "LA GRISE", "ANTIQUES"});
-    addBlockRow(s, rng, 1, 5.6, 14, -8, 64, 12, 19, stone, {"BOULANGERIE", "CAFE DU PORT", "GALERIE", "FROMAGES"});
+    portVarenneCobbles(s);
+    portVarenneFronts(s, rng);
     addBasilica(s, 0, 74, QColor(200, 194, 180), QColor(96, 150, 128));
     for (double z = 6; z < 60; z += 12) {
         addLamp(s, -4.9, z, -1);
@@ -479,28 +540,16 @@ QImage locationsPortVarenne()
     car.paint = QColor(40, 70, 120);
     addCar(s, 1.8, 20, 0.02, car);
     s.drawQueued();
-    Hud hud;
-    hud.money = 61800;
-    hud.health = 0.8;
-    hud.clock = QStringLiteral("17:55");
-    hud.radarSeed = 112;
-    drawHud(s.p(), {200, 140}, hud);
+    drawHud(s.p(), {200, 140}, screenHud(61800, 0.8, QStringLiteral("17:55"), 112));
     return s.finish();
 }
 
-// Bellcaster: towers over the laneways, and a tram running through the dusk.
-QImage locationsBellcaster()
+namespace {
+
+// The dusk sky over Bellcaster, the far skyline, the wide street with its tram tracks and
+// pools of lamplight.
+void bellcasterStreet(Scene &s, Rng &rng)
 {
-    Rng rng(4303);
-    Camera cam({-6.5, 2.4, -4}, {0.8, 8.5, 50}, 64, {200, 140});
-    Light light;
-    light.sun = {0.8, 0.12, 0.5};
-    light.sunColour = QColor(150, 80, 60);
-    light.ambient = QColor(90, 88, 130);
-    light.haze = QColor(150, 110, 140);
-    light.hazeDistance = 420;
-    light.night = true;
-    Scene s(200, 140, cam, light);
     SkyStyle sky;
     sky.zenith = QColor(40, 46, 110);
     sky.horizon = QColor(246, 150, 110);
@@ -513,7 +562,6 @@ QImage locationsBellcaster()
     st.walk = 3.5;
     st.asphalt = QColor(84, 82, 88);
     drawStreetZ(s, st, rng);
-    // Tram tracks down the middle.
     groundRect(s, -2.2, -10, 2.2, 400, QColor(0, 0, 0, 0), [](QPainter &p) {
         for (double x : {0.55, 1.95, 2.45, 3.85})
             p.fillRect(QRectF(x - 0.06, 0, 0.12, 410), QColor(150, 150, 155));
@@ -522,6 +570,11 @@ QImage locationsBellcaster()
         groundGlow(s, -7.8, z, 6, QColor(255, 200, 140, 120));
         groundGlow(s, 7.8, z + 8, 6, QColor(255, 200, 140, 120));
     }
+}
+
+// Towers over the laneways on both sides: glass, brick with neon signs, banded concrete.
+void bellcasterTowers(Scene &s, Rng &rng)
+{
     std::vector<Facade> towers(3);
     towers[0].glassTower = true;
     towers[0].glass = QColor(60, 70, 110);
@@ -541,7 +594,11 @@ QImage locationsBellcaster()
     towers[2].litChance = 0.4;
     addBlockRow(s, rng, -1, -10, 18, -5, 200, 18, 75, towers, {"LANTERN BAR", "NOODLES", "RECORDS", "ESPRESSO"});
     addBlockRow(s, rng, 1, 10, 18, -5, 200, 18, 75, towers, {"ARCADE", "DUMPLINGS", "VINTAGE", "THE LANES"});
-    // Overhead wires for the trams.
+}
+
+// The overhead wires and the green tram under them, its pole touching the wire.
+void bellcasterTram(Scene &s)
+{
     s.add({-0.2, 0, 0.2, 200}, [&s] {
         for (double x : {-1.4, 1.4})
             drawBeam(s, {x, 5.8, -5}, {x, 5.8, 200}, 0.03, QColor(30, 30, 35));
@@ -558,6 +615,26 @@ QImage locationsBellcaster()
         drawBeam(s, {0, 3.4, 17}, {0, 5.8, 16}, 0.06, QColor(30, 30, 30));
         drawBeam(s, {-1.0, 5.8, 16}, {1.0, 5.8, 16}, 0.05, QColor(30, 30, 30));
     });
+}
+
+} // namespace
+
+// Bellcaster: towers over the laneways, and a tram running through the dusk.
+QImage locationsBellcaster()
+{
+    Rng rng(4303);
+    Camera cam({-6.5, 2.4, -4}, {0.8, 8.5, 50}, 64, {200, 140});
+    Light light;
+    light.sun = {0.8, 0.12, 0.5};
+    light.sunColour = QColor(150, 80, 60);
+    light.ambient = QColor(90, 88, 130);
+    light.haze = QColor(150, 110, 140);
+    light.hazeDistance = 420;
+    light.night = true;
+    Scene s(200, 140, cam, light);
+    bellcasterStreet(s, rng);
+    bellcasterTowers(s, rng);
+    bellcasterTram(s);
     for (double z = 4; z < 120; z += 16) {
         addLamp(s, -7.8, z, -1, true);
         addLamp(s, 7.8, z + 8, 1, true);
@@ -572,84 +649,66 @@ QImage locationsBellcaster()
                   rng.chance(0.5) ? Facing::Front : Facing::Back, Pose::Walk, rng.range(0, 6),
                   gangMember(Gang::Civilian, i + 2));
     s.drawQueued();
-    Hud hud;
-    hud.money = 88450;
-    hud.health = 0.9;
-    hud.clock = QStringLiteral("20:15");
-    hud.radarSeed = 123;
-    drawHud(s.p(), {200, 140}, hud);
+    drawHud(s.p(), {200, 140}, screenHud(88450, 0.9, QStringLiteral("20:15"), 123));
     return s.finish();
 }
 
-// The countryside: rows of vines on a gentle slope up to a stone manor.
-QImage locationsOldenvale()
+namespace {
+
+// Oldenvale's countryside: a patchwork of fields, and the gravel lane between low stone walls
+// up to the manor.
+void oldenvaleFields(Scene &s)
 {
-    Rng rng(4404);
-    Camera cam({-1.5, 6.5, -10}, {1.5, 3.8, 60}, 60, {200, 140});
-    Light light;
-    light.sun = {-0.6, 0.6, -0.3};
-    light.haze = QColor(200, 215, 230);
-    light.hazeDistance = 600;
-    Scene s(200, 140, cam, light);
-    SkyStyle sky;
-    sky.zenith = QColor(45, 110, 205);
-    sky.horizon = QColor(200, 220, 240);
-    sky.clouds = 7;
-    drawSky(s, sky, rng);
-    drawDistantHills(s, rng, QColor(120, 150, 120), 14, 0.4);
-    drawDistantHills(s, rng, QColor(100, 140, 80), 7, 0.6);
     groundRect(s, -500, -20, 500, 1000, QColor(150, 150, 80), [](QPainter &p) {
         Rng n(21);
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < 40; ++i) { // patchwork of fields
+        for (int i = 0; i < 40; ++i) {
             p.setBrush(n.chance(0.5) ? QColor(170, 160, 90, 150) : QColor(110, 140, 70, 150));
             p.drawRect(QRectF(n.range(0, 900), n.range(0, 900), n.range(40, 160), n.range(40, 160)));
         }
     });
-    // The lane: a pale gravel track between low stone walls, up to the manor.
     groundRect(s, -1.6, -20, 1.6, 62, QColor(214, 200, 164), {});
     addBox(s, -2.3, -20, -1.9, 58, 0, 0.8, QColor(186, 176, 154));
     addBox(s, 1.9, -20, 2.3, 58, 0, 0.8, QColor(186, 176, 154));
-    // Vines in long rows either side, leafy on the sides facing the lane.
-    auto vineRow = [&s](double x, double z0, double z1) {
-        s.add({x - 0.35, z0, x + 0.35, z1}, [&s, x, z0, z1] {
-            const double h = 1.4;
-            const Face sides[2] = {{{x - 0.35, h, z1}, {0, 0, -1}, {0, -1, 0}, z1 - z0, h},
-                                   {{x + 0.35, h, z0}, {0, 0, 1}, {0, -1, 0}, z1 - z0, h}};
-            for (const Face &f : sides) {
-                QPainterPath bumps(QPointF(0, h));
-                for (double u = 0; u <= f.w; u += 0.5)
-                    bumps.lineTo(u, 0.15 + 0.15 * std::sin(u * 2.3 + x));
-                bumps.lineTo(f.w, h);
-                bumps.closeSubpath();
-                s.drawFace(
-                    f,
-                    [&](QPainter &p) {
-                        p.fillRect(QRectF(0, 0, f.w, h), QColor(70, 118, 44));
-                        Rng n(std::uint64_t(x * 100 + 7));
-                        p.setPen(Qt::NoPen);
-                        for (int i = 0; i < int(f.w * 5); ++i) {
-                            p.setBrush(n.chance(0.5) ? QColor(110, 160, 60) : QColor(40, 80, 30));
-                            p.drawEllipse(QPointF(n.range(0, f.w), n.range(0.1, h - 0.2)), 0.22, 0.16);
-                        }
-                        for (double u = 0; u < f.w; u += 4.5)
-                            p.fillRect(QRectF(u, 0.2, 0.08, h), QColor(110, 90, 70));
-                        p.fillRect(QRectF(0, h - 0.25, f.w, 0.25), QColor(90, 70, 50, 160));
-                    },
-                    {}, Scene::Shade | Scene::Haze, bumps);
-            }
-            s.fillPolygon({{x - 0.35, 1.35, z0}, {x + 0.35, 1.35, z0}, {x + 0.35, 1.35, z1}, {x - 0.35, 1.35, z1}},
-                          QColor(96, 146, 56));
-        });
-    };
-    for (double x = 4; x < 70; x += 2.4)
-        vineRow(x, -6, 54);
-    for (double x = -4; x > -70; x -= 2.4)
-        vineRow(x, -6, 54);
-    for (double z = 4; z < 60; z += 7) {
-        addTree(s, rng, -2.9, z, 8.5, TreeKind::Cypress, QColor(38, 70, 40));
-        addTree(s, rng, 2.9, z + 3.5, 8.5, TreeKind::Cypress, QColor(38, 70, 40));
-    }
+}
+
+// A row of vines along z at x, leafy on both sides with a bumpy top.
+void addVineRow(Scene &s, double x, double z0, double z1)
+{
+    s.add({x - 0.35, z0, x + 0.35, z1}, [&s, x, z0, z1] {
+        const double h = 1.4;
+        const Face sides[2] = {{{x - 0.35, h, z1}, {0, 0, -1}, {0, -1, 0}, z1 - z0, h},
+                               {{x + 0.35, h, z0}, {0, 0, 1}, {0, -1, 0}, z1 - z0, h}};
+        for (const Face &f : sides) {
+            QPainterPath bumps(QPointF(0, h));
+            for (double u = 0; u <= f.w; u += 0.5)
+                bumps.lineTo(u, 0.15 + 0.15 * std::sin(u * 2.3 + x));
+            bumps.lineTo(f.w, h);
+            bumps.closeSubpath();
+            s.drawFace(
+                f,
+                [&](QPainter &p) {
+                    p.fillRect(QRectF(0, 0, f.w, h), QColor(70, 118, 44));
+                    Rng n(std::uint64_t(x * 100 + 7));
+                    p.setPen(Qt::NoPen);
+                    for (int i = 0; i < int(f.w * 5); ++i) {
+                        p.setBrush(n.chance(0.5) ? QColor(110, 160, 60) : QColor(40, 80, 30));
+                        p.drawEllipse(QPointF(n.range(0, f.w), n.range(0.1, h - 0.2)), 0.22, 0.16);
+                    }
+                    for (double u = 0; u < f.w; u += 4.5)
+                        p.fillRect(QRectF(u, 0.2, 0.08, h), QColor(110, 90, 70));
+                    p.fillRect(QRectF(0, h - 0.25, f.w, 0.25), QColor(90, 70, 50, 160));
+                },
+                {}, Scene::Shade | Scene::Haze, bumps);
+        }
+        s.fillPolygon({{x - 0.35, 1.35, z0}, {x + 0.35, 1.35, z0}, {x + 0.35, 1.35, z1}, {x - 0.35, 1.35, z1}},
+                      QColor(96, 146, 56));
+    });
+}
+
+// The stone manor at the top of the lane, with a lower wing.
+void addManor(Scene &s)
+{
     House manor;
     manor.x0 = -12;
     manor.x1 = 12;
@@ -670,6 +729,37 @@ QImage locationsOldenvale()
     wing.wallH = 6;
     wing.seed = 441;
     addHouse(s, wing);
+}
+
+} // namespace
+
+// The countryside: rows of vines on a gentle slope up to a stone manor.
+QImage locationsOldenvale()
+{
+    Rng rng(4404);
+    Camera cam({-1.5, 6.5, -10}, {1.5, 3.8, 60}, 60, {200, 140});
+    Light light;
+    light.sun = {-0.6, 0.6, -0.3};
+    light.haze = QColor(200, 215, 230);
+    light.hazeDistance = 600;
+    Scene s(200, 140, cam, light);
+    SkyStyle sky;
+    sky.zenith = QColor(45, 110, 205);
+    sky.horizon = QColor(200, 220, 240);
+    sky.clouds = 7;
+    drawSky(s, sky, rng);
+    drawDistantHills(s, rng, QColor(120, 150, 120), 14, 0.4);
+    drawDistantHills(s, rng, QColor(100, 140, 80), 7, 0.6);
+    oldenvaleFields(s);
+    for (double x = 4; x < 70; x += 2.4)
+        addVineRow(s, x, -6, 54);
+    for (double x = -4; x > -70; x -= 2.4)
+        addVineRow(s, x, -6, 54);
+    for (double z = 4; z < 60; z += 7) {
+        addTree(s, rng, -2.9, z, 8.5, TreeKind::Cypress, QColor(38, 70, 40));
+        addTree(s, rng, 2.9, z + 3.5, 8.5, TreeKind::Cypress, QColor(38, 70, 40));
+    }
+    addManor(s);
     addTree(s, rng, -20, 70, 12, TreeKind::Leafy, QColor(70, 120, 50));
     addTree(s, rng, 26, 80, 11, TreeKind::Leafy, QColor(70, 120, 50));
     CarStyle pickup;
@@ -677,12 +767,7 @@ QImage locationsOldenvale()
     pickup.paint = QColor(120, 140, 150);
     addCar(s, 0, 16, 0.05, pickup);
     s.drawQueued();
-    Hud hud;
-    hud.money = 19900;
-    hud.health = 1.0;
-    hud.clock = QStringLiteral("13:40");
-    hud.radarSeed = 134;
-    drawHud(s.p(), {200, 140}, hud);
+    drawHud(s.p(), {200, 140}, screenHud(19900, 1.0, QStringLiteral("13:40"), 134));
     return s.finish();
 }
 

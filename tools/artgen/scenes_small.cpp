@@ -505,16 +505,11 @@ QImage walkthroughSpeedboat()
     return s.finish(0.25);
 }
 
-// From the top of the clock tower: the square below in the camera's viewfinder.
-QImage walkthroughClockTower()
+namespace {
+
+// The square seen from the clock tower: wavy paving, arcades on three sides.
+void clockTowerSquare(Scene &s)
 {
-    Rng rng(6505);
-    Camera cam({-12, 38, -14}, {7.5, 0, 43}, 24, kSmall);
-    Light light;
-    light.sun = {-0.5, 0.7, -0.5};
-    Scene s(150, 105, cam, light);
-    SkyStyle sky;
-    drawSky(s, sky, rng);
     groundRect(s, -60, -30, 60, 140, QColor(196, 190, 176), [](QPainter &p) {
         p.setPen(QPen(QColor(110, 110, 112), 0.22));
         for (double y = 10; y < 170; y += 3) {
@@ -539,21 +534,12 @@ QImage walkthroughClockTower()
     back.facade.floorH = 3.4;
     back.facade.seed = 63;
     addBuilding(s, back);
-    CarStyle limo;
-    limo.body = Body::Limo;
-    limo.paint = QColor(22, 22, 26);
-    addCar(s, 4, 40, 1.2, limo);
-    addCar(s, 11, 44, 2.0, limo);
-    for (int i = 0; i < 4; ++i)
-        addFigure(s, 5 + i * 1.3, 45 + (i % 2) * 1.2, Facing::Front, Pose::Stand, 0, gangMember(Gang::Sorrel, i));
-    addFigure(s, 9.5, 47.5, Facing::Left, Pose::Stand, 0, gangMember(Gang::Civilian, 2));
-    for (int i = 0; i < 9; ++i)
-        addFigure(s, rng.range(-20, 25), rng.range(10, 80), Facing::Front, Pose::Walk, rng.range(0, 6),
-                  gangMember(Gang::Civilian, i));
-    s.drawQueued();
-    s.canvas().resetTransform();
-    // The viewfinder: dark margins, corner marks, the focus circle and the zoom.
-    QPainter &p = s.p();
+}
+
+// The camera's viewfinder over the picture: dark margins, corner marks, the focus circle on
+// the meeting below, the zoom and the shots left.
+void clockTowerViewfinder(QPainter &p, QPointF centre)
+{
     QPainterPath frame;
     frame.addRect(QRectF(0, 0, 150, 105));
     frame.addRoundedRect(QRectF(10, 9, 130, 85), 6, 6);
@@ -569,7 +555,6 @@ QImage walkthroughClockTower()
         p.drawLine(c, c + QPointF(sx * k, 0));
         p.drawLine(c, c + QPointF(0, sy * k));
     }
-    const QPointF centre = cam.project({8, 1, 45});
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, 7, 7);
     p.drawLine(centre + QPointF(-11, 0), centre + QPointF(-4, 0));
@@ -584,7 +569,36 @@ QImage walkthroughClockTower()
     p.setBrush(QColor(220, 40, 40));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(22, 19), 1.8, 1.8);
-    missionCaption(p, QStringLiteral("Clock Tower Pictures"));
+}
+
+} // namespace
+
+// From the top of the clock tower: the square below in the camera's viewfinder.
+QImage walkthroughClockTower()
+{
+    Rng rng(6505);
+    Camera cam({-12, 38, -14}, {7.5, 0, 43}, 24, kSmall);
+    Light light;
+    light.sun = {-0.5, 0.7, -0.5};
+    Scene s(150, 105, cam, light);
+    SkyStyle sky;
+    drawSky(s, sky, rng);
+    clockTowerSquare(s);
+    CarStyle limo;
+    limo.body = Body::Limo;
+    limo.paint = QColor(22, 22, 26);
+    addCar(s, 4, 40, 1.2, limo);
+    addCar(s, 11, 44, 2.0, limo);
+    for (int i = 0; i < 4; ++i)
+        addFigure(s, 5 + i * 1.3, 45 + (i % 2) * 1.2, Facing::Front, Pose::Stand, 0, gangMember(Gang::Sorrel, i));
+    addFigure(s, 9.5, 47.5, Facing::Left, Pose::Stand, 0, gangMember(Gang::Civilian, 2));
+    for (int i = 0; i < 9; ++i)
+        addFigure(s, rng.range(-20, 25), rng.range(10, 80), Facing::Front, Pose::Walk, rng.range(0, 6),
+                  gangMember(Gang::Civilian, i));
+    s.drawQueued();
+    s.canvas().resetTransform();
+    clockTowerViewfinder(s.p(), cam.project({8, 1, 45}));
+    missionCaption(s.p(), QStringLiteral("Clock Tower Pictures"));
     return s.finish(0.25);
 }
 

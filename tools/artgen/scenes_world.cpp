@@ -12,101 +12,173 @@ namespace artgen::scene {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-void paintHouseWall(QPainter &p, const House &h, double w, double ht, double wallTop, std::uint64_t seed, bool door)
+// One wall of a house in the old town, painted in the face's metres (y downwards); wallTop is
+// the row of the eaves (a gable's triangle lies above it).
+class HouseWall final
 {
-    // wallTop: face row where the eaves are (the gable's triangle lies above it).
-    Rng n(seed);
-    QLinearGradient g(0, 0, 0, ht);
-    g.setColorAt(0, shade(h.wall, 1.04));
-    g.setColorAt(1, shade(h.wall, 0.9));
-    p.fillRect(QRectF(0, 0, w, ht), g);
-    if (h.azulejo) {
-        const QColor a(70, 110, 185), b(235, 240, 245);
-        for (double y = wallTop + 0.1; y < ht - 0.6; y += 0.3)
-            for (double x = 0; x < w; x += 0.3) {
-                p.fillRect(QRectF(x, y, 0.29, 0.29), b);
-                p.fillRect(QRectF(x + 0.08, y + 0.08, 0.13, 0.13), a);
-                p.fillRect(QRectF(x, y, 0.06, 0.06), a);
-            }
+public:
+    HouseWall(QPainter &p, const House &h, double w, double ht, double wallTop, std::uint64_t seed, bool door)
+        : p_(p)
+        , h_(h)
+        , w_(w)
+        , ht_(ht)
+        , wallTop_(wallTop)
+        , n_(seed)
+        , door_(door)
+    {
     }
-    // Stains and plaster patches.
-    for (int i = 0; i < int(w); ++i) {
-        QColor c = shade(h.wall, n.range(0.8, 1.05));
-        c.setAlpha(50);
-        p.fillRect(QRectF(n.range(0, w), n.range(wallTop, ht), n.range(0.3, 1.5), n.range(0.3, 2.0)), c);
+
+    void paint()
+    {
+        plaster();
+        trim();
+        storeys();
+        if (h_.shopFront && !h_.sign.isEmpty())
+            shopSign();
     }
-    // Corner bands, cornice and stone base.
-    p.fillRect(QRectF(0, 0, 0.3, ht), h.trim);
-    p.fillRect(QRectF(w - 0.3, 0, 0.3, ht), h.trim);
-    p.fillRect(QRectF(0, wallTop, w, 0.25), h.trim);
-    p.fillRect(QRectF(0, ht - 0.6, w, 0.6), QColor(200, 196, 186));
-    const double floorH = 3.0;
-    const int floors = std::max(1, int((ht - wallTop) / floorH));
-    const int cols = std::max(1, int((w - 0.6) / 2.3));
-    const double pitch = (w - 0.6) / cols;
-    for (int f = 0; f < floors; ++f) {
-        const double top = ht - (f + 1) * floorH + 0.7;
-        for (int c = 0; c < cols; ++c) {
-            const double cx = 0.3 + pitch * (c + 0.5);
-            if (f == 0 && door && c == cols / 2) {
-                QPainterPath d;
-                d.addRoundedRect(QRectF(cx - 0.55, ht - 2.6, 1.1, 2.6), 0.5, 0.5);
-                p.fillPath(d, h.trim);
-                p.fillRect(QRectF(cx - 0.42, ht - 2.4, 0.84, 2.4),
-                           n.chance(0.5) ? QColor(90, 50, 30) : QColor(40, 70, 60));
-                continue;
-            }
-            if (f == 0 && h.shopFront && c != cols / 2) {
-                p.fillRect(QRectF(cx - pitch * 0.42, ht - 2.9, pitch * 0.84, 2.3), h.trim);
-                p.fillRect(QRectF(cx - pitch * 0.38, ht - 2.8, pitch * 0.76, 2.1), QColor(40, 44, 48));
-                p.fillRect(QRectF(cx - pitch * 0.38, ht - 2.8, pitch * 0.76, 0.5), QColor(255, 255, 255, 40));
-                continue;
-            }
-            const QRectF win(cx - 0.45, top, 0.9, 1.55);
-            p.fillRect(win.adjusted(-0.14, -0.14, 0.14, 0.2), h.trim);
-            QLinearGradient gl(win.topLeft(), win.bottomRight());
-            gl.setColorAt(0, QColor(150, 170, 185));
-            gl.setColorAt(0.5, QColor(50, 60, 72));
-            gl.setColorAt(1, QColor(30, 34, 40));
-            p.fillRect(win, gl);
-            p.fillRect(QRectF(win.center().x() - 0.03, win.top(), 0.06, win.height()), h.trim);
-            if (n.chance(0.55)) { // shutters, open or half closed
-                const QColor sh = n.vary(h.shutters, 10);
-                if (n.chance(0.6)) {
-                    p.fillRect(QRectF(win.left() - 0.5, win.top(), 0.42, win.height()), sh);
-                    p.fillRect(QRectF(win.right() + 0.08, win.top(), 0.42, win.height()), sh);
-                } else {
-                    p.fillRect(QRectF(win.left(), win.top(), win.width(), win.height() * n.range(0.4, 1.0)), sh);
+
+private:
+    // Plaster shaded from top to bottom, blue and white tiles, stains and patches.
+    void plaster()
+    {
+        QPainter &p = p_;
+        const double w = w_, ht = ht_;
+        QLinearGradient g(0, 0, 0, ht);
+        g.setColorAt(0, shade(h_.wall, 1.04));
+        g.setColorAt(1, shade(h_.wall, 0.9));
+        p.fillRect(QRectF(0, 0, w, ht), g);
+        if (h_.azulejo) {
+            const QColor a(70, 110, 185), b(235, 240, 245);
+            for (double y = wallTop_ + 0.1; y < ht - 0.6; y += 0.3)
+                for (double x = 0; x < w; x += 0.3) {
+                    p.fillRect(QRectF(x, y, 0.29, 0.29), b);
+                    p.fillRect(QRectF(x + 0.08, y + 0.08, 0.13, 0.13), a);
+                    p.fillRect(QRectF(x, y, 0.06, 0.06), a);
                 }
-            }
-            if (h.balconies && f > 0 && n.chance(0.6)) {
-                p.fillRect(QRectF(win.left() - 0.3, win.bottom() + 0.05, win.width() + 0.6, 0.12), QColor(40, 40, 40));
-                p.setPen(QPen(QColor(30, 30, 30), 0.04));
-                for (double x = win.left() - 0.3; x <= win.right() + 0.3; x += 0.15)
-                    p.drawLine(QPointF(x, win.bottom() - 0.9), QPointF(x, win.bottom() + 0.05));
-                p.drawLine(QPointF(win.left() - 0.3, win.bottom() - 0.9),
-                           QPointF(win.right() + 0.3, win.bottom() - 0.9));
-                p.setPen(Qt::NoPen);
-                if (n.chance(0.4)) // washing or flowers
-                    p.fillRect(QRectF(win.left(), win.bottom() - 0.6, 0.6, 0.5), n.vary(QColor(200, 80, 90), 60));
+        }
+        for (int i = 0; i < int(w); ++i) {
+            QColor c = shade(h_.wall, n_.range(0.8, 1.05));
+            c.setAlpha(50);
+            p.fillRect(QRectF(n_.range(0, w), n_.range(wallTop_, ht), n_.range(0.3, 1.5), n_.range(0.3, 2.0)), c);
+        }
+    }
+
+    // Corner bands, cornice and stone base.
+    void trim()
+    {
+        QPainter &p = p_;
+        p.fillRect(QRectF(0, 0, 0.3, ht_), h_.trim);
+        p.fillRect(QRectF(w_ - 0.3, 0, 0.3, ht_), h_.trim);
+        p.fillRect(QRectF(0, wallTop_, w_, 0.25), h_.trim);
+        p.fillRect(QRectF(0, ht_ - 0.6, w_, 0.6), QColor(200, 196, 186));
+    }
+
+    // Three-metre storeys of evenly spaced openings: the door in the middle of the ground
+    // floor, shop windows either side of it on a shop, windows everywhere else.
+    void storeys()
+    {
+        const double floorH = 3.0;
+        const int floors = std::max(1, int((ht_ - wallTop_) / floorH));
+        const int cols = std::max(1, int((w_ - 0.6) / 2.3));
+        const double pitch = (w_ - 0.6) / cols;
+        for (int f = 0; f < floors; ++f) {
+            const double top = ht_ - (f + 1) * floorH + 0.7;
+            for (int c = 0; c < cols; ++c) {
+                const double cx = 0.3 + pitch * (c + 0.5);
+                if (f == 0 && door_ && c == cols / 2)
+                    frontDoor(cx);
+                else if (f == 0 && h_.shopFront && c != cols / 2)
+                    shopWindow(cx, pitch);
+                else
+                    window(QRectF(cx - 0.45, top, 0.9, 1.55), f);
             }
         }
     }
-    if (h.shopFront && !h.sign.isEmpty()) {
-        const QRectF band(0.5, ht - 3.5, w - 1.0, 0.55);
+
+    void frontDoor(double cx)
+    {
+        QPainterPath d;
+        d.addRoundedRect(QRectF(cx - 0.55, ht_ - 2.6, 1.1, 2.6), 0.5, 0.5);
+        p_.fillPath(d, h_.trim);
+        p_.fillRect(QRectF(cx - 0.42, ht_ - 2.4, 0.84, 2.4), n_.chance(0.5) ? QColor(90, 50, 30) : QColor(40, 70, 60));
+    }
+
+    void shopWindow(double cx, double pitch)
+    {
+        const double ht = ht_;
+        p_.fillRect(QRectF(cx - pitch * 0.42, ht - 2.9, pitch * 0.84, 2.3), h_.trim);
+        p_.fillRect(QRectF(cx - pitch * 0.38, ht - 2.8, pitch * 0.76, 2.1), QColor(40, 44, 48));
+        p_.fillRect(QRectF(cx - pitch * 0.38, ht - 2.8, pitch * 0.76, 0.5), QColor(255, 255, 255, 40));
+    }
+
+    // A window in its frame, with shutters (open or half closed) now and then, and a balcony
+    // on the upper floors.
+    void window(const QRectF &win, int floor)
+    {
+        QPainter &p = p_;
+        p.fillRect(win.adjusted(-0.14, -0.14, 0.14, 0.2), h_.trim);
+        QLinearGradient gl(win.topLeft(), win.bottomRight());
+        gl.setColorAt(0, QColor(150, 170, 185));
+        gl.setColorAt(0.5, QColor(50, 60, 72));
+        gl.setColorAt(1, QColor(30, 34, 40));
+        p.fillRect(win, gl);
+        p.fillRect(QRectF(win.center().x() - 0.03, win.top(), 0.06, win.height()), h_.trim);
+        if (n_.chance(0.55)) {
+            const QColor sh = n_.vary(h_.shutters, 10);
+            if (n_.chance(0.6)) {
+                p.fillRect(QRectF(win.left() - 0.5, win.top(), 0.42, win.height()), sh);
+                p.fillRect(QRectF(win.right() + 0.08, win.top(), 0.42, win.height()), sh);
+            } else {
+                p.fillRect(QRectF(win.left(), win.top(), win.width(), win.height() * n_.range(0.4, 1.0)), sh);
+            }
+        }
+        if (h_.balconies && floor > 0 && n_.chance(0.6))
+            balcony(win);
+    }
+
+    // An iron balcony under the window, with washing or flowers on some.
+    void balcony(const QRectF &win)
+    {
+        QPainter &p = p_;
+        p.fillRect(QRectF(win.left() - 0.3, win.bottom() + 0.05, win.width() + 0.6, 0.12), QColor(40, 40, 40));
+        p.setPen(QPen(QColor(30, 30, 30), 0.04));
+        for (double x = win.left() - 0.3; x <= win.right() + 0.3; x += 0.15)
+            p.drawLine(QPointF(x, win.bottom() - 0.9), QPointF(x, win.bottom() + 0.05));
+        p.drawLine(QPointF(win.left() - 0.3, win.bottom() - 0.9), QPointF(win.right() + 0.3, win.bottom() - 0.9));
+        p.setPen(Qt::NoPen);
+        if (n_.chance(0.4))
+            p.fillRect(QRectF(win.left(), win.bottom() - 0.6, 0.6, 0.5), n_.vary(QColor(200, 80, 90), 60));
+    }
+
+    // The shop's sign in pale letters on a dark band over the ground floor.
+    void shopSign()
+    {
+        QPainter &p = p_;
+        const QRectF band(0.5, ht_ - 3.5, w_ - 1.0, 0.55);
         p.fillRect(band, QColor(40, 40, 40));
         p.save();
         QFont f = sansFont(10, true);
         QFontMetricsF fm(f);
         const double sc
-            = std::min(band.height() * 0.9 / fm.height(), band.width() * 0.9 / fm.horizontalAdvance(h.sign));
+            = std::min(band.height() * 0.9 / fm.height(), band.width() * 0.9 / fm.horizontalAdvance(h_.sign));
         p.translate(band.center());
         p.scale(sc, sc);
         p.setFont(f);
         p.setPen(QColor(250, 230, 170));
-        p.drawText(QRectF(-300, -fm.height() / 2, 600, fm.height()), Qt::AlignCenter, h.sign);
+        p.drawText(QRectF(-300, -fm.height() / 2, 600, fm.height()), Qt::AlignCenter, h_.sign);
         p.restore();
     }
+
+    QPainter &p_;
+    const House &h_;
+    const double w_, ht_, wallTop_;
+    Rng n_;
+    const bool door_;
+};
+
+void paintHouseWall(QPainter &p, const House &h, double w, double ht, double wallTop, std::uint64_t seed, bool door)
+{
+    HouseWall(p, h, w, ht, wallTop, seed, door).paint();
 }
 
 } // namespace
@@ -137,9 +209,101 @@ void paintRoofTiles(QPainter &p, double w, double h, const QColor &c, std::uint6
     p.fillRect(QRectF(0, h - 0.12, w, 0.12), shade(c, 0.6));
 }
 
-void addHouse(Scene &s, const House &h)
+namespace {
+
+// The house's four walls; the gable ends carry the triangle above the eaves, the other two
+// walls stop at the eaves.
+void drawHouseWalls(Scene &s, const House &h)
 {
-    const double ridgeY = h.y0 + h.wallH + (h.flatRoof ? 0 : h.roofH);
+    const double wx = h.x1 - h.x0, wz = h.z1 - h.z0, H = h.wallH, R = h.flatRoof ? 0.0 : h.roofH, B = h.y0;
+    const bool gx = !h.flatRoof && h.ridgeAlongX;  // gables face -x and +x
+    const bool gz = !h.flatRoof && !h.ridgeAlongX; // gables face -z and +z
+    struct W {
+        Face f;
+        bool gable;
+    };
+    const double hz = gz ? H + R : H, hx = gx ? H + R : H;
+    const W walls[4] = {
+        {{{h.x0, B + hz, h.z0}, {1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
+        {{{h.x1, B + hz, h.z1}, {-1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
+        {{{h.x0, B + hx, h.z1}, {0, 0, -1}, {0, -1, 0}, wz, hx}, gx},
+        {{{h.x1, B + hx, h.z0}, {0, 0, 1}, {0, -1, 0}, wz, hx}, gx},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const W &wl = walls[i];
+        QPainterPath shape;
+        if (wl.gable) {
+            shape.moveTo(0, wl.f.h);
+            shape.lineTo(0, R);
+            shape.lineTo(wl.f.w / 2, 0);
+            shape.lineTo(wl.f.w, R);
+            shape.lineTo(wl.f.w, wl.f.h);
+            shape.closeSubpath();
+        }
+        const double top = wl.gable ? R : 0;
+        s.drawFace(
+            wl.f, [&](QPainter &p) { paintHouseWall(p, h, wl.f.w, wl.f.h, top, h.seed * 5 + i, i == 0 || i == 2); }, {},
+            Scene::Shade | Scene::Haze, shape);
+    }
+}
+
+// A flat roof: a tiled terrace inside a parapet (or a low kerb).
+void drawTerrace(Scene &s, const House &h)
+{
+    const double wx = h.x1 - h.x0, wz = h.z1 - h.z0, H = h.wallH, B = h.y0;
+    Face roof{{h.x0, B + H, h.z1}, {1, 0, 0}, {0, 0, -1}, wx, wz};
+    s.drawFace(roof, [&](QPainter &p) {
+        p.fillRect(QRectF(0, 0, wx, wz), QColor(176, 120, 90));
+        p.setPen(QPen(QColor(120, 80, 60), 0.03));
+        for (double x = 0; x < wx; x += 0.4)
+            p.drawLine(QPointF(x, 0), QPointF(x, wz));
+        for (double y = 0; y < wz; y += 0.4)
+            p.drawLine(QPointF(0, y), QPointF(wx, y));
+    });
+    const double t = 0.25, ph = h.parapet ? 0.9 : 0.15;
+    drawBoxNow(s, h.x0, h.z0, h.x1, h.z0 + t, B + H, B + H + ph, h.trim);
+    drawBoxNow(s, h.x0, h.z1 - t, h.x1, h.z1, B + H, B + H + ph, h.trim);
+    drawBoxNow(s, h.x0, h.z0, h.x0 + t, h.z1, B + H, B + H + ph, h.trim);
+    drawBoxNow(s, h.x1 - t, h.z0, h.x1, h.z1, B + H, B + H + ph, h.trim);
+}
+
+// The two tiled slopes of a pitched roof, overhanging the walls.
+void drawTiledRoof(Scene &s, const House &h, double ridgeY)
+{
+    const double wx = h.x1 - h.x0, wz = h.z1 - h.z0, R = h.roofH;
+    const double o = h.overhang;
+    if (h.ridgeAlongX) {
+        const double zc = (h.z0 + h.z1) / 2, half = wz / 2 + o, drop = R * (wz / 2 + o) / (wz / 2);
+        const double len = std::hypot(half, drop);
+        const V3 vm = normalized({0, -drop, -half}), vp = normalized({0, -drop, half});
+        const Face a{{h.x0 - o, ridgeY, zc}, {1, 0, 0}, vm, wx + 2 * o, len};
+        const Face b{{h.x1 + o, ridgeY, zc}, {-1, 0, 0}, vp, wx + 2 * o, len};
+        s.drawFace(a, [&](QPainter &p) { paintRoofTiles(p, a.w, a.h, h.roof, h.seed * 3); });
+        s.drawFace(b, [&](QPainter &p) { paintRoofTiles(p, b.w, b.h, h.roof, h.seed * 3 + 1); });
+    } else {
+        const double xc = (h.x0 + h.x1) / 2, half = wx / 2 + o, drop = R * (wx / 2 + o) / (wx / 2);
+        const double len = std::hypot(half, drop);
+        const V3 vm = normalized({-half, -drop, 0}), vp = normalized({half, -drop, 0});
+        const Face a{{xc, ridgeY, h.z1 + o}, {0, 0, -1}, vm, wz + 2 * o, len};
+        const Face b{{xc, ridgeY, h.z0 - o}, {0, 0, 1}, vp, wz + 2 * o, len};
+        s.drawFace(a, [&](QPainter &p) { paintRoofTiles(p, a.w, a.h, h.roof, h.seed * 3); });
+        s.drawFace(b, [&](QPainter &p) { paintRoofTiles(p, b.w, b.h, h.roof, h.seed * 3 + 1); });
+    }
+}
+
+// A chimney standing somewhere on the roof, capped in the trim colour.
+void drawChimney(Scene &s, const House &h, double ridgeY)
+{
+    const double wx = h.x1 - h.x0, wz = h.z1 - h.z0, H = h.wallH, R = h.roofH, B = h.y0;
+    Rng n(h.seed);
+    const double cx = h.x0 + wx * n.range(0.25, 0.75), cz = h.z0 + wz * n.range(0.3, 0.7);
+    drawBoxNow(s, cx - 0.35, cz - 0.35, cx + 0.35, cz + 0.35, B + H + R * 0.5, ridgeY + 0.9, shade(h.wall, 0.95));
+    drawBoxNow(s, cx - 0.45, cz - 0.45, cx + 0.45, cz + 0.45, ridgeY + 0.9, ridgeY + 1.05, h.trim);
+}
+
+// The ground shadow of the walls and the roof.
+void houseShadow(Scene &s, const House &h, double ridgeY)
+{
     std::vector<V3> corners;
     for (double x : {h.x0, h.x1})
         for (double z : {h.z0, h.z1}) {
@@ -155,82 +319,25 @@ void addHouse(Scene &s, const House &h)
             corners.push_back({(h.x0 + h.x1) / 2, ridgeY, h.z1});
         }
     }
+    s.shadowOfSolid(corners);
+}
+
+} // namespace
+
+void addHouse(Scene &s, const House &h)
+{
+    const double ridgeY = h.y0 + h.wallH + (h.flatRoof ? 0 : h.roofH);
     if (h.shadow)
-        s.shadowOfSolid(corners);
+        houseShadow(s, h, ridgeY);
     s.add({h.x0, h.z0, h.x1, h.z1}, [&s, h, ridgeY] {
-        const double wx = h.x1 - h.x0, wz = h.z1 - h.z0, H = h.wallH, R = h.flatRoof ? 0.0 : h.roofH, B = h.y0;
-        // Gable ends carry the triangle above the eaves; the other two walls stop at the eaves.
-        const bool gx = !h.flatRoof && h.ridgeAlongX;  // gables face -x and +x
-        const bool gz = !h.flatRoof && !h.ridgeAlongX; // gables face -z and +z
-        struct W {
-            Face f;
-            bool gable;
-        };
-        const double hz = gz ? H + R : H, hx = gx ? H + R : H;
-        const W walls[4] = {
-            {{{h.x0, B + hz, h.z0}, {1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
-            {{{h.x1, B + hz, h.z1}, {-1, 0, 0}, {0, -1, 0}, wx, hz}, gz},
-            {{{h.x0, B + hx, h.z1}, {0, 0, -1}, {0, -1, 0}, wz, hx}, gx},
-            {{{h.x1, B + hx, h.z0}, {0, 0, 1}, {0, -1, 0}, wz, hx}, gx},
-        };
-        for (int i = 0; i < 4; ++i) {
-            const W &wl = walls[i];
-            QPainterPath shape;
-            if (wl.gable) {
-                shape.moveTo(0, wl.f.h);
-                shape.lineTo(0, R);
-                shape.lineTo(wl.f.w / 2, 0);
-                shape.lineTo(wl.f.w, R);
-                shape.lineTo(wl.f.w, wl.f.h);
-                shape.closeSubpath();
-            }
-            const double top = wl.gable ? R : 0;
-            s.drawFace(
-                wl.f, [&](QPainter &p) { paintHouseWall(p, h, wl.f.w, wl.f.h, top, h.seed * 5 + i, i == 0 || i == 2); },
-                {}, Scene::Shade | Scene::Haze, shape);
-        }
+        drawHouseWalls(s, h);
         if (h.flatRoof) {
-            Face roof{{h.x0, B + H, h.z1}, {1, 0, 0}, {0, 0, -1}, wx, wz};
-            s.drawFace(roof, [&](QPainter &p) {
-                p.fillRect(QRectF(0, 0, wx, wz), QColor(176, 120, 90));
-                p.setPen(QPen(QColor(120, 80, 60), 0.03));
-                for (double x = 0; x < wx; x += 0.4)
-                    p.drawLine(QPointF(x, 0), QPointF(x, wz));
-                for (double y = 0; y < wz; y += 0.4)
-                    p.drawLine(QPointF(0, y), QPointF(wx, y));
-            });
-            const double t = 0.25, ph = h.parapet ? 0.9 : 0.15;
-            drawBoxNow(s, h.x0, h.z0, h.x1, h.z0 + t, B + H, B + H + ph, h.trim);
-            drawBoxNow(s, h.x0, h.z1 - t, h.x1, h.z1, B + H, B + H + ph, h.trim);
-            drawBoxNow(s, h.x0, h.z0, h.x0 + t, h.z1, B + H, B + H + ph, h.trim);
-            drawBoxNow(s, h.x1 - t, h.z0, h.x1, h.z1, B + H, B + H + ph, h.trim);
+            drawTerrace(s, h);
             return;
         }
-        const double o = h.overhang;
-        if (h.ridgeAlongX) {
-            const double zc = (h.z0 + h.z1) / 2, half = wz / 2 + o, drop = R * (wz / 2 + o) / (wz / 2);
-            const double len = std::hypot(half, drop);
-            const V3 vm = normalized({0, -drop, -half}), vp = normalized({0, -drop, half});
-            const Face a{{h.x0 - o, ridgeY, zc}, {1, 0, 0}, vm, wx + 2 * o, len};
-            const Face b{{h.x1 + o, ridgeY, zc}, {-1, 0, 0}, vp, wx + 2 * o, len};
-            s.drawFace(a, [&](QPainter &p) { paintRoofTiles(p, a.w, a.h, h.roof, h.seed * 3); });
-            s.drawFace(b, [&](QPainter &p) { paintRoofTiles(p, b.w, b.h, h.roof, h.seed * 3 + 1); });
-        } else {
-            const double xc = (h.x0 + h.x1) / 2, half = wx / 2 + o, drop = R * (wx / 2 + o) / (wx / 2);
-            const double len = std::hypot(half, drop);
-            const V3 vm = normalized({-half, -drop, 0}), vp = normalized({half, -drop, 0});
-            const Face a{{xc, ridgeY, h.z1 + o}, {0, 0, -1}, vm, wz + 2 * o, len};
-            const Face b{{xc, ridgeY, h.z0 - o}, {0, 0, 1}, vp, wz + 2 * o, len};
-            s.drawFace(a, [&](QPainter &p) { paintRoofTiles(p, a.w, a.h, h.roof, h.seed * 3); });
-            s.drawFace(b, [&](QPainter &p) { paintRoofTiles(p, b.w, b.h, h.roof, h.seed * 3 + 1); });
-        }
-        if (h.chimney) {
-            Rng n(h.seed);
-            const double cx = h.x0 + wx * n.range(0.25, 0.75), cz = h.z0 + wz * n.range(0.3, 0.7);
-            drawBoxNow(s, cx - 0.35, cz - 0.35, cx + 0.35, cz + 0.35, B + H + R * 0.5, ridgeY + 0.9,
-                       shade(h.wall, 0.95));
-            drawBoxNow(s, cx - 0.45, cz - 0.45, cx + 0.45, cz + 0.45, ridgeY + 0.9, ridgeY + 1.05, h.trim);
-        }
+        drawTiledRoof(s, h, ridgeY);
+        if (h.chimney)
+            drawChimney(s, h, ridgeY);
     });
 }
 
@@ -544,6 +651,132 @@ void addTower(Scene &s, double x, double z, double w, double h, const QColor &c,
     });
 }
 
+namespace {
+
+// Camouflage: the base colour blotched with darker and olive patches.
+void paintCamo(QPainter &p, QRectF r, const QColor &c)
+{
+    p.fillRect(r, c);
+    Rng n(5);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 18; ++i) {
+        p.setBrush(n.chance(0.5) ? shade(c, 0.7) : mix(c, QColor(120, 100, 60), 0.4));
+        p.drawEllipse(QPointF(n.range(r.left(), r.right()), n.range(r.top(), r.bottom())), n.range(0.3, 0.9),
+                      n.range(0.2, 0.5));
+    }
+}
+
+// The tank at (x, z), drawn at once: the far track, the lower hull, the near track, the hull,
+// then the turret with its gun and hatch.
+class TankDrawing final
+{
+public:
+    TankDrawing(Scene &s, double x, double z, double heading, double turretTurn, const QColor &c)
+        : s_(s)
+        , x_(x)
+        , z_(z)
+        , heading_(heading)
+        , turretTurn_(turretTurn)
+        , c_(c)
+    {
+    }
+
+    void draw() const
+    {
+        const V3 eye = s_.cam().eye();
+        const V3 right{std::cos(heading_), 0, -std::sin(heading_)};
+        const int nearSide = dot(eye - V3{x_, 0, z_}, right) > 0 ? 1 : -1;
+        track(-nearSide);
+        Extrusion lower;
+        lower.profile = {{-3.6, 0.45}, {3.6, 0.45}, {3.95, 1.0}, {-3.8, 1.0}};
+        lower.halfWidth = 1.0;
+        lower.colour = shade(c_, 0.8);
+        drawExtrusion(s_, x_, z_, heading_, 0, lower);
+        track(nearSide);
+        hull();
+        turret();
+    }
+
+private:
+    // A track on side -1 or 1: links along the edges, road wheels on the outside.
+    void track(int side) const
+    {
+        Extrusion t;
+        t.profile = {{-3.4, 0.0}, {3.4, 0.0}, {3.95, 0.6}, {3.6, 1.1}, {-3.7, 1.1}, {-4.0, 0.6}};
+        t.halfWidth = 0.38;
+        t.offsetX = side * 1.38;
+        t.colour = QColor(40, 40, 38);
+        t.sideArt = [](QPainter &p, bool) {
+            p.fillRect(QRectF(-5, -1, 10, 3), QColor(38, 38, 36));
+            p.setPen(QPen(QColor(70, 70, 66), 0.06));
+            for (double zz = -4; zz < 4; zz += 0.25)
+                p.drawLine(QPointF(zz, 0), QPointF(zz, 0.12));
+            p.setPen(Qt::NoPen);
+            for (double zz = -3.0; zz <= 3.05; zz += 1.0) {
+                QRadialGradient g(QPointF(zz - 0.1, 0.5), 0.45);
+                g.setColorAt(0, QColor(110, 112, 100));
+                g.setColorAt(1, QColor(50, 52, 46));
+                p.setBrush(g);
+                p.drawEllipse(QPointF(zz, 0.45), 0.38, 0.38);
+                p.setBrush(QColor(30, 30, 28));
+                p.drawEllipse(QPointF(zz, 0.45), 0.1, 0.1);
+            }
+        };
+        t.edgeArt = [](QPainter &p, int, double w, double l) {
+            p.fillRect(QRectF(0, 0, w, l), QColor(45, 45, 42));
+            p.setPen(QPen(QColor(25, 25, 24), 0.06));
+            for (double y = 0; y < l; y += 0.2)
+                p.drawLine(QPointF(0, y), QPointF(w, y));
+        };
+        drawExtrusion(s_, x_, z_, heading_, 0, t);
+    }
+
+    void hull() const
+    {
+        const QColor c = c_;
+        Extrusion hull;
+        hull.profile = {{-3.8, 1.0}, {3.95, 1.0}, {3.3, 1.8}, {-3.6, 1.8}};
+        hull.halfWidth = 1.78;
+        hull.colour = c;
+        hull.sideArt = [&](QPainter &p, bool) { paintCamo(p, QRectF(-5, 0.9, 10, 1.2), c); };
+        hull.edgeArt = [&](QPainter &p, int, double w, double l) {
+            paintCamo(p, QRectF(0, 0, w, l), c);
+            p.setPen(QPen(shade(c, 0.6), 0.05));
+            p.drawRect(QRectF(0.3, 0.2, w - 0.6, l - 0.4));
+        };
+        drawExtrusion(s_, x_, z_, heading_, 0, hull);
+    }
+
+    // The turret turned by turretTurn, its gun with the muzzle brake, and the hatch.
+    void turret() const
+    {
+        const QColor c = c_;
+        const double x = x_, z = z_;
+        const double th = heading_ + turretTurn_;
+        Extrusion tur;
+        tur.profile = {{-1.7, 1.8}, {1.3, 1.8}, {1.95, 2.25}, {1.2, 2.75}, {-1.5, 2.75}, {-1.9, 2.25}};
+        tur.halfWidth = 1.3;
+        tur.colour = c;
+        tur.sideArt = [&](QPainter &p, bool) {
+            paintCamo(p, QRectF(-3, 1.7, 6, 1.2), c);
+            p.fillRect(QRectF(-1.2, 2.3, 0.8, 0.25), QColor(40, 40, 36));
+        };
+        tur.edgeArt = [&](QPainter &p, int, double w, double l) { paintCamo(p, QRectF(0, 0, w, l), c); };
+        drawExtrusion(s_, x, z, th, 0, tur);
+        const V3 fwd{std::sin(th), 0, std::cos(th)};
+        const V3 base = V3{x, 2.25, z} + fwd * 1.9, tip = V3{x, 2.3, z} + fwd * 6.6;
+        drawBeam(s_, base, tip, 0.24, shade(c, 0.85));
+        drawBeam(s_, tip - fwd * 0.5, tip + fwd * 0.1, 0.36, shade(c, 0.6));
+        drawBoxNow(s_, x - 0.35, z - 0.35, x + 0.35, z + 0.35, 2.75, 3.0, shade(c, 0.9));
+    }
+
+    Scene &s_;
+    const double x_, z_, heading_, turretTurn_;
+    const QColor c_;
+};
+
+} // namespace
+
 void addTank(Scene &s, double x, double z, double heading, double turretTurn, const QColor &c)
 {
     const double ch = std::cos(heading), sh = std::sin(heading);
@@ -561,85 +794,8 @@ void addTank(Scene &s, double x, double z, double heading, double turretTurn, co
         }
     corners.push_back({x, 2.8, z});
     s.shadowOfSolid(corners);
-    s.add({x0, z0, x1, z1}, [&s, x, z, heading, turretTurn, c] {
-        auto camoArt = [c](QPainter &p, QRectF r) {
-            p.fillRect(r, c);
-            Rng n(5);
-            p.setPen(Qt::NoPen);
-            for (int i = 0; i < 18; ++i) {
-                p.setBrush(n.chance(0.5) ? shade(c, 0.7) : mix(c, QColor(120, 100, 60), 0.4));
-                p.drawEllipse(QPointF(n.range(r.left(), r.right()), n.range(r.top(), r.bottom())), n.range(0.3, 0.9),
-                              n.range(0.2, 0.5));
-            }
-        };
-        const V3 eye = s.cam().eye();
-        const V3 right{std::cos(heading), 0, -std::sin(heading)};
-        const int nearSide = dot(eye - V3{x, 0, z}, right) > 0 ? 1 : -1;
-        auto track = [&](int side) {
-            Extrusion t;
-            t.profile = {{-3.4, 0.0}, {3.4, 0.0}, {3.95, 0.6}, {3.6, 1.1}, {-3.7, 1.1}, {-4.0, 0.6}};
-            t.halfWidth = 0.38;
-            t.offsetX = side * 1.38;
-            t.colour = QColor(40, 40, 38);
-            t.sideArt = [](QPainter &p, bool) {
-                p.fillRect(QRectF(-5, -1, 10, 3), QColor(38, 38, 36));
-                p.setPen(QPen(QColor(70, 70, 66), 0.06));
-                for (double zz = -4; zz < 4; zz += 0.25)
-                    p.drawLine(QPointF(zz, 0), QPointF(zz, 0.12));
-                p.setPen(Qt::NoPen);
-                for (double zz = -3.0; zz <= 3.05; zz += 1.0) {
-                    QRadialGradient g(QPointF(zz - 0.1, 0.5), 0.45);
-                    g.setColorAt(0, QColor(110, 112, 100));
-                    g.setColorAt(1, QColor(50, 52, 46));
-                    p.setBrush(g);
-                    p.drawEllipse(QPointF(zz, 0.45), 0.38, 0.38);
-                    p.setBrush(QColor(30, 30, 28));
-                    p.drawEllipse(QPointF(zz, 0.45), 0.1, 0.1);
-                }
-            };
-            t.edgeArt = [](QPainter &p, int, double w, double l) {
-                p.fillRect(QRectF(0, 0, w, l), QColor(45, 45, 42));
-                p.setPen(QPen(QColor(25, 25, 24), 0.06));
-                for (double y = 0; y < l; y += 0.2)
-                    p.drawLine(QPointF(0, y), QPointF(w, y));
-            };
-            drawExtrusion(s, x, z, heading, 0, t);
-        };
-        track(-nearSide);
-        Extrusion hull;
-        hull.profile = {{-3.8, 1.0}, {3.95, 1.0}, {3.3, 1.8}, {-3.6, 1.8}};
-        hull.halfWidth = 1.78;
-        hull.colour = c;
-        hull.sideArt = [&](QPainter &p, bool) { camoArt(p, QRectF(-5, 0.9, 10, 1.2)); };
-        hull.edgeArt = [&](QPainter &p, int, double w, double l) {
-            camoArt(p, QRectF(0, 0, w, l));
-            p.setPen(QPen(shade(c, 0.6), 0.05));
-            p.drawRect(QRectF(0.3, 0.2, w - 0.6, l - 0.4));
-        };
-        Extrusion lower;
-        lower.profile = {{-3.6, 0.45}, {3.6, 0.45}, {3.95, 1.0}, {-3.8, 1.0}};
-        lower.halfWidth = 1.0;
-        lower.colour = shade(c, 0.8);
-        drawExtrusion(s, x, z, heading, 0, lower);
-        track(nearSide);
-        drawExtrusion(s, x, z, heading, 0, hull);
-        const double th = heading + turretTurn;
-        Extrusion tur;
-        tur.profile = {{-1.7, 1.8}, {1.3, 1.8}, {1.95, 2.25}, {1.2, 2.75}, {-1.5, 2.75}, {-1.9, 2.25}};
-        tur.halfWidth = 1.3;
-        tur.colour = c;
-        tur.sideArt = [&](QPainter &p, bool) {
-            camoArt(p, QRectF(-3, 1.7, 6, 1.2));
-            p.fillRect(QRectF(-1.2, 2.3, 0.8, 0.25), QColor(40, 40, 36));
-        };
-        tur.edgeArt = [&](QPainter &p, int, double w, double l) { camoArt(p, QRectF(0, 0, w, l)); };
-        drawExtrusion(s, x, z, th, 0, tur);
-        const V3 fwd{std::sin(th), 0, std::cos(th)};
-        const V3 base = V3{x, 2.25, z} + fwd * 1.9, tip = V3{x, 2.3, z} + fwd * 6.6;
-        drawBeam(s, base, tip, 0.24, shade(c, 0.85));
-        drawBeam(s, tip - fwd * 0.5, tip + fwd * 0.1, 0.36, shade(c, 0.6));
-        drawBoxNow(s, x - 0.35, z - 0.35, x + 0.35, z + 0.35, 2.75, 3.0, shade(c, 0.9));
-    });
+    s.add({x0, z0, x1, z1},
+          [&s, x, z, heading, turretTurn, c] { TankDrawing(s, x, z, heading, turretTurn, c).draw(); });
 }
 
 } // namespace artgen::scene
@@ -717,6 +873,119 @@ void drawWake(Scene &s, double x, double z, double heading, double length, doubl
     }
 }
 
+namespace {
+
+// An airboat at base, pointing along fwd: the flat hull, the high seat with its driver, the
+// caged fan behind it and the rudders.
+struct AirboatSketch {
+    Scene &s;
+    double x, z, heading;
+    V3 fwd, right, base;
+    QColor hull, trim;
+};
+
+void airboatHull(const AirboatSketch &b)
+{
+    const QColor hull = b.hull, trim = b.trim;
+    Extrusion e;
+    e.profile = {{-2.3, -0.1}, {1.9, -0.1}, {2.7, 0.4}, {2.5, 0.6}, {-2.3, 0.6}};
+    e.halfWidth = 1.15;
+    e.colour = hull;
+    e.sideArt = [&](QPainter &p, bool) {
+        p.fillRect(QRectF(-3, -0.2, 6, 1), hull);
+        p.fillRect(QRectF(-3, 0.28, 6, 0.12), trim);
+        p.fillRect(QRectF(-3, -0.2, 6, 0.18), QColor(40, 40, 40, 140));
+    };
+    e.edgeArt = [&](QPainter &p, int i, double w, double l) {
+        p.fillRect(QRectF(0, 0, w, l), i == 3 ? QColor(70, 72, 74) : hull);
+        if (i == 3) { // the deck: ribbed aluminium
+            p.setPen(QPen(QColor(110, 112, 114), 0.04));
+            for (double y = 0; y < l; y += 0.2)
+                p.drawLine(QPointF(0.1, y), QPointF(w - 0.1, y));
+        }
+    };
+    drawExtrusion(b.s, b.x, b.z, b.heading, 0, e);
+}
+
+// The high seat on its frame, and the driver on it if there is one.
+void airboatSeat(const AirboatSketch &b, const Outfit *driver)
+{
+    Scene &s = b.s;
+    const V3 fwd = b.fwd, right = b.right;
+    const V3 seat = b.base + fwd * -0.4;
+    for (double k : {-0.4, 0.4})
+        for (double m : {-0.3, 0.3})
+            drawBeam(s, seat + right * k + fwd * m + V3{0, 0.6, 0}, seat + right * k + fwd * m + V3{0, 1.5, 0}, 0.07,
+                     QColor(170, 170, 175));
+    Extrusion chair;
+    chair.profile = {{-0.55, 1.5}, {0.3, 1.5}, {0.3, 1.62}, {-0.45, 2.25}, {-0.55, 2.25}};
+    chair.halfWidth = 0.35;
+    chair.colour = QColor(40, 40, 44);
+    drawExtrusion(s, seat.x, seat.z, b.heading, 0, chair);
+    if (!driver)
+        return;
+    QPainter &p = s.p();
+    s.canvas().resetTransform();
+    const V3 at = seat + V3{0, 1.0, 0};
+    const double d = s.cam().depth(at);
+    if (d > 0.5) {
+        const bool back = dot(s.cam().eye() - b.base, fwd) < 0;
+        drawFigure(p, s.cam().project(at), 1.8 * s.cam().pixelsPerMetre(d), back ? Facing::Back : Facing::Front,
+                   Pose::Stand, 0, *driver, s.lightFor({0, 0.7, -1}));
+    }
+}
+
+// The fan in its cage behind the seat: a blurred disc with rings and spokes, seen from either
+// side.
+void airboatFan(const AirboatSketch &b)
+{
+    const QColor trim = b.trim;
+    const V3 fanC = b.base + b.fwd * -1.85 + V3{0, 1.75, 0};
+    for (int sideSign : {-1, 1}) {
+        const V3 u = b.right * double(-sideSign), v{0, -1, 0};
+        const double R = 1.15;
+        const Face f{fanC - u * R + V3{0, R, 0} + b.fwd * (sideSign * 0.15), u, v, 2 * R, 2 * R};
+        QPainterPath disc;
+        disc.addEllipse(QPointF(R, R), R, R);
+        b.s.drawFace(
+            f,
+            [&](QPainter &p) {
+                QRadialGradient g(QPointF(R, R), R);
+                g.setColorAt(0, QColor(60, 60, 60, 170));
+                g.setColorAt(0.3, QColor(90, 90, 90, 60));
+                g.setColorAt(0.9, QColor(120, 120, 120, 90));
+                g.setColorAt(1, QColor(60, 60, 60, 200));
+                p.setPen(Qt::NoPen);
+                p.setBrush(g);
+                p.drawEllipse(QPointF(R, R), R, R);
+                p.setPen(QPen(QColor(200, 200, 205), 0.05));
+                p.setBrush(Qt::NoBrush);
+                for (double r = 0.3; r < R; r += 0.28)
+                    p.drawEllipse(QPointF(R, R), r, r);
+                for (int k = 0; k < 8; ++k) {
+                    const double a = k * 3.14159 / 4;
+                    p.drawLine(QPointF(R, R), QPointF(R + std::cos(a) * R, R + std::sin(a) * R));
+                }
+                p.setPen(QPen(trim, 0.1));
+                p.drawEllipse(QPointF(R, R), R - 0.05, R - 0.05);
+            },
+            {}, Scene::Haze, disc);
+    }
+}
+
+void airboatRudders(const AirboatSketch &b)
+{
+    const V3 fwd = b.fwd;
+    for (double k : {-0.45, 0.45}) {
+        const V3 r0 = b.base + fwd * -2.3 + b.right * k;
+        b.s.fillPolygon(
+            {r0 + V3{0, 2.3, 0}, r0 + V3{0, 0.8, 0}, r0 + fwd * -0.6 + V3{0, 0.8, 0}, r0 + fwd * -0.6 + V3{0, 2.3, 0}},
+            b.trim);
+    }
+}
+
+} // namespace
+
 void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull, const QColor &trim,
                 const Outfit *driver)
 {
@@ -724,87 +993,11 @@ void addAirboat(Scene &s, double x, double z, double heading, const QColor &hull
     const Outfit drv = driver ? *driver : Outfit{};
     const bool hasDriver = driver != nullptr;
     s.add({x - 2.8, z - 2.8, x + 2.8, z + 2.8}, [&s, x, z, heading, hull, trim, drv, hasDriver, ch, sh] {
-        const V3 fwd{sh, 0, ch}, right{ch, 0, -sh};
-        const V3 base{x, 0, z};
-        Extrusion e;
-        e.profile = {{-2.3, -0.1}, {1.9, -0.1}, {2.7, 0.4}, {2.5, 0.6}, {-2.3, 0.6}};
-        e.halfWidth = 1.15;
-        e.colour = hull;
-        e.sideArt = [&](QPainter &p, bool) {
-            p.fillRect(QRectF(-3, -0.2, 6, 1), hull);
-            p.fillRect(QRectF(-3, 0.28, 6, 0.12), trim);
-            p.fillRect(QRectF(-3, -0.2, 6, 0.18), QColor(40, 40, 40, 140));
-        };
-        e.edgeArt = [&](QPainter &p, int i, double w, double l) {
-            p.fillRect(QRectF(0, 0, w, l), i == 3 ? QColor(70, 72, 74) : hull);
-            if (i == 3) { // the deck: ribbed aluminium
-                p.setPen(QPen(QColor(110, 112, 114), 0.04));
-                for (double y = 0; y < l; y += 0.2)
-                    p.drawLine(QPointF(0.1, y), QPointF(w - 0.1, y));
-            }
-        };
-        drawExtrusion(s, x, z, heading, 0, e);
-        // The high seat on its frame.
-        const V3 seat = base + fwd * -0.4;
-        for (double k : {-0.4, 0.4})
-            for (double m : {-0.3, 0.3})
-                drawBeam(s, seat + right * k + fwd * m + V3{0, 0.6, 0}, seat + right * k + fwd * m + V3{0, 1.5, 0},
-                         0.07, QColor(170, 170, 175));
-        Extrusion chair;
-        chair.profile = {{-0.55, 1.5}, {0.3, 1.5}, {0.3, 1.62}, {-0.45, 2.25}, {-0.55, 2.25}};
-        chair.halfWidth = 0.35;
-        chair.colour = QColor(40, 40, 44);
-        drawExtrusion(s, seat.x, seat.z, heading, 0, chair);
-        if (hasDriver) {
-            QPainter &p = s.p();
-            s.canvas().resetTransform();
-            const V3 at = seat + V3{0, 1.0, 0};
-            const double d = s.cam().depth(at);
-            if (d > 0.5) {
-                const bool back = dot(s.cam().eye() - base, fwd) < 0;
-                drawFigure(p, s.cam().project(at), 1.8 * s.cam().pixelsPerMetre(d), back ? Facing::Back : Facing::Front,
-                           Pose::Stand, 0, drv, s.lightFor({0, 0.7, -1}));
-            }
-        }
-        // The fan in its cage, behind the seat.
-        const V3 fanC = base + fwd * -1.85 + V3{0, 1.75, 0};
-        for (int sideSign : {-1, 1}) {
-            const V3 u = right * double(-sideSign), v{0, -1, 0};
-            const double R = 1.15;
-            const Face f{fanC - u * R + V3{0, R, 0} + fwd * (sideSign * 0.15), u, v, 2 * R, 2 * R};
-            QPainterPath disc;
-            disc.addEllipse(QPointF(R, R), R, R);
-            s.drawFace(
-                f,
-                [&](QPainter &p) {
-                    QRadialGradient g(QPointF(R, R), R);
-                    g.setColorAt(0, QColor(60, 60, 60, 170));
-                    g.setColorAt(0.3, QColor(90, 90, 90, 60));
-                    g.setColorAt(0.9, QColor(120, 120, 120, 90));
-                    g.setColorAt(1, QColor(60, 60, 60, 200));
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(g);
-                    p.drawEllipse(QPointF(R, R), R, R);
-                    p.setPen(QPen(QColor(200, 200, 205), 0.05));
-                    p.setBrush(Qt::NoBrush);
-                    for (double r = 0.3; r < R; r += 0.28)
-                        p.drawEllipse(QPointF(R, R), r, r);
-                    for (int k = 0; k < 8; ++k) {
-                        const double a = k * 3.14159 / 4;
-                        p.drawLine(QPointF(R, R), QPointF(R + std::cos(a) * R, R + std::sin(a) * R));
-                    }
-                    p.setPen(QPen(trim, 0.1));
-                    p.drawEllipse(QPointF(R, R), R - 0.05, R - 0.05);
-                },
-                {}, Scene::Haze, disc);
-        }
-        // Rudders.
-        for (double k : {-0.45, 0.45}) {
-            const V3 r0 = base + fwd * -2.3 + right * k;
-            s.fillPolygon({r0 + V3{0, 2.3, 0}, r0 + V3{0, 0.8, 0}, r0 + fwd * -0.6 + V3{0, 0.8, 0},
-                           r0 + fwd * -0.6 + V3{0, 2.3, 0}},
-                          trim);
-        }
+        const AirboatSketch b{s, x, z, heading, V3{sh, 0, ch}, V3{ch, 0, -sh}, V3{x, 0, z}, hull, trim};
+        airboatHull(b);
+        airboatSeat(b, hasDriver ? &drv : nullptr);
+        airboatFan(b);
+        airboatRudders(b);
     });
 }
 

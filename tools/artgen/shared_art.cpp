@@ -23,22 +23,22 @@ const QColor kPageFace(240, 240, 240);
 // Program icon: the hero, Rafe Ostrander, in his black wraparound sunglasses. Drawn in a
 // 32 x 32 space: the .ico holds it at that size, appIconAt() at the desktop's larger ones.
 
-void paintAppIcon(QPainter &p)
-{
-    const QColor outline(28, 20, 14);
-    const QColor skin(200, 152, 108);
-    const QColor skinShade(150, 104, 70);
-    const QColor jacket(92, 104, 52);
+constexpr QColor kIconOutline(28, 20, 14);
+constexpr QColor kIconSkin(200, 152, 108);
+constexpr QColor kIconSkinShade(150, 104, 70);
+constexpr QColor kIconJacket(92, 104, 52);
 
-    // Shoulders: olive bomber jacket over a white vest.
+// Shoulders: olive bomber jacket over a white vest, and the collar.
+void iconShoulders(QPainter &p)
+{
     QPainterPath shoulders;
     shoulders.moveTo(1.0, 32.5);
     shoulders.cubicTo(1.5, 27.0, 6.0, 25.2, 11.0, 24.6);
     shoulders.lineTo(21.0, 24.6);
     shoulders.cubicTo(26.0, 25.2, 30.5, 27.0, 31.0, 32.5);
     shoulders.closeSubpath();
-    p.setPen(QPen(outline, 0.9));
-    p.setBrush(vertical(QRectF(0, 24, 32, 8), {{0, jacket.lighter(125)}, {1, jacket.darker(140)}}));
+    p.setPen(QPen(kIconOutline, 0.9));
+    p.setBrush(vertical(QRectF(0, 24, 32, 8), {{0, kIconJacket.lighter(125)}, {1, kIconJacket.darker(140)}}));
     p.drawPath(shoulders);
     QPainterPath vest;
     vest.moveTo(12.0, 24.8);
@@ -46,25 +46,27 @@ void paintAppIcon(QPainter &p)
     vest.lineTo(20.0, 24.8);
     vest.closeSubpath();
     p.setBrush(QColor(244, 244, 240));
-    p.setPen(QPen(outline, 0.6));
+    p.setPen(QPen(kIconOutline, 0.6));
     p.drawPath(vest);
-    // Collar.
-    p.setBrush(jacket.darker(115));
-    p.setPen(QPen(outline, 0.6));
+    p.setBrush(kIconJacket.darker(115));
+    p.setPen(QPen(kIconOutline, 0.6));
     p.drawPolygon(QPolygonF({QPointF(9.5, 25.0), QPointF(12.5, 24.6), QPointF(14.5, 29.0), QPointF(11.0, 28.0)}));
     p.drawPolygon(QPolygonF({QPointF(22.5, 25.0), QPointF(19.5, 24.6), QPointF(17.5, 29.0), QPointF(21.0, 28.0)}));
+}
 
-    // Neck.
-    p.setPen(QPen(outline, 0.7));
-    p.setBrush(skinShade);
+void iconNeckAndEars(QPainter &p)
+{
+    p.setPen(QPen(kIconOutline, 0.7));
+    p.setBrush(kIconSkinShade);
     p.drawRect(QRectF(12.6, 20.5, 6.8, 5.0));
-
-    // Ears.
-    p.setBrush(skin);
+    p.setBrush(kIconSkin);
     p.drawEllipse(QPointF(6.9, 14.6), 1.7, 2.6);
     p.drawEllipse(QPointF(25.1, 14.6), 1.7, 2.6);
+}
 
-    // Face: a slightly square jaw.
+// The face, a slightly square jaw lit from the upper left; returns its outline.
+QPainterPath iconFace(QPainter &p)
+{
     QPainterPath face;
     face.moveTo(16.0, 2.2);
     face.cubicTo(22.5, 2.2, 25.2, 6.5, 25.0, 12.5);
@@ -73,14 +75,18 @@ void paintAppIcon(QPainter &p)
     face.cubicTo(8.5, 21.2, 7.1, 18.0, 7.0, 12.5);
     face.cubicTo(6.8, 6.5, 9.5, 2.2, 16.0, 2.2);
     QRadialGradient light(QPointF(13.0, 9.0), 16.0);
-    light.setColorAt(0.0, skin.lighter(118));
-    light.setColorAt(0.6, skin);
-    light.setColorAt(1.0, skinShade);
+    light.setColorAt(0.0, kIconSkin.lighter(118));
+    light.setColorAt(0.6, kIconSkin);
+    light.setColorAt(1.0, kIconSkinShade);
     p.setBrush(light);
-    p.setPen(QPen(outline, 0.9));
+    p.setPen(QPen(kIconOutline, 0.9));
     p.drawPath(face);
+    return face;
+}
 
-    // Thin beard along the jaw.
+// Inside the face: the thin beard along the jaw, moustache, mouth and the nose's shadow.
+void iconFeatures(QPainter &p, const QPainterPath &face)
+{
     p.save();
     p.setClipPath(face);
     QPainterPath jaw;
@@ -91,18 +97,19 @@ void paintAppIcon(QPainter &p)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(40, 30, 24, 200), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(jaw);
-    // Moustache line and mouth.
     p.setPen(QPen(QColor(40, 30, 24, 170), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(13.6, 19.2), QPointF(18.4, 19.2));
     p.setPen(QPen(QColor(90, 40, 30), 0.8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(14.2, 20.8), QPointF(17.8, 20.6));
-    // Nose shadow.
-    p.setPen(QPen(skinShade.darker(115), 0.7, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kIconSkinShade.darker(115), 0.7, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(16.6, 14.5), QPointF(17.2, 17.2));
     p.drawLine(QPointF(17.2, 17.2), QPointF(15.4, 17.6));
     p.restore();
+}
 
-    // Short black hair.
+// Short black hair.
+void iconHair(QPainter &p)
+{
     QPainterPath hair;
     hair.moveTo(6.9, 11.0);
     hair.cubicTo(6.4, 5.0, 9.5, 1.2, 16.0, 1.2);
@@ -112,10 +119,13 @@ void paintAppIcon(QPainter &p)
     hair.cubicTo(9.0, 6.8, 7.6, 8.4, 6.9, 11.0);
     hair.closeSubpath();
     p.setBrush(vertical(QRectF(6, 1, 20, 10), {{0, QColor(52, 46, 44)}, {1, QColor(14, 12, 12)}}));
-    p.setPen(QPen(outline, 0.7));
+    p.setPen(QPen(kIconOutline, 0.7));
     p.drawPath(hair);
+}
 
-    // Black wraparound sunglasses with a cold reflection.
+// Black wraparound sunglasses with a cold reflection.
+void iconSunglasses(QPainter &p)
+{
     QPainterPath glasses;
     glasses.moveTo(6.4, 11.2);
     glasses.cubicTo(10.0, 10.4, 22.0, 10.4, 25.6, 11.2);
@@ -135,6 +145,16 @@ void paintAppIcon(QPainter &p)
     p.drawPolygon(QPolygonF({QPointF(8.4, 11.0), QPointF(10.2, 11.0), QPointF(8.0, 16.0), QPointF(6.2, 16.0)}));
     p.drawPolygon(QPolygonF({QPointF(18.6, 11.0), QPointF(20.0, 11.0), QPointF(17.8, 16.0), QPointF(16.4, 16.0)}));
     p.restore();
+}
+
+void paintAppIcon(QPainter &p)
+{
+    iconShoulders(p);
+    iconNeckAndEars(p);
+    const QPainterPath face = iconFace(p);
+    iconFeatures(p, face);
+    iconHair(p);
+    iconSunglasses(p);
 }
 
 QImage drawAppIcon()
@@ -525,12 +545,15 @@ void drawBridge(QPainter &p, qreal left, qreal right, qreal deckY, qreal towerH)
     p.drawRect(QRectF(left, deckY, right - left, 2.6));
 }
 
-// The map of Vostrel: three cities on the coast and the river, the countryside between them.
-void drawWorldMap(QPainter &p, const QRectF &frame)
+// The map of Vostrel is drawn in its own space of kMapW x kMapH, scaled into the frame.
+constexpr qreal kMapW = 300;
+constexpr qreal kMapH = 186;
+constexpr QColor kMapInk(30, 50, 30);
+constexpr QColor kMapRiver(60, 120, 190);
+
+// The frame: a dark bevelled panel with a drop shadow.
+void mapFrame(QPainter &p, const QRectF &frame)
 {
-    p.save();
-    const qreal W = 300, H = 186;
-    // Frame: a dark bevelled panel.
     QPainterPath panel;
     panel.addRoundedRect(frame, 9, 9);
     p.setPen(Qt::NoPen);
@@ -541,26 +564,27 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
     p.setPen(QPen(QColor(150, 170, 220), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawPath(panel);
+}
 
-    const QRectF inner = frame.adjusted(6, 6, -6, -6);
-    p.translate(inner.topLeft());
-    p.scale(inner.width() / W, inner.height() / H);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, W, H), 5, 5);
-    p.setClipPath(clip);
-
-    // Sea.
+// The sea, with a hatching of waves off the west coast.
+void mapSea(QPainter &p)
+{
+    const qreal W = kMapW, H = kMapH;
     QRadialGradient sea(QPointF(0, H), W);
     sea.setColorAt(0, QColor(24, 70, 130));
     sea.setColorAt(1, QColor(50, 120, 180));
     p.fillRect(QRectF(0, 0, W, H), sea);
-    // Wave hatching.
     p.setPen(QPen(QColor(120, 180, 230, 70), 0.6));
     for (qreal y = 6; y < H; y += 8)
         for (qreal x = 4 + std::fmod(y * 1.7, 14); x < 80; x += 14)
             p.drawArc(QRectF(x, y, 6, 3), 0, 180 * 16);
+}
 
-    // Land: the west and south coasts face the sea.
+// The land: the west and south coasts face the sea, the estuary cuts in from the west and
+// Bellcaster bay from the south.
+QPainterPath mapCoast()
+{
+    const qreal W = kMapW;
     QPainterPath land;
     land.moveTo(W + 5, -5);
     land.lineTo(62, -5);
@@ -577,30 +601,40 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
     land.cubicTo(270, 162, 290, 160, W + 5, 162);
     land.lineTo(W + 5, -5);
     land.closeSubpath();
+    return land;
+}
+
+// The land with its surf line, green in the north-west turning to sand in the south-east.
+void mapLand(QPainter &p, const QPainterPath &land)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 236, 200, 90));
     p.drawPath(land.translated(-1.5, 1.5)); // surf line
-    QLinearGradient ground(QPointF(0, 0), QPointF(W, H));
+    QLinearGradient ground(QPointF(0, 0), QPointF(kMapW, kMapH));
     ground.setColorAt(0.0, QColor(118, 160, 84));
     ground.setColorAt(0.55, QColor(150, 172, 96));
     ground.setColorAt(1.0, QColor(214, 190, 128));
     p.setBrush(ground);
-    p.setPen(QPen(QColor(30, 50, 30), 0.9));
+    p.setPen(QPen(kMapInk, 0.9));
     p.drawPath(land);
-    p.setClipPath(land, Qt::IntersectClip);
+}
 
-    // Cinder Flats: desert basin in the south-east.
+// Cinder Flats: the desert basin in the south-east, with its salt lake.
+void mapDesert(QPainter &p)
+{
     QRadialGradient desert(QPointF(254, 140), 56);
     desert.setColorAt(0, QColor(236, 204, 146));
     desert.setColorAt(1, QColor(236, 204, 146, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(desert);
     p.drawEllipse(QPointF(254, 140), 56, 34);
-    p.setBrush(QColor(250, 246, 236, 210)); // salt lake
+    p.setBrush(QColor(250, 246, 236, 210));
     p.drawEllipse(QPointF(266, 148), 11, 4);
+}
 
-    // Kettle Pines: forest round a lake in the north.
-    Dice dice(11);
+// Kettle Pines: forest round a lake in the north.
+void mapForest(QPainter &p, Dice &dice)
+{
     p.setBrush(QColor(70, 130, 190));
     p.drawEllipse(QPointF(168, 22), 7, 4);
     for (int i = 0; i < 40; ++i) {
@@ -610,11 +644,19 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
         p.setBrush(QColor(34, 86, 44));
         p.drawPolygon(QPolygonF({at + QPointF(0, -3.5), at + QPointF(2.2, 1.5), at + QPointF(-2.2, 1.5)}));
     }
-    // Oldenvale: vineyard rows.
+}
+
+// Oldenvale's vineyard rows.
+void mapVineyards(QPainter &p)
+{
     p.setPen(QPen(QColor(96, 120, 52), 0.8));
     for (int i = 0; i < 8; ++i)
         p.drawLine(QPointF(112 + i * 1.0, 52 + i * 3.2), QPointF(150 + i * 1.0, 48 + i * 3.2));
-    // Sawtooth Ridge: mountains in the east.
+}
+
+// Sawtooth Ridge: snow-capped mountains in the east.
+void mapMountains(QPainter &p)
+{
     for (int i = 0; i < 7; ++i) {
         const qreal x = 232 + i * 9 + (i % 2) * 3, y = 92 + (i % 3) * 7;
         const qreal h = 13 + (i % 3) * 3;
@@ -631,7 +673,11 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
         p.drawPolygon(
             QPolygonF({QPointF(x - 2.4, y + 6 - h + 4), QPointF(x, y + 6 - h), QPointF(x + 2.4, y + 6 - h + 4)}));
     }
-    // Greyfen Marshes: reed marks near the coast.
+}
+
+// Greyfen Marshes: reed marks near the coast.
+void mapMarshes(QPainter &p, Dice &dice)
+{
     p.setPen(QPen(QColor(60, 100, 90), 0.7));
     for (int i = 0; i < 22; ++i) {
         const QPointF at(dice.range(72, 118), dice.range(110, 146));
@@ -639,28 +685,33 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
         p.drawLine(at, at + QPointF(1, -3));
         p.drawLine(at + QPointF(-2.5, 0.4), at + QPointF(2.5, 0.4));
     }
+}
 
-    // Rivers: the Tavra estuary to Alvarenza, the Riviere Grise past Port Varenne, the Yarrawong
-    // into Bellcaster bay.
+// The rivers: the Tavra estuary to Alvarenza, the Riviere Grise past Port Varenne and its
+// island, the Yarrawong into Bellcaster bay.
+void mapRivers(QPainter &p)
+{
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(60, 120, 190), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kMapRiver, 2.2, Qt::SolidLine, Qt::RoundCap));
     QPainterPath tavra;
     tavra.moveTo(96, 96);
     tavra.cubicTo(130, 100, 160, 84, 200, 70);
-    tavra.cubicTo(220, 62, 240, 50, W + 5, 44);
+    tavra.cubicTo(220, 62, 240, 50, kMapW + 5, 44);
     p.drawPath(tavra);
-    p.setPen(QPen(QColor(60, 120, 190), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kMapRiver, 1.6, Qt::SolidLine, Qt::RoundCap));
     QPainterPath yarrawong;
     yarrawong.moveTo(169, 162);
     yarrawong.cubicTo(176, 146, 200, 136, 214, 118);
     yarrawong.cubicTo(222, 108, 222, 96, 226, 86);
     p.drawPath(yarrawong);
-    // Port Varenne's island in the river.
-    p.setPen(QPen(QColor(30, 50, 30), 0.6));
+    p.setPen(QPen(kMapInk, 0.6));
     p.setBrush(QColor(150, 172, 96));
     p.drawEllipse(QPointF(226, 60), 6, 2.6);
+}
 
-    // Roads between the three cities.
+// The roads between the three cities: yellow over a dark edge.
+void mapRoads(QPainter &p)
+{
     QPainterPath roads;
     roads.moveTo(70, 92);
     roads.cubicTo(110, 70, 170, 70, 224, 58);
@@ -673,41 +724,51 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
     p.drawPath(roads);
     p.setPen(QPen(QColor(255, 214, 90), 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(roads);
+}
 
-    p.setClipPath(clip);
-    // Labels.
-    auto label = [&](const QString &text, QPointF at, qreal size, bool city) {
-        QPainterPath path
-            = textPath(text, font(QStringLiteral("DejaVu Sans"), size, city ? QFont::Bold : QFont::Normal, !city),
-                       city ? 0.3 : 0.2);
-        path = path.translated(at - QPointF(path.boundingRect().width() / 2, 0));
-        TextStyle style;
-        style.fill = city ? QColor(255, 255, 255) : QColor(40, 34, 20);
-        style.outline = city ? QColor(20, 20, 40) : QColor(255, 250, 220, 170);
-        style.outlineWidth = city ? 2.2 : 1.6;
-        drawText(p, path, style);
-    };
-    auto city = [&](QPointF at) {
-        p.setPen(QPen(QColor(20, 20, 30), 1.2));
-        p.setBrush(QColor(230, 40, 40));
-        p.drawEllipse(at, 4.2, 4.2);
-        p.setBrush(Qt::white);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(at, 1.5, 1.5);
-    };
-    city(QPointF(70, 93));
-    city(QPointF(224, 58));
-    city(QPointF(169, 159));
-    label(QStringLiteral("Oldenvale"), QPointF(140, 45), 8.5, false);
-    label(QStringLiteral("Kettle Pines"), QPointF(178, 12), 8.0, false);
-    label(QStringLiteral("Lowmarrow Coast"), QPointF(100, 12), 8.0, false);
-    label(QStringLiteral("Greyfen Marshes"), QPointF(110, 126), 8.0, false);
-    label(QStringLiteral("Sawtooth Ridge"), QPointF(258, 117), 8.0, false);
-    label(QStringLiteral("Cinder Flats"), QPointF(256, 138), 8.0, false);
-    label(QStringLiteral("ALVARENZA"), QPointF(90, 110), 11.5, true);
-    label(QStringLiteral("PORT VARENNE"), QPointF(236, 80), 11.5, true);
-    label(QStringLiteral("BELLCASTER"), QPointF(106, 174), 11.5, true);
-    // Compass rose.
+// A name on the map: a city's in white bold capitals, a region's in dark italics, centred on at.
+void mapLabel(QPainter &p, const QString &text, QPointF at, qreal size, bool city)
+{
+    QPainterPath path = textPath(
+        text, font(QStringLiteral("DejaVu Sans"), size, city ? QFont::Bold : QFont::Normal, !city), city ? 0.3 : 0.2);
+    path = path.translated(at - QPointF(path.boundingRect().width() / 2, 0));
+    TextStyle style;
+    style.fill = city ? QColor(255, 255, 255) : QColor(40, 34, 20);
+    style.outline = city ? QColor(20, 20, 40) : QColor(255, 250, 220, 170);
+    style.outlineWidth = city ? 2.2 : 1.6;
+    drawText(p, path, style);
+}
+
+// A city's marker: a red dot with a white centre.
+void mapCity(QPainter &p, QPointF at)
+{
+    p.setPen(QPen(QColor(20, 20, 30), 1.2));
+    p.setBrush(QColor(230, 40, 40));
+    p.drawEllipse(at, 4.2, 4.2);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(at, 1.5, 1.5);
+}
+
+void mapLabels(QPainter &p)
+{
+    mapCity(p, QPointF(70, 93));
+    mapCity(p, QPointF(224, 58));
+    mapCity(p, QPointF(169, 159));
+    mapLabel(p, QStringLiteral("Oldenvale"), QPointF(140, 45), 8.5, false);
+    mapLabel(p, QStringLiteral("Kettle Pines"), QPointF(178, 12), 8.0, false);
+    mapLabel(p, QStringLiteral("Lowmarrow Coast"), QPointF(100, 12), 8.0, false);
+    mapLabel(p, QStringLiteral("Greyfen Marshes"), QPointF(110, 126), 8.0, false);
+    mapLabel(p, QStringLiteral("Sawtooth Ridge"), QPointF(258, 117), 8.0, false);
+    mapLabel(p, QStringLiteral("Cinder Flats"), QPointF(256, 138), 8.0, false);
+    mapLabel(p, QStringLiteral("ALVARENZA"), QPointF(90, 110), 11.5, true);
+    mapLabel(p, QStringLiteral("PORT VARENNE"), QPointF(236, 80), 11.5, true);
+    mapLabel(p, QStringLiteral("BELLCASTER"), QPointF(106, 174), 11.5, true);
+}
+
+// The compass rose in the north-west corner, north in red.
+void mapCompass(QPainter &p)
+{
     p.translate(28, 28);
     p.setPen(QPen(QColor(20, 20, 30), 0.7));
     for (int i = 0; i < 4; ++i) {
@@ -715,9 +776,11 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
         p.drawPolygon(QPolygonF({QPointF(0, -12), QPointF(3, 0), QPointF(-3, 0)}));
         p.rotate(90);
     }
-    p.resetTransform();
-    p.restore();
-    // Title plate under the top edge of the frame.
+}
+
+// The title plate under the top edge of the frame.
+void mapTitle(QPainter &p, const QRectF &frame)
+{
     p.save();
     QPainterPath title
         = textPath(QStringLiteral("FREE STATE OF VOSTREL"), font(QStringLiteral("DejaVu Sans"), 7.5, QFont::Bold), 0.8);
@@ -731,92 +794,133 @@ void drawWorldMap(QPainter &p, const QRectF &frame)
     p.restore();
 }
 
+// The map of Vostrel: three cities on the coast and the river, the countryside between them.
+void drawWorldMap(QPainter &p, const QRectF &frame)
+{
+    p.save();
+    mapFrame(p, frame);
+    const QRectF inner = frame.adjusted(6, 6, -6, -6);
+    p.translate(inner.topLeft());
+    p.scale(inner.width() / kMapW, inner.height() / kMapH);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(0, 0, kMapW, kMapH), 5, 5);
+    p.setClipPath(clip);
+    mapSea(p);
+    const QPainterPath land = mapCoast();
+    mapLand(p, land);
+    p.setClipPath(land, Qt::IntersectClip);
+    mapDesert(p);
+    Dice dice(11);
+    mapForest(p, dice);
+    mapVineyards(p);
+    mapMountains(p);
+    mapMarshes(p, dice);
+    mapRivers(p);
+    mapRoads(p);
+    p.setClipPath(clip);
+    mapLabels(p);
+    mapCompass(p);
+    p.resetTransform();
+    p.restore();
+    mapTitle(p, frame);
+}
+
+// The menu's skyline, far to near: a hazy back row, the bridge, then tall towers framing the map.
+void menuSkyline(QPainter &p, Dice &dice, qreal horizon)
+{
+    auto flat = [](qreal) { return 1.0; };
+    auto frameTowers = [](qreal x) {
+        const qreal d = std::abs(x - 320) / 320; // 0 in the middle, 1 at the edges
+        return 0.55 + 1.5 * d * d;
+    };
+    drawSkylineRow(p, dice, -10, 650, horizon, 40, 110, QColor(92, 60, 110), QColor(255, 170, 120), 0.10, 0.8, flat);
+    drawBridge(p, 180, 470, horizon - 14, 60);
+    drawSkylineRow(p, dice, -10, 650, horizon + 30, 60, 150, QColor(40, 30, 66), QColor(255, 150, 90), 0.22, 1.0,
+                   frameTowers);
+    drawSkylineRow(p, dice, -20, 660, horizon + 70, 40, 120, QColor(18, 16, 36), QColor(255, 130, 70), 0.30, 1.25,
+                   frameTowers);
+}
+
+// Water in the foreground, catching the lit windows, the riverside road's head- and tail-light
+// trails along the quay, and the sunset's glitter.
+void menuWater(QPainter &p, Dice &dice, const QRectF &water)
+{
+    p.fillRect(water, vertical(water, {{0, QColor(40, 30, 70)}, {1, QColor(6, 8, 24)}}));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 260; ++i) {
+        const qreal y = water.top() + 2 + dice.uniform() * (water.height() - 4);
+        const qreal x = dice.range(0, 640);
+        const int warm = dice.below(3);
+        const QColor c = warm == 0 ? QColor(255, 226, 140) : warm == 1 ? QColor(255, 150, 80) : QColor(200, 220, 255);
+        p.setBrush(withAlpha(c, int(dice.range(40, 130) * (1.0 - (y - water.top()) / water.height()))));
+        p.drawRect(QRectF(x, y, dice.range(2, 7), 0.9));
+    }
+    for (int lane = 0; lane < 2; ++lane) {
+        const qreal y = water.top() - 2.5 + lane * 1.6;
+        const QColor c = lane == 0 ? QColor(255, 240, 200) : QColor(255, 60, 50);
+        for (int i = 0; i < 14; ++i) {
+            const qreal x = dice.range(-20, 640);
+            const qreal w = dice.range(20, 70);
+            p.setBrush(linear(QPointF(x, y), QPointF(x + w, y),
+                              {{0, withAlpha(c, 0)}, {0.5, withAlpha(c, 220)}, {1, withAlpha(c, 0)}}));
+            p.drawRect(QRectF(x, y, w, 1.2));
+        }
+    }
+    for (int i = 0; i < 70; ++i) {
+        const qreal y = water.top() + 2 + std::pow(dice.uniform(), 1.5) * (water.height() - 4);
+        const qreal x = 320 + dice.range(-1, 1) * (60 + (y - water.top()) * 1.2);
+        const qreal w = dice.range(6, 30);
+        p.setBrush(withAlpha(QColor(255, 170, 90), int(dice.range(60, 170))));
+        p.drawRect(QRectF(x - w / 2, y, w, 1.1));
+    }
+}
+
+// The guide's title in the middle column, over a dark halo.
+void menuTitle(QPainter &p)
+{
+    QRadialGradient halo(QPointF(320, 300), 120);
+    halo.setColorAt(0, QColor(0, 0, 0, 150));
+    halo.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(200, 210, 240, 160), halo);
+    drawSlantedTag(p, QStringLiteral("Zivizerozo Zavev"), QRectF(226, 222, 188, 34), -7);
+    drawVostrelLogo(p, QRectF(228, 268, 184, 56));
+    QPainterPath year
+        = textPath(QStringLiteral("THE COMPLETE GUIDE"), font(QStringLiteral("DejaVu Sans"), 9, QFont::Bold), 1.6);
+    year = placed(year, QRectF(224, 336, 193, 12), Qt::AlignCenter);
+    TextStyle ys;
+    ys.fill = QColor(255, 226, 160);
+    ys.outline = QColor(0, 0, 0, 200);
+    ys.outlineWidth = 2.0;
+    drawText(p, year, ys);
+}
+
+// The buttons, each filling its click area, over a soft shadow.
+void menuButtons(QPainter &p)
+{
+    for (const MenuButton &b : kMenuButtons) {
+        const QRectF r = QRectF(b.area).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawRoundedRect(r.translated(0, 1.5), 12, 12);
+        ButtonStyle style;
+        style.radius = 12;
+        style.outlineWidth = 1.6;
+        drawGlossyButton(p, r, style);
+        drawButtonLabel(p, r, QString::fromLatin1(b.label), 18);
+    }
+}
+
 QImage drawMenuArt()
 {
     return supersampled(640, 480, 3, Qt::black, [](QPainter &p) {
         const qreal horizon = 330;
         drawEveningSky(p, QRectF(0, 0, 640, 480), horizon);
-
-        // Skyline, far to near: a hazy back row, the bridge, then tall towers framing the map.
         Dice dice(2005);
-        auto flat = [](qreal) { return 1.0; };
-        auto frameTowers = [](qreal x) {
-            const qreal d = std::abs(x - 320) / 320; // 0 in the middle, 1 at the edges
-            return 0.55 + 1.5 * d * d;
-        };
-        drawSkylineRow(p, dice, -10, 650, horizon, 40, 110, QColor(92, 60, 110), QColor(255, 170, 120), 0.10, 0.8,
-                       flat);
-        drawBridge(p, 180, 470, horizon - 14, 60);
-        drawSkylineRow(p, dice, -10, 650, horizon + 30, 60, 150, QColor(40, 30, 66), QColor(255, 150, 90), 0.22, 1.0,
-                       frameTowers);
-        drawSkylineRow(p, dice, -20, 660, horizon + 70, 40, 120, QColor(18, 16, 36), QColor(255, 130, 70), 0.30, 1.25,
-                       frameTowers);
-
-        // Water in the foreground, catching the sunset and the lit windows.
-        const QRectF water(0, horizon + 70, 640, 480 - horizon - 70);
-        p.fillRect(water, vertical(water, {{0, QColor(40, 30, 70)}, {1, QColor(6, 8, 24)}}));
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 260; ++i) {
-            const qreal y = water.top() + 2 + dice.uniform() * (water.height() - 4);
-            const qreal x = dice.range(0, 640);
-            const int warm = dice.below(3);
-            const QColor c = warm == 0 ? QColor(255, 226, 140)
-                : warm == 1            ? QColor(255, 150, 80)
-                                       : QColor(200, 220, 255);
-            p.setBrush(withAlpha(c, int(dice.range(40, 130) * (1.0 - (y - water.top()) / water.height()))));
-            p.drawRect(QRectF(x, y, dice.range(2, 7), 0.9));
-        }
-        // The riverside road: head- and tail-light trails along the quay.
-        for (int lane = 0; lane < 2; ++lane) {
-            const qreal y = water.top() - 2.5 + lane * 1.6;
-            const QColor c = lane == 0 ? QColor(255, 240, 200) : QColor(255, 60, 50);
-            for (int i = 0; i < 14; ++i) {
-                const qreal x = dice.range(-20, 640);
-                const qreal w = dice.range(20, 70);
-                p.setBrush(linear(QPointF(x, y), QPointF(x + w, y),
-                                  {{0, withAlpha(c, 0)}, {0.5, withAlpha(c, 220)}, {1, withAlpha(c, 0)}}));
-                p.drawRect(QRectF(x, y, w, 1.2));
-            }
-        }
-        for (int i = 0; i < 70; ++i) {
-            const qreal y = water.top() + 2 + std::pow(dice.uniform(), 1.5) * (water.height() - 4);
-            const qreal x = 320 + dice.range(-1, 1) * (60 + (y - water.top()) * 1.2);
-            const qreal w = dice.range(6, 30);
-            p.setBrush(withAlpha(QColor(255, 170, 90), int(dice.range(60, 170))));
-            p.drawRect(QRectF(x - w / 2, y, w, 1.1));
-        }
-
-        // The map of the country in the upper middle.
-        drawWorldMap(p, QRectF(168, 10, 304, 192));
-
-        // The guide's title in the middle column.
-        QRadialGradient halo(QPointF(320, 300), 120);
-        halo.setColorAt(0, QColor(0, 0, 0, 150));
-        halo.setColorAt(1, QColor(0, 0, 0, 0));
-        p.fillRect(QRectF(200, 210, 240, 160), halo);
-        drawSlantedTag(p, QStringLiteral("Zivizerozo Zavev"), QRectF(226, 222, 188, 34), -7);
-        drawVostrelLogo(p, QRectF(228, 268, 184, 56));
-        QPainterPath year
-            = textPath(QStringLiteral("THE COMPLETE GUIDE"), font(QStringLiteral("DejaVu Sans"), 9, QFont::Bold), 1.6);
-        year = placed(year, QRectF(224, 336, 193, 12), Qt::AlignCenter);
-        TextStyle ys;
-        ys.fill = QColor(255, 226, 160);
-        ys.outline = QColor(0, 0, 0, 200);
-        ys.outlineWidth = 2.0;
-        drawText(p, year, ys);
-
-        // The buttons, each filling its click area.
-        for (const MenuButton &b : kMenuButtons) {
-            const QRectF r = QRectF(b.area).adjusted(0.5, 0.5, -0.5, -0.5);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 90));
-            p.drawRoundedRect(r.translated(0, 1.5), 12, 12);
-            ButtonStyle style;
-            style.radius = 12;
-            style.outlineWidth = 1.6;
-            drawGlossyButton(p, r, style);
-            drawButtonLabel(p, r, QString::fromLatin1(b.label), 18);
-        }
+        menuSkyline(p, dice, horizon);
+        menuWater(p, dice, QRectF(0, horizon + 70, 640, 480 - horizon - 70));
+        drawWorldMap(p, QRectF(168, 10, 304, 192)); // the map of the country in the upper middle
+        menuTitle(p);
+        menuButtons(p);
     });
 }
 
@@ -844,16 +948,19 @@ struct Character {
     qreal frown = 0.5; // 0 calm .. 1 angry brows
 };
 
-// A comic bust in a 100 x 120 box: bold ink lines, flat colour, hard shadow with halftone.
-void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
-{
-    p.save();
-    p.translate(at);
-    p.scale(scale, scale);
-    const qreal t = c.turn * 6;
-    auto inkPen = [](qreal w = 2.6) { return QPen(kInk, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+// A comic bust is drawn in a 100 x 120 box: bold ink lines, flat colour, hard shadow with
+// halftone. t is how far the face's features move with the character's turn.
 
-    // Torso.
+constexpr qreal kInkWidth = 2.6;
+
+QPen inkPen(qreal w = kInkWidth)
+{
+    return QPen(kInk, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The jacket's shoulders, shaded on the right with halftone.
+void bustShoulders(QPainter &p, const Character &c, qreal t)
+{
     QPainterPath torso;
     torso.moveTo(-6, 124);
     torso.cubicTo(-4, 104, 10, 94, 34, 90);
@@ -870,7 +977,11 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
     p.drawPolygon(QPolygonF({QPointF(64 + t, 88), QPointF(110, 96), QPointF(110, 130), QPointF(76 + t, 130)}));
     drawHalftone(p, torso, withAlpha(kInk, 90), 4.0, 45, [&](QPointF q) { return q.x() > 70 + t ? 1.1 : 0.0; });
     p.restore();
-    // Shirt in the open collar, tie, lapels.
+}
+
+// The shirt in the open collar, the tie, the lapels and a gold chain.
+void bustCollar(QPainter &p, const Character &c, qreal t)
+{
     QPainterPath shirt;
     shirt.moveTo(38 + t, 90);
     shirt.lineTo(50 + t, 122);
@@ -894,41 +1005,23 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(38 + t, 78, 24, 26), 200 * 16, 140 * 16);
     }
+}
 
-    // Neck.
+void bustNeckAndEars(QPainter &p, const Character &c, qreal t)
+{
     p.setPen(inkPen());
     p.setBrush(c.skin.darker(125));
     p.drawRect(QRectF(40 + t * 0.3, 70, 20, 22));
-
-    // Ears.
     p.setBrush(c.skin);
     if (c.style != Character::Hair::Scarf) {
         p.drawEllipse(QPointF(27 + t * 0.4, 50), 4.5, 7);
         p.drawEllipse(QPointF(73 + t * 0.4, 50), 4.5, 7);
     }
+}
 
-    // Head.
-    QPainterPath head;
-    head.moveTo(50, 14);
-    head.cubicTo(66, 14, 73, 26, 72.5, 42);
-    head.cubicTo(72, 58, 68, 70, 60, 76);
-    head.cubicTo(55, 80, 45, 80, 40, 76);
-    head.cubicTo(32, 70, 28, 58, 27.5, 42);
-    head.cubicTo(27, 26, 34, 14, 50, 14);
-    p.setBrush(c.skin);
-    p.drawPath(head);
-    p.save();
-    p.setClipPath(head);
-    p.setPen(Qt::NoPen);
-    QPainterPath shade;
-    shade.moveTo(58 + t, 10);
-    shade.cubicTo(70 + t, 34, 56 + t, 60, 66 + t, 86);
-    shade.lineTo(90, 86);
-    shade.lineTo(90, 10);
-    shade.closeSubpath();
-    p.setBrush(c.skin.darker(128));
-    p.drawPath(shade);
-    drawHalftone(p, shade, withAlpha(c.skin.darker(200), 110), 3.2, 45, [](QPointF) { return 0.8; });
+// A full beard, or a thin one along the jaw with a chin strip; drawn inside the head.
+void bustBeard(QPainter &p, const Character &c, qreal t)
+{
     if (c.beard) {
         QPainterPath beard;
         beard.moveTo(27, 48);
@@ -951,141 +1044,226 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
         p.setPen(QPen(c.hair, 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(50 + t, 74), QPointF(50 + t, 80)); // chin strip
     }
+}
+
+// The head: skin, the shadow side in halftone, the beard, then the ink outline over them.
+void bustHead(QPainter &p, const Character &c, qreal t)
+{
+    QPainterPath head;
+    head.moveTo(50, 14);
+    head.cubicTo(66, 14, 73, 26, 72.5, 42);
+    head.cubicTo(72, 58, 68, 70, 60, 76);
+    head.cubicTo(55, 80, 45, 80, 40, 76);
+    head.cubicTo(32, 70, 28, 58, 27.5, 42);
+    head.cubicTo(27, 26, 34, 14, 50, 14);
+    p.setBrush(c.skin);
+    p.drawPath(head);
+    p.save();
+    p.setClipPath(head);
+    p.setPen(Qt::NoPen);
+    QPainterPath shade;
+    shade.moveTo(58 + t, 10);
+    shade.cubicTo(70 + t, 34, 56 + t, 60, 66 + t, 86);
+    shade.lineTo(90, 86);
+    shade.lineTo(90, 10);
+    shade.closeSubpath();
+    p.setBrush(c.skin.darker(128));
+    p.drawPath(shade);
+    drawHalftone(p, shade, withAlpha(c.skin.darker(200), 110), 3.2, 45, [](QPointF) { return 0.8; });
+    bustBeard(p, c, t);
     p.restore();
     p.setPen(inkPen());
     p.setBrush(Qt::NoBrush);
     p.drawPath(head);
+}
 
-    // Hair and headwear.
+void shortHair(QPainter &p, const Character &c)
+{
+    QPainterPath hair;
+    hair.moveTo(27, 44);
+    hair.cubicTo(24, 22, 34, 10, 50, 10);
+    hair.cubicTo(66, 10, 76, 22, 73, 44);
+    hair.cubicTo(70, 32, 64, 26, 56, 26);
+    hair.lineTo(48, 24);
+    hair.lineTo(42, 27);
+    hair.cubicTo(34, 28, 30, 34, 27, 44);
+    p.setBrush(c.hair);
+    p.drawPath(hair);
+}
+
+// Hair combed back with a shine.
+void slickHair(QPainter &p, const Character &c)
+{
+    QPainterPath hair;
+    hair.moveTo(27, 46);
+    hair.cubicTo(22, 20, 36, 8, 52, 9);
+    hair.cubicTo(68, 10, 78, 22, 73, 46);
+    hair.cubicTo(71, 30, 62, 22, 44, 24);
+    hair.cubicTo(36, 26, 30, 34, 27, 46);
+    p.setBrush(c.hair);
+    p.drawPath(hair);
+    p.setPen(QPen(c.hair.lighter(150), 1.2));
+    p.drawArc(QRectF(34, 12, 34, 22), 40 * 16, 100 * 16);
+    p.drawArc(QRectF(38, 15, 30, 22), 40 * 16, 90 * 16);
+}
+
+// A shine on the scalp and hair left only over the ears.
+void baldHead(QPainter &p, const Character &c)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(Qt::white, 150));
+    p.drawEllipse(QPointF(42, 22), 6, 3);
+    p.setPen(inkPen());
+    p.setBrush(c.hair);
+    p.drawChord(QRectF(23, 34, 10, 24), 90 * 16, 180 * 16);
+    p.drawChord(QRectF(67, 34, 10, 24), -90 * 16, 180 * 16);
+}
+
+// A polka-dot headscarf with a little hair showing under it.
+void headscarf(QPainter &p, const Character &c)
+{
+    QPainterPath scarf;
+    scarf.moveTo(22, 60);
+    scarf.cubicTo(16, 20, 32, 6, 50, 6);
+    scarf.cubicTo(68, 6, 84, 20, 78, 60);
+    scarf.cubicTo(80, 72, 74, 84, 66, 92);
+    scarf.lineTo(62, 80);
+    scarf.cubicTo(70, 64, 72, 40, 64, 30);
+    scarf.cubicTo(56, 24, 44, 24, 36, 30);
+    scarf.cubicTo(28, 40, 30, 64, 38, 80);
+    scarf.lineTo(34, 92);
+    scarf.cubicTo(26, 84, 20, 72, 22, 60);
+    p.setBrush(c.hat);
+    p.drawPath(scarf);
+    p.save();
+    p.setClipPath(scarf);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.hat.lighter(160));
+    for (int i = 0; i < 12; ++i)
+        p.drawEllipse(QPointF(24 + (i % 4) * 16 + (i / 4) * 5, 14 + (i / 4) * 26), 3, 3);
+    p.restore();
+    QPainterPath fringe;
+    fringe.moveTo(36, 31);
+    fringe.cubicTo(42, 26, 58, 26, 64, 31);
+    fringe.cubicTo(56, 30, 44, 30, 36, 31);
+    p.setBrush(c.hair);
+    p.drawPath(fringe);
+}
+
+// A brimmed hat with a band.
+void brimmedHat(QPainter &p, const Character &c)
+{
+    QPainterPath hat;
+    hat.addEllipse(QRectF(12, 24, 76, 12));
+    QPainterPath crown;
+    crown.moveTo(26, 30);
+    crown.cubicTo(26, 14, 32, 6, 50, 6);
+    crown.cubicTo(68, 6, 74, 14, 74, 30);
+    crown.closeSubpath();
+    p.setBrush(c.hat);
+    p.drawPath(hat);
+    p.drawPath(crown);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.hat.darker(170));
+    p.drawRect(QRectF(27, 22, 46, 5));
+    p.setBrush(c.hat.darker(130));
+    p.drawChord(QRectF(14, 26, 72, 18), 180 * 16, 180 * 16);
+}
+
+void bustHair(QPainter &p, const Character &c)
+{
     p.setPen(inkPen());
     switch (c.style) {
-    case Character::Hair::Short: {
-        QPainterPath hair;
-        hair.moveTo(27, 44);
-        hair.cubicTo(24, 22, 34, 10, 50, 10);
-        hair.cubicTo(66, 10, 76, 22, 73, 44);
-        hair.cubicTo(70, 32, 64, 26, 56, 26);
-        hair.lineTo(48, 24);
-        hair.lineTo(42, 27);
-        hair.cubicTo(34, 28, 30, 34, 27, 44);
-        p.setBrush(c.hair);
-        p.drawPath(hair);
+    case Character::Hair::Short:
+        shortHair(p, c);
+        break;
+    case Character::Hair::Slick:
+        slickHair(p, c);
+        break;
+    case Character::Hair::Bald:
+        baldHead(p, c);
+        break;
+    case Character::Hair::Scarf:
+        headscarf(p, c);
+        break;
+    case Character::Hair::Hat:
+        brimmedHat(p, c);
         break;
     }
-    case Character::Hair::Slick: {
-        QPainterPath hair;
-        hair.moveTo(27, 46);
-        hair.cubicTo(22, 20, 36, 8, 52, 9);
-        hair.cubicTo(68, 10, 78, 22, 73, 46);
-        hair.cubicTo(71, 30, 62, 22, 44, 24);
-        hair.cubicTo(36, 26, 30, 34, 27, 46);
-        p.setBrush(c.hair);
-        p.drawPath(hair);
-        p.setPen(QPen(c.hair.lighter(150), 1.2));
-        p.drawArc(QRectF(34, 12, 34, 22), 40 * 16, 100 * 16);
-        p.drawArc(QRectF(38, 15, 30, 22), 40 * 16, 90 * 16);
-        break;
-    }
-    case Character::Hair::Bald: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(withAlpha(Qt::white, 150));
-        p.drawEllipse(QPointF(42, 22), 6, 3);
-        p.setPen(inkPen());
-        p.setBrush(c.hair);
-        p.drawChord(QRectF(23, 34, 10, 24), 90 * 16, 180 * 16);
-        p.drawChord(QRectF(67, 34, 10, 24), -90 * 16, 180 * 16);
-        break;
-    }
-    case Character::Hair::Scarf: {
-        QPainterPath scarf;
-        scarf.moveTo(22, 60);
-        scarf.cubicTo(16, 20, 32, 6, 50, 6);
-        scarf.cubicTo(68, 6, 84, 20, 78, 60);
-        scarf.cubicTo(80, 72, 74, 84, 66, 92);
-        scarf.lineTo(62, 80);
-        scarf.cubicTo(70, 64, 72, 40, 64, 30);
-        scarf.cubicTo(56, 24, 44, 24, 36, 30);
-        scarf.cubicTo(28, 40, 30, 64, 38, 80);
-        scarf.lineTo(34, 92);
-        scarf.cubicTo(26, 84, 20, 72, 22, 60);
-        p.setBrush(c.hat);
-        p.drawPath(scarf);
-        p.save();
-        p.setClipPath(scarf);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c.hat.lighter(160));
-        for (int i = 0; i < 12; ++i)
-            p.drawEllipse(QPointF(24 + (i % 4) * 16 + (i / 4) * 5, 14 + (i / 4) * 26), 3, 3);
-        p.restore();
-        QPainterPath fringe; // hair showing under the scarf
-        fringe.moveTo(36, 31);
-        fringe.cubicTo(42, 26, 58, 26, 64, 31);
-        fringe.cubicTo(56, 30, 44, 30, 36, 31);
-        p.setBrush(c.hair);
-        p.drawPath(fringe);
-        break;
-    }
-    case Character::Hair::Hat: {
-        QPainterPath hat;
-        hat.addEllipse(QRectF(12, 24, 76, 12));
-        QPainterPath crown;
-        crown.moveTo(26, 30);
-        crown.cubicTo(26, 14, 32, 6, 50, 6);
-        crown.cubicTo(68, 6, 74, 14, 74, 30);
-        crown.closeSubpath();
-        p.setBrush(c.hat);
-        p.drawPath(hat);
-        p.drawPath(crown);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c.hat.darker(170));
-        p.drawRect(QRectF(27, 22, 46, 5));
-        p.setBrush(c.hat.darker(130));
-        p.drawChord(QRectF(14, 26, 72, 18), 180 * 16, 180 * 16);
-        break;
-    }
-    }
+}
 
-    // Brows and eyes.
+// Dark glasses with a blue reflection, across both eyes at height ey.
+void bustSunglasses(QPainter &p, qreal t, qreal ey)
+{
+    QPainterPath glasses;
+    glasses.moveTo(27, ey - 4);
+    glasses.cubicTo(40, ey - 6, 60, ey - 6, 73, ey - 4);
+    glasses.cubicTo(72, ey + 4, 68, ey + 8, 61 + t, ey + 8);
+    glasses.cubicTo(55 + t, ey + 8, 53 + t, ey + 3, 50 + t, ey + 2);
+    glasses.cubicTo(47 + t, ey + 3, 45 + t, ey + 8, 39 + t, ey + 8);
+    glasses.cubicTo(32, ey + 8, 28, ey + 4, 27, ey - 4);
+    p.setPen(inkPen(2.0));
+    p.setBrush(QColor(16, 18, 26));
+    p.drawPath(glasses);
+    p.save();
+    p.setClipPath(glasses);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 200, 255, 200));
+    p.drawPolygon(QPolygonF(
+        {QPointF(33 + t, ey - 6), QPointF(37 + t, ey - 6), QPointF(32 + t, ey + 9), QPointF(28 + t, ey + 9)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(55 + t, ey - 6), QPointF(57.5 + t, ey - 6), QPointF(52.5 + t, ey + 9), QPointF(50 + t, ey + 9)}));
+    p.restore();
+}
+
+// The brows (lower in the middle the angrier the character), then the eyes or the sunglasses.
+void bustEyes(QPainter &p, const Character &c, qreal t)
+{
     const qreal ex = 40 + t, ex2 = 60 + t, ey = 46;
     p.setPen(inkPen(3.2));
     p.drawLine(QPointF(ex - 7, ey - 6 - c.frown * 1.5), QPointF(ex + 5, ey - 5 + c.frown * 3));
     p.drawLine(QPointF(ex2 + 7, ey - 6 - c.frown * 1.5), QPointF(ex2 - 5, ey - 5 + c.frown * 3));
     if (c.sunglasses) {
-        QPainterPath glasses;
-        glasses.moveTo(27, ey - 4);
-        glasses.cubicTo(40, ey - 6, 60, ey - 6, 73, ey - 4);
-        glasses.cubicTo(72, ey + 4, 68, ey + 8, 61 + t, ey + 8);
-        glasses.cubicTo(55 + t, ey + 8, 53 + t, ey + 3, 50 + t, ey + 2);
-        glasses.cubicTo(47 + t, ey + 3, 45 + t, ey + 8, 39 + t, ey + 8);
-        glasses.cubicTo(32, ey + 8, 28, ey + 4, 27, ey - 4);
-        p.setPen(inkPen(2.0));
-        p.setBrush(QColor(16, 18, 26));
-        p.drawPath(glasses);
-        p.save();
-        p.setClipPath(glasses);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(120, 200, 255, 200));
-        p.drawPolygon(QPolygonF(
-            {QPointF(33 + t, ey - 6), QPointF(37 + t, ey - 6), QPointF(32 + t, ey + 9), QPointF(28 + t, ey + 9)}));
-        p.drawPolygon(QPolygonF(
-            {QPointF(55 + t, ey - 6), QPointF(57.5 + t, ey - 6), QPointF(52.5 + t, ey + 9), QPointF(50 + t, ey + 9)}));
-        p.restore();
-    } else {
-        for (qreal x : {ex, ex2}) {
-            QPainterPath eye;
-            eye.moveTo(x - 5, ey + 1);
-            eye.quadTo(x, ey - 3, x + 5, ey + 1);
-            eye.quadTo(x, ey + 4, x - 5, ey + 1);
-            p.setPen(inkPen(1.4));
-            p.setBrush(Qt::white);
-            p.drawPath(eye);
-            p.setPen(Qt::NoPen);
-            p.setBrush(kInk);
-            p.drawEllipse(QPointF(x + c.turn * 1.5, ey + 0.6), 1.8, 1.8);
-        }
+        bustSunglasses(p, t, ey);
+        return;
     }
+    for (qreal x : {ex, ex2}) {
+        QPainterPath eye;
+        eye.moveTo(x - 5, ey + 1);
+        eye.quadTo(x, ey - 3, x + 5, ey + 1);
+        eye.quadTo(x, ey + 4, x - 5, ey + 1);
+        p.setPen(inkPen(1.4));
+        p.setBrush(Qt::white);
+        p.drawPath(eye);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(QPointF(x + c.turn * 1.5, ey + 0.6), 1.8, 1.8);
+    }
+}
 
-    // Nose and mouth.
+// A lit cigar in the corner of the mouth, smoke rising from it.
+void bustCigar(QPainter &p, qreal t)
+{
+    p.setPen(inkPen(1.6));
+    p.setBrush(QColor(130, 80, 40));
+    p.save();
+    p.translate(56 + t, 70);
+    p.rotate(12);
+    p.drawRoundedRect(QRectF(0, -2.2, 20, 4.4), 2, 2);
+    p.setBrush(QColor(255, 120, 40));
+    p.drawRect(QRectF(18, -2.2, 2.5, 4.4));
+    p.restore();
+    p.setPen(QPen(withAlpha(Qt::white, 140), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath smoke;
+    smoke.moveTo(77 + t, 72);
+    smoke.cubicTo(84 + t, 62, 74 + t, 54, 84 + t, 44);
+    p.drawPath(smoke);
+}
+
+// The nose, the moustache, the mouth and the cigar.
+void bustMouth(QPainter &p, const Character &c, qreal t)
+{
     p.setPen(inkPen(2.0));
     p.setBrush(Qt::NoBrush);
     QPainterPath nose;
@@ -1103,23 +1281,23 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
         p.setBrush(Qt::NoBrush);
     }
     p.drawLine(QPointF(44 + t, 70), QPointF(56 + t, 69));
-    if (c.cigar) {
-        p.setPen(inkPen(1.6));
-        p.setBrush(QColor(130, 80, 40));
-        p.save();
-        p.translate(56 + t, 70);
-        p.rotate(12);
-        p.drawRoundedRect(QRectF(0, -2.2, 20, 4.4), 2, 2);
-        p.setBrush(QColor(255, 120, 40));
-        p.drawRect(QRectF(18, -2.2, 2.5, 4.4));
-        p.restore();
-        p.setPen(QPen(withAlpha(Qt::white, 140), 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath smoke;
-        smoke.moveTo(77 + t, 72);
-        smoke.cubicTo(84 + t, 62, 74 + t, 54, 84 + t, 44);
-        p.drawPath(smoke);
-    }
+    if (c.cigar)
+        bustCigar(p, t);
+}
+
+void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
+{
+    p.save();
+    p.translate(at);
+    p.scale(scale, scale);
+    const qreal t = c.turn * 6;
+    bustShoulders(p, c, t);
+    bustCollar(p, c, t);
+    bustNeckAndEars(p, c, t);
+    bustHead(p, c, t);
+    bustHair(p, c);
+    bustEyes(p, c, t);
+    bustMouth(p, c, t);
     p.restore();
 }
 
@@ -1326,20 +1504,19 @@ void drawMakerMark(QPainter &p, const QRectF &box)
     p.restore();
 }
 
-// A comic sunset over the estuary: halftone sky, a striped sun, the skyline in silhouette and
-// the red suspension bridge in front.
-void drawSunsetPanel(QPainter &p, const QRectF &box)
+// The sunset panel's sky: pink to gold, with halftone thickening towards the top.
+void sunsetSky(QPainter &p, const QRectF &sky, qreal horizon)
 {
-    const qreal horizon = box.top() + box.height() * 0.74;
-    const QRectF sky(box.left(), box.top(), box.width(), horizon - box.top());
     p.fillRect(sky, vertical(sky, {{0, QColor(236, 70, 110)}, {0.6, QColor(255, 130, 60)}, {1, QColor(255, 200, 80)}}));
     QPainterPath skyArea;
     skyArea.addRect(sky);
     drawHalftone(p, skyArea, QColor(150, 20, 90, 150), 4.5, 30,
                  [&](QPointF q) { return std::clamp((horizon - q.y()) / sky.height() * 2.0 - 0.3, 0.0, 1.8); });
-    // The sun with bands cut out of its lower half.
-    const QPointF sunCentre(box.center().x() + box.width() * 0.08, horizon - box.height() * 0.06);
-    const qreal sunR = box.height() * 0.30;
+}
+
+// The sun with bands cut out of its lower half.
+void sunsetSun(QPainter &p, QPointF sunCentre, qreal sunR)
+{
     QPainterPath sun;
     sun.addEllipse(sunCentre, sunR, sunR);
     for (int i = 0; i < 5; ++i) {
@@ -1352,7 +1529,11 @@ void drawSunsetPanel(QPainter &p, const QRectF &box)
     p.setBrush(vertical(QRectF(sunCentre.x() - sunR, sunCentre.y() - sunR, 2 * sunR, 2 * sunR),
                         {{0, QColor(255, 250, 190)}, {1, QColor(255, 170, 60)}}));
     p.drawPath(sun);
-    // Skyline in silhouette.
+}
+
+// The skyline in silhouette, taller on the left, with a few lit windows.
+void sunsetSkyline(QPainter &p, const QRectF &box, qreal horizon)
+{
     Dice dice(31);
     QPainterPath towers;
     for (qreal x = box.left() - 4; x < box.right();) {
@@ -1371,7 +1552,11 @@ void drawSunsetPanel(QPainter &p, const QRectF &box)
         if (towers.contains(at))
             p.drawRect(QRectF(at, QSizeF(1.4, 1.8)));
     }
-    // Water.
+}
+
+// The water under the horizon, with the sun's reflection in broken bars.
+void sunsetWater(QPainter &p, const QRectF &box, qreal horizon, QPointF sunCentre, qreal sunR)
+{
     const QRectF water(box.left(), horizon, box.width(), box.bottom() - horizon);
     p.fillRect(water, vertical(water, {{0, QColor(60, 30, 90)}, {1, QColor(20, 14, 50)}}));
     for (int i = 0; i < 8; ++i) {
@@ -1380,7 +1565,11 @@ void drawSunsetPanel(QPainter &p, const QRectF &box)
         p.setBrush(withAlpha(QColor(255, 190, 90), 200 - i * 18));
         p.drawRect(QRectF(sunCentre.x() - w / 2 + (i % 2) * 3, y, w, 1.6));
     }
-    // The bridge, inked.
+}
+
+// The red suspension bridge, inked: hangers, the cable in red over black, the towers, the deck.
+void sunsetBridge(QPainter &p, const QRectF &box, qreal horizon)
+{
     const qreal deck = horizon - 4;
     const qreal t1 = box.left() + box.width() * 0.22, t2 = box.left() + box.width() * 0.74;
     const qreal top = box.top() + box.height() * 0.22;
@@ -1412,169 +1601,226 @@ void drawSunsetPanel(QPainter &p, const QRectF &box)
     p.drawRect(QRectF(box.left() - 5, deck, box.width() + 10, 4));
 }
 
+// A comic sunset over the estuary: halftone sky, a striped sun, the skyline in silhouette and
+// the red suspension bridge in front.
+void drawSunsetPanel(QPainter &p, const QRectF &box)
+{
+    const qreal horizon = box.top() + box.height() * 0.74;
+    sunsetSky(p, QRectF(box.left(), box.top(), box.width(), horizon - box.top()), horizon);
+    const QPointF sunCentre(box.center().x() + box.width() * 0.08, horizon - box.height() * 0.06);
+    const qreal sunR = box.height() * 0.30;
+    sunsetSun(p, sunCentre, sunR);
+    sunsetSkyline(p, box, horizon);
+    sunsetWater(p, box, horizon, sunCentre, sunR);
+    sunsetBridge(p, box, horizon);
+}
+
+// The splash's eight comic panels in the 640 x 480 picture: three on top, one on each side of
+// the title, three at the bottom.
+struct SplashPanels {
+    QPolygonF hero = QPolygonF({QPointF(10, 10), QPointF(252, 10), QPointF(230, 148), QPointF(10, 148)});
+    QPolygonF city = QPolygonF({QPointF(260, 10), QPointF(420, 10), QPointF(404, 148), QPointF(238, 148)});
+    QPolygonF boss = QPolygonF({QPointF(428, 10), QPointF(630, 10), QPointF(630, 148), QPointF(412, 148)});
+    QPolygonF fishwife = QPolygonF({QPointF(10, 156), QPointF(116, 156), QPointF(108, 300), QPointF(10, 300)});
+    QPolygonF inspector = QPolygonF({QPointF(524, 156), QPointF(630, 156), QPointF(630, 300), QPointF(532, 300)});
+    QPolygonF chase = QPolygonF({QPointF(10, 308), QPointF(236, 308), QPointF(214, 434), QPointF(10, 434)});
+    QPolygonF fence = QPolygonF({QPointF(244, 308), QPointF(398, 308), QPointF(414, 434), QPointF(222, 434)});
+    QPolygonF night = QPolygonF({QPointF(406, 308), QPointF(630, 308), QPointF(630, 434), QPointF(422, 434)});
+};
+
+void clipTo(QPainter &p, const QPolygonF &shape)
+{
+    QPainterPath area;
+    area.addPolygon(shape);
+    area.closeSubpath();
+    p.setClipPath(area);
+}
+
+// A panel's comic background: its fill, its halftone dots, the point they thin out towards and
+// whether speed lines burst from there.
+struct PanelLook {
+    QColor base, dots;
+    QPointF focus;
+    bool speedLines = false;
+};
+
+// A character's panel: the background, then the bust clipped to the panel.
+void bustPanel(QPainter &p, const QPolygonF &shape, const PanelLook &look, const Character &who, const QPointF &at,
+               qreal scale)
+{
+    p.save();
+    panelBackground(p, shape, look.base, look.dots, look.focus, look.speedLines);
+    clipTo(p, shape);
+    drawBust(p, who, at, scale);
+    p.restore();
+}
+
+// The people of the splash.
+
+Character rafeOstrander()
+{
+    Character rafe{QColor(204, 156, 112), QColor(20, 18, 18), QColor(96, 110, 52), QColor(245, 245, 240)};
+    rafe.sunglasses = true;
+    rafe.jawBeard = true;
+    rafe.turn = 0.4;
+    rafe.frown = 0.8;
+    return rafe;
+}
+
+Character augustoSorrel()
+{
+    Character sorrel{QColor(226, 186, 150), QColor(190, 190, 196), QColor(236, 226, 200), QColor(250, 250, 246)};
+    sorrel.style = Character::Hair::Slick;
+    sorrel.tie = QColor(120, 20, 36);
+    sorrel.moustache = true;
+    sorrel.cigar = true;
+    sorrel.turn = -0.5;
+    sorrel.frown = 1.0;
+    return sorrel;
+}
+
+Character celesteAmaral()
+{
+    Character celeste{QColor(214, 160, 120), QColor(60, 40, 30), QColor(40, 90, 160), QColor(240, 240, 240)};
+    celeste.style = Character::Hair::Scarf;
+    celeste.hat = QColor(210, 40, 60);
+    celeste.turn = 0.3;
+    celeste.frown = 0.2;
+    return celeste;
+}
+
+Character lucasMorra()
+{
+    Character morra{QColor(220, 176, 140), QColor(70, 60, 50), QColor(150, 124, 80), QColor(230, 230, 220)};
+    morra.style = Character::Hair::Hat;
+    morra.hat = QColor(90, 80, 66);
+    morra.tie = QColor(40, 60, 100);
+    morra.moustache = true;
+    morra.turn = -0.4;
+    morra.frown = 0.6;
+    return morra;
+}
+
+Character titoBarraca()
+{
+    Character tito{QColor(170, 118, 80), QColor(30, 24, 20), QColor(150, 200, 240), QColor(255, 255, 255)};
+    tito.style = Character::Hair::Bald;
+    tito.beard = true;
+    tito.chain = true;
+    tito.turn = 0.2;
+    tito.frown = 0.3;
+    return tito;
+}
+
+// The car chase: speed streaks, the road and the red coupe with its engine's roar.
+void chasePanel(QPainter &p, const QPolygonF &chase)
+{
+    p.save();
+    panelBackground(p, chase, QColor(250, 210, 60), QColor(230, 120, 30), QPointF(150, 380), false);
+    clipTo(p, chase);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 9; ++i) {
+        p.setBrush(withAlpha(Qt::white, 200));
+        const qreal y = 330 + i * 11;
+        p.drawRect(QRectF(10, y, 40 + (i * 37) % 60, 2.5));
+    }
+    p.setBrush(QColor(60, 54, 60));
+    p.drawRect(QRectF(10, 412, 230, 24));
+    p.setBrush(QColor(250, 240, 200));
+    for (qreal x = 14; x < 240; x += 30)
+        p.drawRect(QRectF(x, 422, 16, 3));
+    drawCoupe(p, QPointF(130, 414), 1.3);
+    soundBurst(p, QStringLiteral("VRRRM!"), QPointF(196, 340), 26, -10);
+    p.restore();
+}
+
+// Night: the moon, the rooftops and the helicopter's searchlight over them.
+void nightPanel(QPainter &p, const QPolygonF &night)
+{
+    p.save();
+    clipTo(p, night);
+    const QRectF nightBox = night.boundingRect();
+    p.fillRect(nightBox, vertical(nightBox, {{0, QColor(10, 14, 40)}, {1, QColor(40, 40, 90)}}));
+    QPainterPath nightArea;
+    nightArea.addPolygon(night);
+    drawHalftone(p, nightArea, QColor(70, 80, 150), 5, 30,
+                 [&](QPointF q) { return (q.y() - nightBox.top()) / nightBox.height() * 1.6; });
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 246, 220));
+    p.drawEllipse(QPointF(600, 330), 11, 11);
+    p.setBrush(QColor(10, 14, 40));
+    p.drawEllipse(QPointF(606, 326), 10, 10);
+    Dice nightDice(77);
+    drawSkylineRow(p, nightDice, nightBox.left(), nightBox.right(), 434, 20, 50, QColor(8, 8, 20),
+                   QColor(120, 140, 255), 0.35, 0.8, [](qreal) { return 1.0; });
+    drawHelicopter(p, QPointF(530, 350), 0.95);
+    p.restore();
+}
+
+void splashPanels(QPainter &p, const SplashPanels &at)
+{
+    bustPanel(p, at.hero, {QColor(255, 150, 40), QColor(220, 60, 20), QPointF(110, 60), true}, rafeOstrander(),
+              QPointF(52, 12), 1.2);
+    caption(p, QStringLiteral("RAFE OSTRANDER"), QPointF(16, 16));
+    // Alvarenza at sunset: the red bridge before the sun.
+    p.save();
+    clipTo(p, at.city);
+    drawSunsetPanel(p, at.city.boundingRect());
+    p.restore();
+    caption(p, QStringLiteral("ALVARENZA"), QPointF(266, 16));
+    bustPanel(p, at.boss, {QColor(140, 60, 150), QColor(70, 20, 90), QPointF(540, 70), false}, augustoSorrel(),
+              QPointF(474, 14), 1.16);
+    caption(p, QStringLiteral("AUGUSTO SORREL"), QPointF(436, 122));
+    bustPanel(p, at.fishwife, {QColor(60, 170, 190), QColor(20, 90, 120), QPointF(60, 200), false}, celesteAmaral(),
+              QPointF(12, 172), 0.98);
+    caption(p, QStringLiteral("DONA CELESTE"), QPointF(16, 162), 8);
+    bustPanel(p, at.inspector, {QColor(120, 130, 150), QColor(40, 50, 70), QPointF(580, 200), false}, lucasMorra(),
+              QPointF(530, 172), 0.98);
+    caption(p, QStringLiteral("INSP. MORRA"), QPointF(540, 162), 8);
+    chasePanel(p, at.chase);
+    bustPanel(p, at.fence, {QColor(90, 190, 110), QColor(20, 110, 60), QPointF(318, 360), true}, titoBarraca(),
+              QPointF(262, 318), 1.0);
+    caption(p, QStringLiteral("TITO BARRACA"), QPointF(250, 314), 8);
+    nightPanel(p, at.night);
+    caption(p, QStringLiteral("WANTED"), QPointF(414, 314), 8);
+    for (const QPolygonF *shape :
+         {&at.hero, &at.city, &at.boss, &at.fishwife, &at.inspector, &at.chase, &at.fence, &at.night})
+        panelBorder(p, *shape);
+}
+
+// The title in the middle, over a red glow.
+void splashTitle(QPainter &p)
+{
+    QRadialGradient glow(QPointF(320, 240), 190);
+    glow.setColorAt(0, QColor(180, 40, 20, 120));
+    glow.setColorAt(1, QColor(180, 40, 20, 0));
+    p.fillRect(QRectF(120, 156, 400, 146), glow);
+    drawSlantedTag(p, QStringLiteral("Zivizerozo about"), QRectF(150, 158, 300, 56), -8);
+    drawVostrelLogo(p, QRectF(132, 214, 376, 76));
+}
+
+// The bottom strip: the maker's addresses, its mark, the loading note.
+void splashFooter(QPainter &p)
+{
+    const QFont small = font(QStringLiteral("Liberation Sans"), 12, QFont::Normal);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(textPath(QStringLiteral("guide@quillonsoft.example"), small).translated(12, 452));
+    p.drawPath(textPath(QStringLiteral("http://www.quillonsoft.example/"), small).translated(12, 469));
+    drawMakerMark(p, QRectF(262, 443, 124, 28));
+    QPainterPath loading = slanted(
+        textPath(QStringLiteral("LOADING..."), font(QStringLiteral("Liberation Sans"), 16, QFont::Bold), 1.5), 0.25);
+    loading = placed(loading, QRectF(460, 454, 170, 13), Qt::AlignRight | Qt::AlignVCenter);
+    p.setBrush(QColor(150, 150, 150));
+    p.drawPath(loading);
+}
+
 QImage drawSplashArt()
 {
     return supersampled(640, 480, 3, Qt::black, [](QPainter &p) {
-        // Top row.
-        const QPolygonF hero({QPointF(10, 10), QPointF(252, 10), QPointF(230, 148), QPointF(10, 148)});
-        const QPolygonF city({QPointF(260, 10), QPointF(420, 10), QPointF(404, 148), QPointF(238, 148)});
-        const QPolygonF boss({QPointF(428, 10), QPointF(630, 10), QPointF(630, 148), QPointF(412, 148)});
-        // Middle sides.
-        const QPolygonF fishwife({QPointF(10, 156), QPointF(116, 156), QPointF(108, 300), QPointF(10, 300)});
-        const QPolygonF inspector({QPointF(524, 156), QPointF(630, 156), QPointF(630, 300), QPointF(532, 300)});
-        // Bottom row.
-        const QPolygonF chase({QPointF(10, 308), QPointF(236, 308), QPointF(214, 434), QPointF(10, 434)});
-        const QPolygonF fence({QPointF(244, 308), QPointF(398, 308), QPointF(414, 434), QPointF(222, 434)});
-        const QPolygonF night({QPointF(406, 308), QPointF(630, 308), QPointF(630, 434), QPointF(422, 434)});
-
-        auto clipTo = [&](const QPolygonF &shape) {
-            QPainterPath area;
-            area.addPolygon(shape);
-            area.closeSubpath();
-            p.setClipPath(area);
-        };
-
-        // Rafe Ostrander.
-        p.save();
-        panelBackground(p, hero, QColor(255, 150, 40), QColor(220, 60, 20), QPointF(110, 60), true);
-        clipTo(hero);
-        Character rafe{QColor(204, 156, 112), QColor(20, 18, 18), QColor(96, 110, 52), QColor(245, 245, 240)};
-        rafe.sunglasses = true;
-        rafe.jawBeard = true;
-        rafe.turn = 0.4;
-        rafe.frown = 0.8;
-        drawBust(p, rafe, QPointF(52, 12), 1.2);
-        p.restore();
-        caption(p, QStringLiteral("RAFE OSTRANDER"), QPointF(16, 16));
-
-        // Alvarenza at sunset: the red bridge before the sun.
-        p.save();
-        clipTo(city);
-        drawSunsetPanel(p, city.boundingRect());
-        p.restore();
-        caption(p, QStringLiteral("ALVARENZA"), QPointF(266, 16));
-
-        // Augusto Sorrel.
-        p.save();
-        panelBackground(p, boss, QColor(140, 60, 150), QColor(70, 20, 90), QPointF(540, 70), false);
-        clipTo(boss);
-        Character sorrel{QColor(226, 186, 150), QColor(190, 190, 196), QColor(236, 226, 200), QColor(250, 250, 246)};
-        sorrel.style = Character::Hair::Slick;
-        sorrel.tie = QColor(120, 20, 36);
-        sorrel.moustache = true;
-        sorrel.cigar = true;
-        sorrel.turn = -0.5;
-        sorrel.frown = 1.0;
-        drawBust(p, sorrel, QPointF(474, 14), 1.16);
-        p.restore();
-        caption(p, QStringLiteral("AUGUSTO SORREL"), QPointF(436, 122));
-
-        // Dona Celeste Amaral.
-        p.save();
-        panelBackground(p, fishwife, QColor(60, 170, 190), QColor(20, 90, 120), QPointF(60, 200), false);
-        clipTo(fishwife);
-        Character celeste{QColor(214, 160, 120), QColor(60, 40, 30), QColor(40, 90, 160), QColor(240, 240, 240)};
-        celeste.style = Character::Hair::Scarf;
-        celeste.hat = QColor(210, 40, 60);
-        celeste.turn = 0.3;
-        celeste.frown = 0.2;
-        drawBust(p, celeste, QPointF(12, 172), 0.98);
-        p.restore();
-        caption(p, QStringLiteral("DONA CELESTE"), QPointF(16, 162), 8);
-
-        // Inspector Lucas Morra.
-        p.save();
-        panelBackground(p, inspector, QColor(120, 130, 150), QColor(40, 50, 70), QPointF(580, 200), false);
-        clipTo(inspector);
-        Character morra{QColor(220, 176, 140), QColor(70, 60, 50), QColor(150, 124, 80), QColor(230, 230, 220)};
-        morra.style = Character::Hair::Hat;
-        morra.hat = QColor(90, 80, 66);
-        morra.tie = QColor(40, 60, 100);
-        morra.moustache = true;
-        morra.turn = -0.4;
-        morra.frown = 0.6;
-        drawBust(p, morra, QPointF(530, 172), 0.98);
-        p.restore();
-        caption(p, QStringLiteral("INSP. MORRA"), QPointF(540, 162), 8);
-
-        // The car chase.
-        p.save();
-        panelBackground(p, chase, QColor(250, 210, 60), QColor(230, 120, 30), QPointF(150, 380), false);
-        clipTo(chase);
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 9; ++i) {
-            p.setBrush(withAlpha(Qt::white, 200));
-            const qreal y = 330 + i * 11;
-            p.drawRect(QRectF(10, y, 40 + (i * 37) % 60, 2.5));
-        }
-        p.setBrush(QColor(60, 54, 60));
-        p.drawRect(QRectF(10, 412, 230, 24));
-        p.setBrush(QColor(250, 240, 200));
-        for (qreal x = 14; x < 240; x += 30)
-            p.drawRect(QRectF(x, 422, 16, 3));
-        drawCoupe(p, QPointF(130, 414), 1.3);
-        soundBurst(p, QStringLiteral("VRRRM!"), QPointF(196, 340), 26, -10);
-        p.restore();
-
-        // Tito Barraca.
-        p.save();
-        panelBackground(p, fence, QColor(90, 190, 110), QColor(20, 110, 60), QPointF(318, 360), true);
-        clipTo(fence);
-        Character tito{QColor(170, 118, 80), QColor(30, 24, 20), QColor(150, 200, 240), QColor(255, 255, 255)};
-        tito.style = Character::Hair::Bald;
-        tito.beard = true;
-        tito.chain = true;
-        tito.turn = 0.2;
-        tito.frown = 0.3;
-        drawBust(p, tito, QPointF(262, 318), 1.0);
-        p.restore();
-        caption(p, QStringLiteral("TITO BARRACA"), QPointF(250, 314), 8);
-
-        // Night: the helicopter's searchlight over the rooftops.
-        p.save();
-        clipTo(night);
-        const QRectF nightBox = night.boundingRect();
-        p.fillRect(nightBox, vertical(nightBox, {{0, QColor(10, 14, 40)}, {1, QColor(40, 40, 90)}}));
-        QPainterPath nightArea;
-        nightArea.addPolygon(night);
-        drawHalftone(p, nightArea, QColor(70, 80, 150), 5, 30,
-                     [&](QPointF q) { return (q.y() - nightBox.top()) / nightBox.height() * 1.6; });
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(250, 246, 220));
-        p.drawEllipse(QPointF(600, 330), 11, 11);
-        p.setBrush(QColor(10, 14, 40));
-        p.drawEllipse(QPointF(606, 326), 10, 10);
-        Dice nightDice(77);
-        drawSkylineRow(p, nightDice, nightBox.left(), nightBox.right(), 434, 20, 50, QColor(8, 8, 20),
-                       QColor(120, 140, 255), 0.35, 0.8, [](qreal) { return 1.0; });
-        drawHelicopter(p, QPointF(530, 350), 0.95);
-        p.restore();
-        caption(p, QStringLiteral("WANTED"), QPointF(414, 314), 8);
-
-        for (const QPolygonF *shape : {&hero, &city, &boss, &fishwife, &inspector, &chase, &fence, &night})
-            panelBorder(p, *shape);
-
-        // The title in the middle.
-        QRadialGradient glow(QPointF(320, 240), 190);
-        glow.setColorAt(0, QColor(180, 40, 20, 120));
-        glow.setColorAt(1, QColor(180, 40, 20, 0));
-        p.fillRect(QRectF(120, 156, 400, 146), glow);
-        drawSlantedTag(p, QStringLiteral("Zivizerozo about"), QRectF(150, 158, 300, 56), -8);
-        drawVostrelLogo(p, QRectF(132, 214, 376, 76));
-
-        // Bottom strip: the maker's addresses, its mark, the loading note.
-        const QFont small = font(QStringLiteral("Liberation Sans"), 12, QFont::Normal);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawPath(textPath(QStringLiteral("guide@quillonsoft.example"), small).translated(12, 452));
-        p.drawPath(textPath(QStringLiteral("http://www.quillonsoft.example/"), small).translated(12, 469));
-        drawMakerMark(p, QRectF(262, 443, 124, 28));
-        QPainterPath loading = slanted(
-            textPath(QStringLiteral("LOADING..."), font(QStringLiteral("Liberation Sans"), 16, QFont::Bold), 1.5),
-            0.25);
-        loading = placed(loading, QRectF(460, 454, 170, 13), Qt::AlignRight | Qt::AlignVCenter);
-        p.setBrush(QColor(150, 150, 150));
-        p.drawPath(loading);
+        splashPanels(p, SplashPanels());
+        splashTitle(p);
+        splashFooter(p);
     });
 }
 

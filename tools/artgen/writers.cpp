@@ -326,27 +326,24 @@ QByteArray encodeIconFile(const QImage &source, int bitsPerPixel, bool cursor, i
     return out;
 }
 
-} // namespace
+// The picture being reduced: its pixels as ARGB32, and the pixels left out of the palette.
+struct QuantizeSource {
+    QImage image;
+    int w, h;
+    const std::vector<bool> *skip;
 
-// ---------------------------------------------------------------------------------------------
+    bool skipped(int i) const { return skip && (*skip)[size_t(i)]; }
+    const QRgb *line(int y) const { return reinterpret_cast<const QRgb *>(image.constScanLine(y)); }
+};
 
-IndexedImage quantize(const QImage &source, int maxColours, bool dither, const std::vector<bool> *skip)
+// Every colour the picture uses (alpha ignored) with its number of pixels, in colour order.
+std::vector<ColourCount> coloursOf(const QuantizeSource &src)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    IndexedImage result;
-    result.width = image.width();
-    result.height = image.height();
-    const int w = image.width();
-    const int h = image.height();
-    result.pixels.assign(size_t(w) * size_t(h), 0);
-    maxColours = std::clamp(maxColours, 1, 256);
-    auto skipped = [&](int i) { return skip && (*skip)[size_t(i)]; };
-
     std::unordered_map<QRgb, qint64> histogram;
-    for (int y = 0; y < h; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (!skipped(y * w + x))
+    for (int y = 0; y < src.h; ++y) {
+        const QRgb *line = src.line(y);
+        for (int x = 0; x < src.w; ++x)
+            if (!src.skipped(y * src.w + x))
                 ++histogram[line[x] | 0xff000000u];
     }
     std::vector<ColourCount> colours;
@@ -354,61 +351,76 @@ IndexedImage quantize(const QImage &source, int maxColours, bool dither, const s
     for (const auto &[rgb, count] : histogram)
         colours.push_back({{qRed(rgb), qGreen(rgb), qBlue(rgb)}, count});
     std::sort(colours.begin(), colours.end(), [](const ColourCount &a, const ColourCount &b) { return a.c < b.c; });
-    if (colours.empty()) {
-        result.palette = {qRgb(0, 0, 0)};
-        return result;
+    return colours;
+}
+
+// Few enough colours: every one kept exactly, each pixel given its own colour's index.
+void keepEveryColour(const QuantizeSource &src, const std::vector<ColourCount> &colours, IndexedImage &result)
+{
+    std::unordered_map<QRgb, int> index;
+    for (const auto &cc : colours) {
+        index[qRgb(cc.c[0], cc.c[1], cc.c[2])] = int(result.palette.size());
+        result.palette.append(qRgb(cc.c[0], cc.c[1], cc.c[2]));
+    }
+    for (int y = 0; y < src.h; ++y) {
+        const QRgb *line = src.line(y);
+        for (int x = 0; x < src.w; ++x)
+            if (!src.skipped(y * src.w + x))
+                result.pixels[size_t(y) * src.w + x] = uint8_t(index.at(line[x] | 0xff000000u));
+    }
+}
+
+// The nearest palette entry of a colour, remembered once looked up.
+class PaletteLookup final
+{
+public:
+    explicit PaletteLookup(const QList<QRgb> &palette)
+        : finder_(palette)
+    {
     }
 
-    if (int(colours.size()) <= maxColours) {
-        // Few enough colours: keep every one exactly.
-        std::unordered_map<QRgb, int> index;
-        for (const auto &cc : colours) {
-            index[qRgb(cc.c[0], cc.c[1], cc.c[2])] = int(result.palette.size());
-            result.palette.append(qRgb(cc.c[0], cc.c[1], cc.c[2]));
-        }
-        for (int y = 0; y < h; ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0; x < w; ++x)
-                if (!skipped(y * w + x))
-                    result.pixels[size_t(y) * w + x] = uint8_t(index.at(line[x] | 0xff000000u));
-        }
-        return result;
-    }
-
-    result.palette = medianCut(colours, maxColours);
-    const NearestFinder finder(result.palette);
-    std::unordered_map<QRgb, int> cache;
-    auto lookup = [&](const std::array<int, 3> &c) {
+    int operator()(const std::array<int, 3> &c)
+    {
         const QRgb key = qRgb(c[0], c[1], c[2]);
-        auto it = cache.find(key);
-        if (it != cache.end())
+        auto it = cache_.find(key);
+        if (it != cache_.end())
             return it->second;
-        const int i = finder.find(c);
-        cache.emplace(key, i);
+        const int i = finder_.find(c);
+        cache_.emplace(key, i);
         return i;
-    };
-
-    if (!dither) {
-        for (int y = 0; y < h; ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0; x < w; ++x)
-                if (!skipped(y * w + x))
-                    result.pixels[size_t(y) * w + x]
-                        = uint8_t(lookup({qRed(line[x]), qGreen(line[x]), qBlue(line[x])}));
-        }
-        return result;
     }
 
-    // Floyd-Steinberg in integers (sixteenths), serpentine scan.
+private:
+    const NearestFinder finder_;
+    std::unordered_map<QRgb, int> cache_;
+};
+
+// Each pixel given its nearest palette entry.
+void mapToNearest(const QuantizeSource &src, PaletteLookup &lookup, IndexedImage &result)
+{
+    for (int y = 0; y < src.h; ++y) {
+        const QRgb *line = src.line(y);
+        for (int x = 0; x < src.w; ++x)
+            if (!src.skipped(y * src.w + x))
+                result.pixels[size_t(y) * src.w + x]
+                    = uint8_t(lookup({qRed(line[x]), qGreen(line[x]), qBlue(line[x])}));
+    }
+}
+
+// Floyd-Steinberg in integers (sixteenths), serpentine scan: each pixel's rounding error is
+// spread over the neighbours still to come.
+void mapWithDither(const QuantizeSource &src, PaletteLookup &lookup, IndexedImage &result)
+{
+    const int w = src.w;
     std::vector<std::array<int, 3>> current(size_t(w) + 2), next(size_t(w) + 2);
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < src.h; ++y) {
         std::fill(next.begin(), next.end(), std::array<int, 3>{0, 0, 0});
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb *line = src.line(y);
         const bool leftToRight = (y % 2) == 0;
         for (int step = 0; step < w; ++step) {
             const int x = leftToRight ? step : w - 1 - step;
             const int dir = leftToRight ? 1 : -1;
-            if (skipped(y * w + x))
+            if (src.skipped(y * w + x))
                 continue;
             const QRgb px = line[x];
             std::array<int, 3> want{qRed(px), qGreen(px), qBlue(px)};
@@ -427,6 +439,35 @@ IndexedImage quantize(const QImage &source, int maxColours, bool dither, const s
         }
         std::swap(current, next);
     }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+IndexedImage quantize(const QImage &source, int maxColours, bool dither, const std::vector<bool> *skip)
+{
+    const QuantizeSource src{source.convertToFormat(QImage::Format_ARGB32), source.width(), source.height(), skip};
+    IndexedImage result;
+    result.width = src.w;
+    result.height = src.h;
+    result.pixels.assign(size_t(src.w) * size_t(src.h), 0);
+    maxColours = std::clamp(maxColours, 1, 256);
+    const std::vector<ColourCount> colours = coloursOf(src);
+    if (colours.empty()) {
+        result.palette = {qRgb(0, 0, 0)};
+        return result;
+    }
+    if (int(colours.size()) <= maxColours) {
+        keepEveryColour(src, colours, result);
+        return result;
+    }
+    result.palette = medianCut(colours, maxColours);
+    PaletteLookup lookup(result.palette);
+    if (dither)
+        mapWithDither(src, lookup, result);
+    else
+        mapToNearest(src, lookup, result);
     return result;
 }
 
