@@ -19,11 +19,11 @@ constexpr ControlSpec kControls[] = {
     illustration("Image4", {8, 8, 224, 37}, "clothing/Image4.gif", "Marlowe & Keir logo",
                  "The Marlowe & Keir logo: MARLOWE & KEIR in gold serif capitals on deep navy between thin gold "
                  "rules."),
-    illustration("Image3", {8, 152, 120, 61}, "clothing/Image3.gif", "Ruffian logo",
-                 "The Ruffian logo: RUFFIAN in dripping lime green spray-paint letters on black under a small "
+    illustration("Image3", {8, 152, 120, 61}, "clothing/Image3.gif", "Rowdian logo",
+                 "The Rowdian logo: ROWDIAN in dripping lime green spray-paint letters on black under a small "
                  "crown."),
-    illustration("Image2", {8, 216, 68, 61}, "clothing/Image2.gif", "Oxbow logo",
-                 "The Oxbow logo: a cream ox head with curved horns on a brown square with the word OXBOW below "
+    illustration("Image2", {8, 216, 68, 61}, "clothing/Image2.gif", "Oxtor logo",
+                 "The Oxtor logo: a cream ox head with curved horns on a brown square with the word OXTOR below "
                  "it."),
     illustration("Image1", {8, 112, 125, 37}, "clothing/Image1.gif", "Kickback logo",
                  "The Kickback logo: Kickback in bold white italics on red behind three white speed streaks."),
