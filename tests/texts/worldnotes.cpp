@@ -151,13 +151,13 @@ std::vector<Table> tables(std::string_view notes)
 // Ordinary words that open a sentence, heading, label, cheat's effect or vehicle note of the texts
 // but never appear there in lower case.
 const std::set<std::string> kOpeningWords = {
-    "age",        "assault",   "bikers",       "bulletproof", "collect",      "crushes",  "developer", "emergency",
-    "endless",    "equipment", "flower",       "fry",         "gameplay",     "handguns", "harvest",   "helipad",
-    "hydraulics", "infinite",  "match-day",    "military",    "night-vision", "none",     "note",      "objects",
-    "off-road",   "official",  "patron",       "publisher",   "reviewers",    "riot",     "seventeen", "slowest",
-    "snow",       "somebody",  "spawning",     "sunny",       "survive",      "switch",   "taggers",   "thermal",
-    "think",      "thrown",    "thunderstorm", "torso",       "truck-heavy",  "typical",  "unmarked",  "waist",
-    "weave",      "wheelies",  "young",
+    "age",       "assault",    "bikers",    "bulletproof",  "collect",   "crushes",      "developer", "double",
+    "emergency", "endless",    "equipment", "flower",       "fry",       "gameplay",     "handguns",  "harvest",
+    "helipad",   "hydraulics", "infinite",  "match-day",    "military",  "night-vision", "none",      "note",
+    "objects",   "off-road",   "official",  "patron",       "publisher", "reviewers",    "riot",      "seventeen",
+    "slowest",   "snow",       "somebody",  "spawning",     "sunny",     "survive",      "switch",    "taggers",
+    "thermal",   "think",      "thrown",    "thunderstorm", "torso",     "truck-heavy",  "typical",   "unmarked",
+    "waist",     "weave",      "wheelies",  "young",
 };
 
 // Endings a name may carry in running text, longest first.
