@@ -33,6 +33,8 @@ struct World {
         return t;
     }();
     std::set<std::string> ordinary = worldnotes::ordinaryWords(texts);
+    std::vector<worldnotes::Problem> factProblems;
+    worldnotes::Facts facts = worldnotes::readFacts(notes, textcheck::weaponCatalogue(notes), factProblems);
 
     const std::string &text(std::string_view page) const
     {
@@ -298,6 +300,89 @@ TEST(SharedFacts, PictogramGridMatchesCatalogueLayoutAndArt)
         EXPECT_EQ(control->rect.y, 264 + 72 * cell.row);
         EXPECT_EQ(control->picture, "weapons/" + cell.control + ".gif");
         EXPECT_EQ(worldnotes::squeezed(drawn[cell.control]), worldnotes::squeezed(cell.name));
+    }
+}
+
+// Rafe's own gang: it holds its districts from the start, so no page has him win one of them.
+constexpr const char *kCrew = "Os Telhados";
+
+// What the pages say about wanted levels, weapons fired from vehicles and who holds which district.
+TEST(SharedFacts, ClaimsOnEveryPageAgreeWithTheWorldNotes)
+{
+    const World &w = world();
+    EXPECT_TRUE(w.factProblems.empty()) << textcheck::describe(w.factProblems);
+    EXPECT_FALSE(w.facts.starsFor.empty()) << "the notes' table of wanted levels";
+    EXPECT_FALSE(w.facts.fromVehicle.empty()) << "the notes' list of what fires from a vehicle";
+    ASSERT_NE(w.reg.find(kCrew), nullptr);
+    for (const char *page : kPages) {
+        const auto problems = worldnotes::checkClaims(page, w.text(page), w.reg, w.facts, kCrew);
+        EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+    }
+}
+
+TEST(SharedFacts, ReadsWantedLevelsAndWhatFiresFromAVehicle)
+{
+    const std::string notes = "| Stars | Who comes |\n|---|---|\n| 4 | SWAT, riot police |\n| six | soldier |\n"
+                              "| 6 | SWAT |\n\nFrom a vehicle: 1 Knife One, 2 Gun Three,\n3 Gun Three.\n";
+    std::vector<worldnotes::Problem> problems;
+    const auto facts = worldnotes::readFacts(notes, {"Knife One", "Gun Two", "Gun Three"}, problems);
+    EXPECT_EQ(facts.starsFor, (std::map<std::string, int>{{"riot police", 4}, {"swat", 4}}));
+    EXPECT_EQ(facts.fromVehicle, (std::set<std::string>{"Knife One", "Gun Three"}));
+    EXPECT_TRUE(mentions(problems, "a wanted level needs a number of stars")) << textcheck::describe(problems);
+    EXPECT_TRUE(mentions(problems, "\"SWAT\" comes at two wanted levels")) << textcheck::describe(problems);
+    EXPECT_TRUE(mentions(problems, "\"2 Gun Three\" is no number and name")) << textcheck::describe(problems);
+}
+
+// The contradictions the pages once held, and others like them, put back into the real pages.
+TEST(SharedFacts, ClaimsAgainstTheWorldNotesAreFound)
+{
+    const World &w = world();
+    struct Case {
+        const char *page;
+        std::string find;
+        std::string replace;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"weapons/Weapons.txt", "and so do the soldiers who come after you at six stars",
+         "and a wanted level of five stars brings soldiers who drop it",
+         "\"soldier\" comes at 6 stars, the page says 5"},
+        {"cheats/Text1.txt", "KARSTENWAR = Six stars", "KARSTENWAR = Five stars",
+         "\"tank\" comes at 6 stars, the page says 5"},
+        {"vehicles/Text1.txt", "*Comes at three stars;", "*Comes at four stars;",
+         "\"vigilo interceptor\" comes at 3 stars, the page says 4"},
+        {"weapons/Text1.txt", "police snipers of a five-star wanted level", "police snipers of a six-star wanted level",
+         "\"police sniper\" comes at 5 stars, the page says 6"},
+        {"weapons/Weapons.txt", "On foot, one shot at the tyres of a car coming at you spins it out at once.",
+         "Shoot the tyres of a chasing car and it spins out at once.",
+         "Hailstorm Auto-12 does not fire from a vehicle, the page has it do so (\"chasing car\")"},
+        {"weapons/Text1.txt", "so on foot it can stop the police cars of a five-star wanted level one lock at a time",
+         "so it is the best answer to a five-star chase on the ring road",
+         "Skyhound Launcher does not fire from a vehicle"},
+        {"weapons/Weapons.txt", "Its small size lets Rafe fire it from a car",
+         "Its size means Rafe cannot fire it from a car",
+         "Farrier Sawn-Off fires from a vehicle, the page says it cannot"},
+        {"gangs/Text1.txt", "firing Wasp MPs from the saddle", "firing Kovac KR-9s from the saddle",
+         "Kovac KR-9 does not fire from a vehicle"},
+        {"features/Text1.txt",
+         "side story (the Cinder Jackals' once you win their three regions); only the Sorrel Family has none, because "
+         "its fall is the main story.",
+         "side story; each of the six rival street gangs has one, including the Cinder Jackals once you win their three "
+         "countryside regions, while the seventh rival, the Sorrel Family, is the main story.",
+         "Cinder Jackals hold no city district, the page counts them among the city gangs"},
+        {"features/Text1.txt", "one of the seven city gangs", "one of the eight city gangs",
+         "the page counts eight city gangs, the register has 7"},
+        {"overview/Text1.txt", "Rafe has to gather the crew on the rooftops of Pedravelha, rebuild it",
+         "Rafe has to win back the rooftops of Pedravelha, rebuild his crew",
+         "Pedravelha is Os Telhados' from the start: no page has Rafe win it"},
+        {"gangs/Text1.txt", "villas in Belvento and most of Hedgemere", "villas in Belvento and most of Fennick",
+         "the page has Sorrel Family hold Fennick, the register has it held by Laneway Kings"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.page) + ": " + c.message);
+        const std::string text = replaced(w.text(c.page), c.find, c.replace);
+        const auto problems = worldnotes::checkClaims(c.page, text, w.reg, w.facts, kCrew);
+        EXPECT_TRUE(mentions(problems, c.message)) << textcheck::describe(problems);
     }
 }
 
