@@ -333,17 +333,72 @@ TEST(SharedFacts, ReadsWantedLevelsAndWhatFiresFromAVehicle)
     EXPECT_TRUE(mentions(problems, "\"2 Gun Three\" is no number and name")) << textcheck::describe(problems);
 }
 
+// ---- The shared-fact checks on real pages with one fault put in ----
+
+// A fault put into a real page by replacing the first occurrence of `find`, and part of the
+// message a check must give for it.
+struct PageFault {
+    const char *page;
+    std::string find;
+    std::string replace;
+    const char *message;
+};
+
+// Puts each fault into its page and expects `check(page, text)` to report it.
+template <typename Check>
+void expectFound(const std::vector<PageFault> &faults, Check check)
+{
+    const World &w = world();
+    for (const auto &f : faults) {
+        SCOPED_TRACE(std::string(f.page) + ": " + f.message);
+        const auto problems = check(std::string(f.page), replaced(w.text(f.page), f.find, f.replace));
+        EXPECT_TRUE(mentions(problems, f.message)) << textcheck::describe(problems);
+    }
+}
+
+TEST(SharedFacts, FaultsPutIntoThePagesAreFound)
+{
+    const World &w = world();
+    const std::vector<PageFault> faults = {
+        {"eating/Text1.txt", "Roost Burger\t\t$4\t3\t30", "Roost Burger\t\t$5\t3\t30",
+         "Roost Burger: price $5, the register has $4"},
+        {"eating/Text1.txt", "Cabin Boy\t\t$2", "Cabin Lad\t\t$2", "Pizza Pirata's meal 1 is \"Cabin Boy\""},
+        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Fennick",
+         "the towers of Collier Flats and the pubs of Hedgemere",
+         "the paragraph on Laneway Kings names Collier Flats, Hedgemere, Lantern Lanes"},
+        {"locations/Text1.txt", "Its roads twist through the trees", "Les Corbeaux race its roads through the trees",
+         "the paragraph on Mont Aubel names the gangs Les Corbeaux, the register has it held by none"},
+        {"locations/Text1.txt", "Les Corbeaux have their workshops along the canal",
+         "Fleur Noire have their workshops along the canal",
+         "the paragraph on Les Vannelles names the gangs Fleur Noire"},
+        {"cheats/Text1.txt", "PRACAGT = Cazador GT", "PRACAGT = Cirrello", "PRACAGT does \"Cirrello\""},
+        {"cheats/Text1.txt", "AUBELWHEELIE = Tavrino 600\r\n", "",
+         "cheat 43 is FENGLIDE, the register has AUBELWHEELIE"},
+        {"weapons/Text1.txt", "the SNAPDARIO cheat gives you another", "the PRACAROSES cheat gives you another",
+         "PRACAROSES gives Sweetheart Bouquet, but this entry is not about it"},
+        {"weapons/Text1.txt", "The CISTERNOCAN cheat", "The CISTERNACAN cheat",
+         "CISTERNACAN looks like a cheat code but is not registered"},
+        {"vehicles/Text1.txt", "or type PRACAGT", "or type PIPKART",
+         "PIPKART gives Pipsqueak, but this entry is not about it"},
+    };
+    expectFound(faults, [&](const std::string &page, const std::string &text) {
+        if (page == "eating/Text1.txt")
+            return worldnotes::checkMeals(page, text, w.reg);
+        if (page == "gangs/Text1.txt")
+            return worldnotes::checkTurf(page, text, "locations/Text1.txt", w.text("locations/Text1.txt"), w.reg);
+        if (page == "locations/Text1.txt")
+            return worldnotes::checkTurf("gangs/Text1.txt", w.text("gangs/Text1.txt"), page, text, w.reg);
+        if (page == "cheats/Text1.txt")
+            return worldnotes::checkCheatsPage(page, text, w.reg);
+        return worldnotes::checkCheatMentions(page, text, w.reg, page == "vehicles/Text1.txt");
+    });
+}
+
 // The contradictions the pages once held, and others like them, put back into the real pages.
 TEST(SharedFacts, ClaimsAgainstTheWorldNotesAreFound)
 {
     const World &w = world();
-    struct Case {
-        const char *page;
-        std::string find;
-        std::string replace;
-        const char *message;
-    };
-    const Case cases[] = {
+    const std::vector<PageFault> faults = {
         {"weapons/Weapons.txt", "and so do the soldiers who come after you at six stars",
          "and a wanted level of five stars brings soldiers who drop it",
          "\"soldier\" comes at 6 stars, the page says 5"},
@@ -378,64 +433,9 @@ TEST(SharedFacts, ClaimsAgainstTheWorldNotesAreFound)
         {"gangs/Text1.txt", "villas in Belvento and most of Hedgemere", "villas in Belvento and most of Fennick",
          "the page has Sorrel Family hold Fennick, the register has it held by Laneway Kings"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.page) + ": " + c.message);
-        const std::string text = replaced(w.text(c.page), c.find, c.replace);
-        const auto problems = worldnotes::checkClaims(c.page, text, w.reg, w.facts, kCrew);
-        EXPECT_TRUE(mentions(problems, c.message)) << textcheck::describe(problems);
-    }
-}
-
-// ---- The shared-fact checks on real pages with one fault put in ----
-
-TEST(SharedFacts, FaultsPutIntoThePagesAreFound)
-{
-    const World &w = world();
-    struct Case {
-        const char *page;
-        std::string find;
-        std::string replace;
-        const char *message;
-    };
-    const Case cases[] = {
-        {"eating/Text1.txt", "Roost Burger\t\t$4\t3\t30", "Roost Burger\t\t$5\t3\t30",
-         "Roost Burger: price $5, the register has $4"},
-        {"eating/Text1.txt", "Cabin Boy\t\t$2", "Cabin Lad\t\t$2", "Pizza Pirata's meal 1 is \"Cabin Boy\""},
-        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Fennick",
-         "the towers of Collier Flats and the pubs of Hedgemere",
-         "the paragraph on Laneway Kings names Collier Flats, Hedgemere, Lantern Lanes"},
-        {"locations/Text1.txt", "Its roads twist through the trees", "Les Corbeaux race its roads through the trees",
-         "the paragraph on Mont Aubel names the gangs Les Corbeaux, the register has it held by none"},
-        {"locations/Text1.txt", "Les Corbeaux have their workshops along the canal",
-         "Fleur Noire have their workshops along the canal",
-         "the paragraph on Les Vannelles names the gangs Fleur Noire"},
-        {"cheats/Text1.txt", "PRACAGT = Cazador GT", "PRACAGT = Cirrello", "PRACAGT does \"Cirrello\""},
-        {"cheats/Text1.txt", "AUBELWHEELIE = Tavrino 600\r\n", "",
-         "cheat 43 is FENGLIDE, the register has AUBELWHEELIE"},
-        {"weapons/Text1.txt", "the SNAPDARIO cheat gives you another", "the PRACAROSES cheat gives you another",
-         "PRACAROSES gives Sweetheart Bouquet, but this entry is not about it"},
-        {"weapons/Text1.txt", "The CISTERNOCAN cheat", "The CISTERNACAN cheat",
-         "CISTERNACAN looks like a cheat code but is not registered"},
-        {"vehicles/Text1.txt", "or type PRACAGT", "or type PIPKART",
-         "PIPKART gives Pipsqueak, but this entry is not about it"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.page) + ": " + c.message);
-        const std::string text = replaced(w.text(c.page), c.find, c.replace);
-        const std::string page = c.page;
-        std::vector<worldnotes::Problem> problems;
-        if (page == "eating/Text1.txt")
-            problems = worldnotes::checkMeals(page, text, w.reg);
-        else if (page == "gangs/Text1.txt")
-            problems = worldnotes::checkTurf(page, text, "locations/Text1.txt", w.text("locations/Text1.txt"), w.reg);
-        else if (page == "locations/Text1.txt")
-            problems = worldnotes::checkTurf("gangs/Text1.txt", w.text("gangs/Text1.txt"), page, text, w.reg);
-        else if (page == "cheats/Text1.txt")
-            problems = worldnotes::checkCheatsPage(page, text, w.reg);
-        else
-            problems = worldnotes::checkCheatMentions(page, text, w.reg, page == "vehicles/Text1.txt");
-        EXPECT_TRUE(mentions(problems, c.message)) << textcheck::describe(problems);
-    }
+    expectFound(faults, [&](const std::string &page, const std::string &text) {
+        return worldnotes::checkClaims(page, text, w.reg, w.facts, kCrew);
+    });
 }
 
 TEST(SharedFacts, GridFaultsAreFound)
