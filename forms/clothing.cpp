@@ -25,13 +25,13 @@ constexpr ControlSpec marloweKeirLogo = illustration(
     "Image4", {8, 8, 224, 37}, "clothing/Image4.gif", "Marlowe & Keir logo",
     "The Marlowe & Keir logo: MARLOWE & KEIR in gold serif capitals on deep navy between thin gold rules.");
 
-constexpr ControlSpec ruffianLogo = illustration(
-    "Image3", {8, 152, 120, 61}, "clothing/Image3.gif", "Ruffian logo",
-    "The Ruffian logo: RUFFIAN in dripping lime green spray-paint letters on black under a small crown.");
+constexpr ControlSpec rowdianLogo = illustration(
+    "Image3", {8, 152, 120, 61}, "clothing/Image3.gif", "Rowdian logo",
+    "The Rowdian logo: ROWDIAN in dripping lime green spray-paint letters on black under a small crown.");
 
-constexpr ControlSpec oxbowLogo
-    = illustration("Image2", {8, 216, 68, 61}, "clothing/Image2.gif", "Oxbow logo",
-                   "The Oxbow logo: a cream ox head with curved horns on a brown square with the word OXBOW below it.");
+constexpr ControlSpec oxtorLogo
+    = illustration("Image2", {8, 216, 68, 61}, "clothing/Image2.gif", "Oxtor logo",
+                   "The Oxtor logo: a cream ox head with curved horns on a brown square with the word OXTOR below it.");
 
 constexpr ControlSpec kickbackLogo
     = illustration("Image1", {8, 112, 125, 37}, "clothing/Image1.gif", "Kickback logo",
@@ -39,7 +39,7 @@ constexpr ControlSpec kickbackLogo
 
 // In stored order: the first listed lies on top.
 constexpr const ControlSpec *kControls[] = {
-    &text, &banner, &close, &glintLogo, &docksideDenimLogo, &marloweKeirLogo, &ruffianLogo, &oxbowLogo, &kickbackLogo,
+    &text, &banner, &close, &glintLogo, &docksideDenimLogo, &marloweKeirLogo, &rowdianLogo, &oxtorLogo, &kickbackLogo,
 };
 
 } // namespace clothing

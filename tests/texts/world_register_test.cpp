@@ -33,6 +33,8 @@ struct World {
         return t;
     }();
     std::set<std::string> ordinary = worldnotes::ordinaryWords(texts);
+    std::vector<worldnotes::Problem> factProblems;
+    worldnotes::Facts facts = worldnotes::readFacts(notes, textcheck::weaponCatalogue(notes), factProblems);
 
     const std::string &text(std::string_view page) const
     {
@@ -301,29 +303,74 @@ TEST(SharedFacts, PictogramGridMatchesCatalogueLayoutAndArt)
     }
 }
 
+// Rafe's own gang: it holds its districts from the start, so no page has him win one of them.
+constexpr const char *kCrew = "Os Telhados";
+
+// What the pages say about wanted levels, weapons fired from vehicles and who holds which district.
+TEST(SharedFacts, ClaimsOnEveryPageAgreeWithTheWorldNotes)
+{
+    const World &w = world();
+    EXPECT_TRUE(w.factProblems.empty()) << textcheck::describe(w.factProblems);
+    EXPECT_FALSE(w.facts.starsFor.empty()) << "the notes' table of wanted levels";
+    EXPECT_FALSE(w.facts.fromVehicle.empty()) << "the notes' list of what fires from a vehicle";
+    ASSERT_NE(w.reg.find(kCrew), nullptr);
+    for (const char *page : kPages) {
+        const auto problems = worldnotes::checkClaims(page, w.text(page), w.reg, w.facts, kCrew);
+        EXPECT_TRUE(problems.empty()) << textcheck::describe(problems);
+    }
+}
+
+TEST(SharedFacts, ReadsWantedLevelsAndWhatFiresFromAVehicle)
+{
+    const std::string notes = "| Stars | Who comes |\n|---|---|\n| 4 | SWAT, riot police |\n| six | soldier |\n"
+                              "| 6 | SWAT |\n\nFrom a vehicle: 1 Knife One, 2 Gun Three,\n3 Gun Three.\n";
+    std::vector<worldnotes::Problem> problems;
+    const auto facts = worldnotes::readFacts(notes, {"Knife One", "Gun Two", "Gun Three"}, problems);
+    EXPECT_EQ(facts.starsFor, (std::map<std::string, int>{{"riot police", 4}, {"swat", 4}}));
+    EXPECT_EQ(facts.fromVehicle, (std::set<std::string>{"Knife One", "Gun Three"}));
+    EXPECT_TRUE(mentions(problems, "a wanted level needs a number of stars")) << textcheck::describe(problems);
+    EXPECT_TRUE(mentions(problems, "\"SWAT\" comes at two wanted levels")) << textcheck::describe(problems);
+    EXPECT_TRUE(mentions(problems, "\"2 Gun Three\" is no number and name")) << textcheck::describe(problems);
+}
+
 // ---- The shared-fact checks on real pages with one fault put in ----
+
+// A fault put into a real page by replacing the first occurrence of `find`, and part of the
+// message a check must give for it.
+struct PageFault {
+    const char *page;
+    std::string find;
+    std::string replace;
+    const char *message;
+};
+
+// Puts each fault into its page and expects `check(page, text)` to report it.
+template <typename Check>
+void expectFound(const std::vector<PageFault> &faults, Check check)
+{
+    const World &w = world();
+    for (const auto &f : faults) {
+        SCOPED_TRACE(std::string(f.page) + ": " + f.message);
+        const auto problems = check(std::string(f.page), replaced(w.text(f.page), f.find, f.replace));
+        EXPECT_TRUE(mentions(problems, f.message)) << textcheck::describe(problems);
+    }
+}
 
 TEST(SharedFacts, FaultsPutIntoThePagesAreFound)
 {
     const World &w = world();
-    struct Case {
-        const char *page;
-        std::string find;
-        std::string replace;
-        const char *message;
-    };
-    const Case cases[] = {
+    const std::vector<PageFault> faults = {
         {"eating/Text1.txt", "Roost Burger\t\t$4\t3\t30", "Roost Burger\t\t$5\t3\t30",
          "Roost Burger: price $5, the register has $4"},
         {"eating/Text1.txt", "Cabin Boy\t\t$2", "Cabin Lad\t\t$2", "Pizza Pirata's meal 1 is \"Cabin Boy\""},
         {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Fennick",
-         "the towers of Collier Flats and the pubs of Ashgrove",
-         "the paragraph on Laneway Kings names Ashgrove, Collier Flats, Lantern Lanes"},
+         "the towers of Collier Flats and the pubs of Hedgemere",
+         "the paragraph on Laneway Kings names Collier Flats, Hedgemere, Lantern Lanes"},
         {"locations/Text1.txt", "Its roads twist through the trees", "Les Corbeaux race its roads through the trees",
          "the paragraph on Mont Aubel names the gangs Les Corbeaux, the register has it held by none"},
         {"locations/Text1.txt", "Les Corbeaux have their workshops along the canal",
          "Fleur Noire have their workshops along the canal",
-         "the paragraph on Les Tanneries names the gangs Fleur Noire"},
+         "the paragraph on Les Vannelles names the gangs Fleur Noire"},
         {"cheats/Text1.txt", "PRACAGT = Cazador GT", "PRACAGT = Cirrello", "PRACAGT does \"Cirrello\""},
         {"cheats/Text1.txt", "AUBELWHEELIE = Tavrino 600\r\n", "",
          "cheat 43 is FENGLIDE, the register has AUBELWHEELIE"},
@@ -334,23 +381,61 @@ TEST(SharedFacts, FaultsPutIntoThePagesAreFound)
         {"vehicles/Text1.txt", "or type PRACAGT", "or type PIPKART",
          "PIPKART gives Pipsqueak, but this entry is not about it"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.page) + ": " + c.message);
-        const std::string text = replaced(w.text(c.page), c.find, c.replace);
-        const std::string page = c.page;
-        std::vector<worldnotes::Problem> problems;
+    expectFound(faults, [&](const std::string &page, const std::string &text) {
         if (page == "eating/Text1.txt")
-            problems = worldnotes::checkMeals(page, text, w.reg);
-        else if (page == "gangs/Text1.txt")
-            problems = worldnotes::checkTurf(page, text, "locations/Text1.txt", w.text("locations/Text1.txt"), w.reg);
-        else if (page == "locations/Text1.txt")
-            problems = worldnotes::checkTurf("gangs/Text1.txt", w.text("gangs/Text1.txt"), page, text, w.reg);
-        else if (page == "cheats/Text1.txt")
-            problems = worldnotes::checkCheatsPage(page, text, w.reg);
-        else
-            problems = worldnotes::checkCheatMentions(page, text, w.reg, page == "vehicles/Text1.txt");
-        EXPECT_TRUE(mentions(problems, c.message)) << textcheck::describe(problems);
-    }
+            return worldnotes::checkMeals(page, text, w.reg);
+        if (page == "gangs/Text1.txt")
+            return worldnotes::checkTurf(page, text, "locations/Text1.txt", w.text("locations/Text1.txt"), w.reg);
+        if (page == "locations/Text1.txt")
+            return worldnotes::checkTurf("gangs/Text1.txt", w.text("gangs/Text1.txt"), page, text, w.reg);
+        if (page == "cheats/Text1.txt")
+            return worldnotes::checkCheatsPage(page, text, w.reg);
+        return worldnotes::checkCheatMentions(page, text, w.reg, page == "vehicles/Text1.txt");
+    });
+}
+
+// The contradictions the pages once held, and others like them, put back into the real pages.
+TEST(SharedFacts, ClaimsAgainstTheWorldNotesAreFound)
+{
+    const World &w = world();
+    const std::vector<PageFault> faults = {
+        {"weapons/Weapons.txt", "and so do the soldiers who come after you at six stars",
+         "and a wanted level of five stars brings soldiers who drop it",
+         "\"soldier\" comes at 6 stars, the page says 5"},
+        {"cheats/Text1.txt", "KARSTENWAR = Six stars", "KARSTENWAR = Five stars",
+         "\"tank\" comes at 6 stars, the page says 5"},
+        {"vehicles/Text1.txt", "*Comes at three stars;", "*Comes at four stars;",
+         "\"vigilo interceptor\" comes at 3 stars, the page says 4"},
+        {"weapons/Text1.txt", "police snipers of a five-star wanted level", "police snipers of a six-star wanted level",
+         "\"police sniper\" comes at 5 stars, the page says 6"},
+        {"weapons/Weapons.txt", "On foot, one shot at the tyres of a car coming at you spins it out at once.",
+         "Shoot the tyres of a chasing car and it spins out at once.",
+         "Hailstorm Auto-12 does not fire from a vehicle, the page has it do so (\"chasing car\")"},
+        {"weapons/Text1.txt", "so on foot it can stop the police cars of a five-star wanted level one lock at a time",
+         "so it is the best answer to a five-star chase on the ring road",
+         "Skyhound Launcher does not fire from a vehicle"},
+        {"weapons/Weapons.txt", "Its small size lets Rafe fire it from a car",
+         "Its size means Rafe cannot fire it from a car",
+         "Farrier Sawn-Off fires from a vehicle, the page says it cannot"},
+        {"gangs/Text1.txt", "firing Wasp MPs from the saddle", "firing Kovac KR-9s from the saddle",
+         "Kovac KR-9 does not fire from a vehicle"},
+        {"features/Text1.txt",
+         "side story (the Cinder Jackals' once you win their three regions); only the Sorrel Family has none, because "
+         "its fall is the main story.",
+         "side story; each of the six rival street gangs has one, including the Cinder Jackals once you win their three "
+         "countryside regions, while the seventh rival, the Sorrel Family, is the main story.",
+         "Cinder Jackals hold no city district, the page counts them among the city gangs"},
+        {"features/Text1.txt", "one of the seven city gangs", "one of the eight city gangs",
+         "the page counts eight city gangs, the register has 7"},
+        {"overview/Text1.txt", "Rafe has to gather the crew on the rooftops of Pedravelha, rebuild it",
+         "Rafe has to win back the rooftops of Pedravelha, rebuild his crew",
+         "Pedravelha is Os Telhados' from the start: no page has Rafe win it"},
+        {"gangs/Text1.txt", "villas in Belvento and most of Hedgemere", "villas in Belvento and most of Fennick",
+         "the page has Sorrel Family hold Fennick, the register has it held by Laneway Kings"},
+    };
+    expectFound(faults, [&](const std::string &page, const std::string &text) {
+        return worldnotes::checkClaims(page, text, w.reg, w.facts, kCrew);
+    });
 }
 
 TEST(SharedFacts, GridFaultsAreFound)

@@ -151,13 +151,13 @@ std::vector<Table> tables(std::string_view notes)
 // Ordinary words that open a sentence, heading, label, cheat's effect or vehicle note of the texts
 // but never appear there in lower case.
 const std::set<std::string> kOpeningWords = {
-    "age",        "assault",   "bikers",       "bulletproof", "collect",      "crushes",  "developer", "emergency",
-    "endless",    "equipment", "flower",       "fry",         "gameplay",     "handguns", "harvest",   "helipad",
-    "hydraulics", "infinite",  "match-day",    "military",    "night-vision", "none",     "note",      "objects",
-    "off-road",   "official",  "patron",       "publisher",   "reviewers",    "riot",     "seventeen", "slowest",
-    "snow",       "somebody",  "spawning",     "sunny",       "survive",      "switch",   "taggers",   "thermal",
-    "think",      "thrown",    "thunderstorm", "torso",       "truck-heavy",  "typical",  "unmarked",  "waist",
-    "weave",      "wheelies",  "young",
+    "age",       "assault",    "bikers",    "bulletproof",  "collect",   "crushes",      "developer", "double",
+    "emergency", "endless",    "equipment", "flower",       "fry",       "gameplay",     "handguns",  "harvest",
+    "helipad",   "hydraulics", "infinite",  "match-day",    "military",  "night-vision", "none",      "note",
+    "objects",   "off-road",   "official",  "patron",       "publisher", "reviewers",    "riot",      "seventeen",
+    "slowest",   "snow",       "somebody",  "spawning",     "sunny",     "survive",      "switch",    "taggers",
+    "thermal",   "think",      "thrown",    "thunderstorm", "torso",     "truck-heavy",  "typical",   "unmarked",
+    "waist",     "weave",      "wheelies",  "young",
 };
 
 // Endings a name may carry in running text, longest first.
@@ -732,6 +732,280 @@ std::vector<Problem> checkCheatMentions(std::string_view file, std::string_view 
                         at(file, lineNo, code + " gives " + m.entry->of + ", but this entry is not about it"));
             }
         }
+    }
+    return problems;
+}
+
+namespace {
+
+// A sentence of a page, or a vehicle's note with the vehicle's name in front; `weapon` is the
+// catalogue entry it belongs to on the Weapons pages.
+struct Sentence {
+    int line; // 1-based
+    std::string text;
+    std::string weapon;
+};
+
+void splitSentences(int line, std::string_view text, const std::string &weapon, std::vector<Sentence> &out)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool stop = text[i] == '.' || text[i] == '!' || text[i] == '?';
+        if (stop && (i + 1 == text.size() || text[i + 1] == ' ')) {
+            out.push_back({line, trim(text.substr(start, i + 1 - start)), weapon});
+            start = i + 1;
+        }
+    }
+    if (const std::string rest = trim(text.substr(std::min(start, text.size()))); !rest.empty())
+        out.push_back({line, rest, weapon});
+}
+
+std::vector<Sentence> sentences(std::string_view text, const Register &reg)
+{
+    static const std::regex weaponEntry(R"(^\t(.+?) - )");
+    std::vector<Sentence> out;
+    std::string vehicle; // the Vehicles page's name line last seen
+    const auto lines = textcheck::splitLines(text);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string &line = lines[n];
+        const int lineNo = static_cast<int>(n) + 1;
+        const bool letters = std::any_of(line.begin(), line.end(), [](char c) { return isUpper(c) || isLower(c); });
+        if (letters && !hasLowerCase(line) && line.back() != ':' && line.front() != '*') {
+            vehicle = line;
+            continue;
+        }
+        std::smatch m;
+        if (std::regex_search(line, m, weaponEntry) && reg.find(m[1].str()) && reg.find(m[1].str())->kind == "weapon") {
+            splitSentences(lineNo, std::string_view(line).substr(m.length()), reg.find(m[1].str())->of, out);
+        } else if (line.size() > 2 && line.front() == '*' && line.back() == '*') {
+            out.push_back({lineNo, vehicle + ": " + line.substr(1, line.size() - 2), ""});
+        } else {
+            splitSentences(lineNo, line, "", out);
+        }
+    }
+    return out;
+}
+
+// Where `word` stands in `lowerText` as a whole word, plural "s" or "es" allowed.
+std::vector<size_t> wordPlaces(const std::string &lowerText, const std::string &word)
+{
+    std::vector<size_t> out;
+    for (size_t at = lowerText.find(word); at != std::string::npos; at = lowerText.find(word, at + 1)) {
+        if (at > 0 && isAlnum(lowerText[at - 1]))
+            continue;
+        size_t end = at + word.size();
+        if (lowerText.compare(end, 2, "es") == 0 && !endsWord(lowerText, end) && endsWord(lowerText, end + 2))
+            end += 2;
+        else if (end < lowerText.size() && lowerText[end] == 's')
+            ++end;
+        if (endsWord(lowerText, end))
+            out.push_back(at);
+    }
+    return out;
+}
+
+int numberWord(const std::string &word)
+{
+    static const std::map<std::string, int> numbers = {
+        {"one", 1},   {"two", 2},   {"three", 3}, {"four", 4}, {"five", 5},    {"six", 6},
+        {"seven", 7}, {"eight", 8}, {"nine", 9},  {"ten", 10}, {"eleven", 11}, {"twelve", 12},
+    };
+    const auto it = numbers.find(lower(word));
+    return it != numbers.end() ? it->second : std::isdigit(static_cast<unsigned char>(word[0])) ? std::stoi(word) : 0;
+}
+
+const std::regex kNegation(R"(\b(no|not|never|cannot|can't)\b)", std::regex::icase);
+
+void checkStars(std::string_view file, const Sentence &s, const Facts &facts, std::vector<Problem> &problems)
+{
+    static const std::regex stars(R"(\b(one|two|three|four|five|six|seven|[1-9])[- ]stars?\b)", std::regex::icase);
+    std::vector<std::pair<size_t, int>> given; // where, how many
+    for (auto it = std::sregex_iterator(s.text.begin(), s.text.end(), stars); it != std::sregex_iterator(); ++it)
+        given.emplace_back(static_cast<size_t>(it->position()), numberWord((*it)[1].str()));
+    if (given.empty())
+        return;
+    const std::string text = lower(s.text);
+    for (const auto &[who, want] : facts.starsFor)
+        for (const size_t place : wordPlaces(text, who)) {
+            const auto distance
+                = [place](const auto &g) { return std::abs(static_cast<long>(g.first) - static_cast<long>(place)); };
+            const auto nearest = std::min_element(
+                given.begin(), given.end(), [&](const auto &a, const auto &b) { return distance(a) < distance(b); });
+            if (nearest->second != want)
+                problems.push_back(at(file, s.line,
+                                      "\"" + who + "\" comes at " + std::to_string(want) + " stars, the page says "
+                                          + std::to_string(nearest->second)));
+        }
+}
+
+void checkVehicleFire(std::string_view file, const Sentence &s, const Register &reg, const Facts &facts,
+                      std::vector<Problem> &problems)
+{
+    static const char *const kFromAVehicle[] = {
+        "from a car", "from a vehicle", "from a motorbike", "from the saddle", "while driving",
+        "drive-by",   "car window",     "inside a car",     "chasing car",     "-star chase",
+    };
+    const std::string text = lower(s.text);
+    const auto phrase = std::find_if(std::begin(kFromAVehicle), std::end(kFromAVehicle),
+                                     [&](const char *p) { return text.find(p) != std::string::npos; });
+    if (phrase == std::end(kFromAVehicle))
+        return;
+    const bool denied = std::regex_search(s.text, kNegation);
+    std::set<std::string> weapons;
+    if (!s.weapon.empty())
+        weapons.insert(s.weapon);
+    else
+        weapons = namedOfKind(s.text, reg, {"weapon"});
+    for (const std::string &w : weapons) {
+        const bool fires = facts.fromVehicle.count(w) > 0;
+        if (fires == !denied)
+            continue;
+        problems.push_back(at(file, s.line,
+                              fires
+                                  ? w + " fires from a vehicle, the page says it cannot"
+                                  : w + " does not fire from a vehicle, the page has it do so (\"" + *phrase + "\")"));
+    }
+}
+
+bool isGang(const Match &m)
+{
+    return m.entry->kind == "gang";
+}
+
+bool isPlace(const Match &m)
+{
+    return m.entry->kind == "district" || m.entry->kind == "region";
+}
+
+// The gang that holds a place when Rafe comes home, empty for nobody.
+std::string holderOf(const Register &reg, const std::string &place)
+{
+    const Entry *gang = reg.find(reg.find(place)->field("Held by"));
+    return gang ? gang->of : std::string();
+}
+
+// "<gang> ... holds ... <place>": the places after the verb, up to the next gang, are the gang's.
+void checkHoldClaims(std::string_view file, const Sentence &s, const std::vector<Match> &names, const Register &reg,
+                     std::vector<Problem> &problems)
+{
+    static const std::regex holds(R"(\b(hold|holds|own|owns|run|runs|rule|rules|control|controls)\b)",
+                                  std::regex::icase);
+    for (auto it = std::sregex_iterator(s.text.begin(), s.text.end(), holds); it != std::sregex_iterator(); ++it) {
+        const size_t verb = static_cast<size_t>(it->position());
+        const Match *gang = nullptr;
+        for (const Match &m : names)
+            if (m.begin < verb && isGang(m))
+                gang = &m;
+        if (!gang)
+            continue;
+        for (const Match &m : names) {
+            if (m.begin < verb || !(isGang(m) || isPlace(m)))
+                continue;
+            if (isGang(m))
+                break;
+            const std::string holder = holderOf(reg, m.entry->of);
+            if (holder != gang->entry->of)
+                problems.push_back(at(file, s.line,
+                                      "the page has " + gang->entry->of + " hold " + m.entry->of
+                                          + ", the register has it held by " + (holder.empty() ? "nobody" : holder)));
+        }
+    }
+}
+
+// Rafe wins districts from rivals only: his own gang holds its districts from the start.
+void checkWinClaims(std::string_view file, const Sentence &s, const std::vector<Match> &names, const Register &reg,
+                    std::string_view crew, std::vector<Problem> &problems)
+{
+    static const std::regex wins(R"(\b(win|wins|won|winning|take over|takes over|capture|captures)\b)",
+                                 std::regex::icase);
+    for (auto it = std::sregex_iterator(s.text.begin(), s.text.end(), wins); it != std::sregex_iterator(); ++it)
+        for (const Match &m : names)
+            if (m.begin > static_cast<size_t>(it->position()) && isPlace(m) && holderOf(reg, m.entry->of) == crew)
+                problems.push_back(
+                    at(file, s.line,
+                       m.entry->of + " is " + std::string(crew) + "' from the start: no page has Rafe win it"));
+}
+
+// The city gangs are those that hold a district of a city.
+void checkCityGangs(std::string_view file, const Sentence &s, const std::vector<Match> &names, const Register &reg,
+                    bool denied, std::vector<Problem> &problems)
+{
+    static const std::regex counted(R"(\b(\w+) city gangs\b)", std::regex::icase);
+    const std::string text = lower(s.text);
+    if (text.find("city gang") == std::string::npos && text.find("street gang") == std::string::npos)
+        return;
+    std::set<std::string> cityGangs;
+    for (const Entry *place : reg.ofKind("district"))
+        if (const std::string holder = holderOf(reg, place->name); !holder.empty())
+            cityGangs.insert(holder);
+    for (const Match &m : names)
+        if (isGang(m) && !cityGangs.count(m.entry->of) && !denied)
+            problems.push_back(
+                at(file, s.line, m.entry->of + " hold no city district, the page counts them among the city gangs"));
+    std::smatch count;
+    const int said = std::regex_search(s.text, count, counted) ? numberWord(count[1].str()) : 0;
+    if (said != 0 && said != static_cast<int>(cityGangs.size()))
+        problems.push_back(at(file, s.line,
+                              "the page counts " + count[1].str() + " city gangs, the register has "
+                                  + std::to_string(cityGangs.size())));
+}
+
+} // namespace
+
+Facts readFacts(std::string_view worldNotes, const std::vector<std::string> &catalogue, std::vector<Problem> &problems)
+{
+    Facts facts;
+    for (const Table &t : tables(worldNotes)) {
+        const int stars = t.column("Stars"), who = t.column("Who comes");
+        if (stars < 0 || who < 0)
+            continue;
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            const int n = static_cast<int>(t.rows[r].size()) > std::max(stars, who) ? parseMoney(t.rows[r][stars]) : -1;
+            if (n <= 0) {
+                problems.push_back(at("WORLD.md", t.lines[r], "a wanted level needs a number of stars"));
+                continue;
+            }
+            for (const std::string &name : splitList(t.rows[r][who], ','))
+                if (!facts.starsFor.emplace(lower(name), n).second)
+                    problems.push_back(at("WORLD.md", t.lines[r], "\"" + name + "\" comes at two wanted levels"));
+        }
+    }
+    static const std::regex item(R"(^(\d+) (.+)$)");
+    const auto lines = noteLines(worldNotes);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("From a vehicle:", 0) != 0)
+            continue;
+        std::string list = lines[i].substr(15);
+        for (size_t k = i + 1; k < lines.size() && !lines[k].empty() && !isTableLine(lines[k]); ++k)
+            list += " " + lines[k];
+        for (std::string entry : splitList(list, ',')) {
+            if (!entry.empty() && entry.back() == '.')
+                entry.pop_back();
+            std::smatch m;
+            const int number = std::regex_match(entry, m, item) ? std::stoi(m[1].str()) : 0;
+            if (number < 1 || number > static_cast<int>(catalogue.size()) || catalogue[number - 1] != m[2].str())
+                problems.push_back(at("WORLD.md", static_cast<int>(i) + 1,
+                                      "\"" + entry + "\" is no number and name of the weapons catalogue"));
+            else
+                facts.fromVehicle.insert(m[2].str());
+        }
+    }
+    return facts;
+}
+
+std::vector<Problem> checkClaims(std::string_view file, std::string_view text, const Register &reg, const Facts &facts,
+                                 std::string_view crew)
+{
+    std::vector<Problem> problems;
+    for (const Sentence &s : sentences(text, reg)) {
+        checkStars(file, s, facts, problems);
+        checkVehicleFire(file, s, reg, facts, problems);
+        const auto names = findNames(s.text, reg);
+        const bool denied = std::regex_search(s.text, kNegation);
+        if (!denied)
+            checkHoldClaims(file, s, names, reg, problems);
+        checkWinClaims(file, s, names, reg, crew, problems);
+        checkCityGangs(file, s, names, reg, denied, problems);
     }
     return problems;
 }

@@ -80,6 +80,29 @@ std::vector<Problem> checkCheatsPage(std::string_view file, std::string_view tex
 std::vector<Problem> checkCheatMentions(std::string_view file, std::string_view text, const Register &reg,
                                         bool vehicleEntries);
 
+// Facts of the world notes that are no names but that several pages state: who the police send at
+// each wanted level (the table with the columns Stars and Who comes) and what fires from a vehicle
+// (the "From a vehicle:" list of catalogue numbers and names). Reports rows it cannot read.
+struct Facts {
+    std::map<std::string, int> starsFor; // who comes, lower-case ("soldier"), and at how many stars
+    std::set<std::string> fromVehicle;   // catalogue names
+};
+Facts readFacts(std::string_view worldNotes, const std::vector<std::string> &catalogue, std::vector<Problem> &problems);
+
+// What a page says, sentence by sentence (a vehicle's note counts as a sentence about that vehicle),
+// about the facts several pages share:
+// - stars: a sentence that gives a number of stars and names who comes gives the notes' number
+//   (the nearest number of stars to the name counts);
+// - vehicles: a weapon said to fire from a car, a motorbike's saddle or at chasing cars is on the
+//   "From a vehicle" list, a weapon said not to is not; on the Weapons pages the sentence is about
+//   its entry's weapon, elsewhere about each weapon it names;
+// - turf: a gang said to hold, own, run, rule or control a district or region holds it; no page has
+//   Rafe win a district that `crew`, his own gang, holds from the start; a gang without a city
+//   district is never counted among the city or street gangs, and "N city gangs" counts those that
+//   hold one.
+std::vector<Problem> checkClaims(std::string_view file, std::string_view text, const Register &reg, const Facts &facts,
+                                 std::string_view crew);
+
 // One cell of the Weapons page's pictogram grid, as the world notes' table gives it.
 struct GridCell {
     int row = -1;

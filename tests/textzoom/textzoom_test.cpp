@@ -149,6 +149,69 @@ QStringList tableRows(QPlainTextEdit *panel)
     return rows;
 }
 
+// The stop each cell of a table row after the first starts on, from the row's stops per tab.
+std::vector<int> cellStops(const QString &row, const std::vector<int> &stopAfterTab)
+{
+    std::vector<int> starts;
+    const QStringList cells = row.split(QLatin1Char('\t'));
+    for (qsizetype i = 1; i < cells.size(); ++i)
+        if (!cells[i].isEmpty() && std::size_t(i - 1) < stopAfterTab.size())
+            starts.push_back(stopAfterTab[std::size_t(i - 1)]);
+    return starts;
+}
+
+// At 100 %, in the panel's own font, every row of the tables of Clothing, Eating and Gangs starts
+// its cells on the stops of its table's heading row. And no cell ends within two pixels of a
+// stop: a tab goes to the next stop after the cell, so a cell ending that close would take the
+// rest of its row one stop further, or one stop less far, in a font whose hinting rounds a few
+// letters the other way. (The closest today is the heading "Appeal", 2.7 pixels short of 200.)
+TEST_F(Zoom, TableRowsKeepTheirHeadingsColumnsAt100Percent)
+{
+    constexpr qreal kRoom = 2;
+    const struct {
+        const FormSpec *form;
+        const ControlSpec *text;
+        QString heading; // how the table's heading row begins
+    } tables[] = {
+        {&Clothing, &clothing::text, QStringLiteral("Item\t")},
+        {&Eating, &eating::text, QStringLiteral("Meal\t")},
+        {&Gangs, &gangs::text, QStringLiteral("Respect level\t")},
+    };
+    for (const auto &table : tables) {
+        SCOPED_TRACE(table.form->name);
+        QPlainTextEdit *panel = panelOf(show(*table.form), *table.text);
+        ASSERT_EQ(zoomOf(panel), 100);
+        const auto stops = columnStops(panel);
+        const QStringList rows = tableRows(panel);
+        qsizetype heading = 0;
+        while (heading < rows.size() && !rows[heading].startsWith(table.heading))
+            ++heading;
+        ASSERT_LT(heading, rows.size()) << "no heading row";
+        const auto columns = cellStops(rows[heading], stops[std::size_t(heading)]);
+        ASSERT_GE(columns.size(), 1u);
+        const QFontMetricsF metrics(panel->font());
+        const qreal stop = panel->tabStopDistance();
+        for (qsizetype r = heading; r < rows.size(); ++r) {
+            const QString &row = rows[r];
+            const auto &stopAfterTab = stops[std::size_t(r)];
+            EXPECT_EQ(cellStops(row, stopAfterTab), columns) << row.toStdString();
+            // Where each cell but the last ends, against the stops either side of it.
+            const QStringList cells = row.split(QLatin1Char('\t'));
+            qreal start = 0;
+            for (qsizetype i = 0; i + 1 < cells.size(); ++i) {
+                if (i > 0)
+                    start = stopAfterTab[std::size_t(i - 1)] * stop;
+                if (cells[i].isEmpty())
+                    continue;
+                const qreal end = start + metrics.horizontalAdvance(cells[i]);
+                const qreal nearest = std::round(end / stop) * stop;
+                EXPECT_GE(std::abs(end - nearest), kRoom)
+                    << "\"" << cells[i].toStdString() << "\" ends at x " << end << ", the stop is at " << nearest;
+            }
+        }
+    }
+}
+
 // The tables of Clothing, Eating and Gangs are columns on tab stops: at every zoom each cell stays
 // on the stop it had at 100 %, so rows that lined up still do. (Stops that kept their width would
 // let the larger text push cells onto later stops.) The panel keeps its width, so a row whose

@@ -616,7 +616,7 @@ QImage kickback()
     });
 }
 
-QImage ruffian()
+QImage rowdian()
 {
     return canvas(120, 61, clothingGrey(), [](QPainter &p) {
         const QPainterPath plate = rounded(QRectF(0.5, 0.5, 119, 60), 5);
@@ -637,7 +637,7 @@ QImage ruffian()
             p.fillPath(ellipse(tip, 1.3, 1.3), Qt::white);
         // the letters, each set at its own small angle like a quick tag
         const QFont heavy = face("DejaVu Sans", QFont::Black, false, 0, QFont::Condensed);
-        const QString letters = QStringLiteral("RUFFIAN");
+        const QString letters = QStringLiteral("ROWDIAN");
         const qreal angles[] = {-5, 3, -3, 4, -2, 3, -4};
         const qreal lifts[] = {0.5, -1, 0.8, -0.6, 0.4, -1, 0.6};
         QPainterPath word;
@@ -682,7 +682,7 @@ QImage ruffian()
     });
 }
 
-QImage oxbow()
+QImage oxtor()
 {
     return canvas(68, 61, clothingGrey(), [](QPainter &p) {
         const QColor cream = rgb(0xf3e6c6), brown = rgb(0x5e371c);
@@ -719,7 +719,7 @@ QImage oxbow()
         stroke(p, brow, brown, 0.9);
         p.fillPath(polygon({{31, 12}, {34, 16}, {37, 12}}), brown);
         const QPainterPath name
-            = fitInk(textPath("OXBOW", face("DejaVu Sans", QFont::Bold, false, 0.18)), QRectF(16, 47, 36, 7));
+            = fitInk(textPath("OXTOR", face("DejaVu Sans", QFont::Bold, false, 0.18)), QRectF(16, 47, 36, 7));
         p.fillPath(name, cream);
     });
 }
@@ -768,8 +768,8 @@ std::vector<Asset> logoAssets()
         {"clothing/Image4.gif", Format::Gif89a, 224, 37, reduced<marloweKeir, 160>},
         {"clothing/Image5.gif", Format::Gif89a, 126, 61, reduced<docksideDenim, 14>},
         {"clothing/Image1.gif", Format::Gif89a, 125, 37, reduced<kickback, 96>},
-        {"clothing/Image3.gif", Format::Gif89a, 120, 61, reduced<ruffian, 24>},
-        {"clothing/Image2.gif", Format::Gif89a, 68, 61, reduced<oxbow, 14>},
+        {"clothing/Image3.gif", Format::Gif89a, 120, 61, reduced<rowdian, 24>},
+        {"clothing/Image2.gif", Format::Gif89a, 68, 61, reduced<oxtor, 14>},
         {"clothing/Image6.gif", Format::Gif89a, 56, 61, reduced<glint, 48>},
     };
 }
