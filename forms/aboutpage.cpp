@@ -87,6 +87,8 @@ QImage makerMark()
 
 QString aboutPage(const LoadFailure &failure)
 {
+    // The maker, the title and the version are the program's identity, which the program gives
+    // the application as it starts.
     const std::pair<const char *, QString> fields[] = {
         {"mark", pngDataAddress(makerMark())},
         {"maker", QCoreApplication::organizationName().toHtmlEscaped()},
