@@ -1,4 +1,6 @@
-// The about window: the maker's name and its home page, live, in a web view.
+// The about window: the maker's name and its home page, live, in a web view; a page of the
+// guide's own in its place when the home page can't be reached.
+#include "aboutpage.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -20,7 +22,11 @@ void navigateHome(Form &me)
 
 } // namespace
 
-constexpr ControlSpec webView{.name = "W", .kind = ControlKind::WebBrowser, .rect = {8, 56, 721, 497}, .tabIndex = 0};
+constexpr ControlSpec webView{.name = "W",
+                              .kind = ControlKind::WebBrowser,
+                              .rect = {8, 56, 721, 497},
+                              .tabIndex = 0,
+                              .unreachablePage = aboutPage};
 
 constexpr ControlSpec close = closePicture("Image5", 504, 560);
 

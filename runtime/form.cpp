@@ -139,7 +139,7 @@ QObject *Form::buildControl(const ControlSpec &control)
         widget = new TextPanel(control, loadPageText(control.text), this);
         break;
     case ControlKind::WebBrowser:
-        widget = new WebBrowser(this);
+        widget = new WebBrowser(this, control.unreachablePage);
         break;
     case ControlKind::Timer:
         return buildTimer(control);

@@ -4,6 +4,8 @@
 // A form's layout is a table of ControlSpec; nothing about a window is assembled by code.
 // All positions and sizes are pixels in the client coordinates of the form.
 
+#include "unreachable.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -54,7 +56,7 @@ enum class Key { Enter, Space, Escape, CtrlW, CtrlF };
 //   Label:      rect, caption, textColour, align, transparent, font, tabIndex, onClick
 //   TextBox:    rect, text, font, tabIndex
 //   Timer:      interval, onTimer
-//   WebBrowser: rect, tabIndex
+//   WebBrowser: rect, tabIndex, unreachablePage
 // and, for every kind but Timer, what screen readers say of it: accessibleName, description, role.
 struct ControlSpec {
     std::string_view name{};
@@ -76,6 +78,8 @@ struct ControlSpec {
     std::string_view description{};    // a picture: one sentence on what it shows
     Role role = Role::Auto;
     std::span<const Key> keys{}; // run onClick (a Timer: onTimer) as if clicked (ticked)
+    // WebBrowser: the page shown when a page's server can't be reached; none: the engine's own.
+    UnreachablePage unreachablePage = nullptr;
 };
 
 // A key of a whole window that runs a handler of its own while the window is active: the

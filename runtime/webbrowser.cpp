@@ -55,13 +55,14 @@ WebViewModule *webViewModule(QString *error)
 
 } // namespace
 
-WebBrowser::WebBrowser(QWidget *parent)
+WebBrowser::WebBrowser(QWidget *parent, UnreachablePage unreachablePage)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     if (WebViewModule *module = webViewModule(&m_failure)) {
         m_view = module->createView(this, &m_failure);
         if (m_view) {
+            m_view->setUnreachablePage(unreachablePage);
             m_view->widget()->setGeometry(rect());
             setFocusProxy(m_view->widget());
         } else if (m_failure.isEmpty()) {

@@ -6,6 +6,8 @@
 // the engine. Only this header is shared: the runtime does not link the engine, and the module
 // does not link the runtime.
 
+#include "unreachable.h"
+
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
@@ -25,6 +27,10 @@ public:
     // (an unreachable server, an error page) is the view's business, never the caller's.
     virtual void load(const QUrl &url) = 0;
 
+    // What the view shows when a page's server can't be reached: the page this makes, or, while
+    // none is set, the engine's own error page.
+    virtual void setUnreachablePage(UnreachablePage page) = 0;
+
 protected:
     ~WebView() = default;
 };
@@ -41,5 +47,5 @@ public:
 
 } // namespace vostrel
 
-#define VOSTREL_WEBVIEW_MODULE_IID "example.quillonsoft.Vostrel.WebViewModule/1"
+#define VOSTREL_WEBVIEW_MODULE_IID "example.quillonsoft.Vostrel.WebViewModule/2"
 Q_DECLARE_INTERFACE(vostrel::WebViewModule, VOSTREL_WEBVIEW_MODULE_IID)

@@ -9,6 +9,7 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineQuotaRequest>
@@ -22,6 +23,26 @@ namespace {
 
 // A crashed page is loaded again, but not over and over when it crashes again at once.
 constexpr qint64 kRecoveryPauseMs = 10'000;
+
+// Where the page of the program's own sends its Try again form. The view answers it itself, so
+// nothing is ever asked of this address; the name is one that no network resolves.
+const QUrl &tryAgainAddress()
+{
+    static const QUrl address(QStringLiteral("http://try-again.invalid/"));
+    return address;
+}
+
+bool isTryAgain(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) == tryAgainAddress();
+}
+
+// A page of the program's own goes into the view whole, as a data: address: nothing of it is
+// read or fetched from anywhere, and it has an origin of its own, which can reach nothing.
+QUrl dataAddress(const QString &html)
+{
+    return QUrl(QStringLiteral("data:text/html;charset=utf-8;base64,") + QString::fromLatin1(html.toUtf8().toBase64()));
+}
 
 void harden(QWebEngineSettings *settings)
 {
@@ -49,7 +70,8 @@ void harden(QWebEngineSettings *settings)
     settings->setAttribute(S::HyperlinkAuditingEnabled, false);
     settings->setAttribute(S::DnsPrefetchEnabled, false);
     settings->setAttribute(S::WebRTCPublicInterfacesOnly, true);
-    // The engine's own page tells the user when the server can't be reached.
+    // The engine's own page tells the user when the server can't be reached, until the view is
+    // given a page of the program's own for that.
     settings->setAttribute(S::ErrorPageEnabled, true);
     // mailto: and the like are not handed to other programs.
     settings->setUnknownUrlSchemePolicy(S::DisallowUnknownUrlSchemes);
@@ -57,7 +79,7 @@ void harden(QWebEngineSettings *settings)
 
 // An off-the-record profile of the view's own: cookies, cache and storage live in memory and
 // die with the view; nothing is ever written to disk.
-QWebEngineProfile *privateProfile(QObject *parent)
+QWebEngineProfile *privateProfile(QObject *parent, RequestFilter *filter)
 {
     auto *profile = new QWebEngineProfile(parent);
     Q_ASSERT(profile->isOffTheRecord());
@@ -69,7 +91,8 @@ QWebEngineProfile *privateProfile(QObject *parent)
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);
-    profile->setUrlRequestInterceptor(new RequestFilter(profile));
+    filter->setParent(profile);
+    profile->setUrlRequestInterceptor(filter);
     QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
                      [](QWebEngineDownloadRequest *download) { download->cancel(); });
     harden(profile->settings());
@@ -84,6 +107,67 @@ bool isWebAddress(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+// Chromium's network error codes (net/base/net_error_list.h) name the failure; its ranges, which
+// Qt reports as error domains, sort the rest. An error status is Qt's HttpStatusCodeDomain: the
+// server answered.
+std::optional<Unreachable> whyUnreachable(const QWebEngineLoadingInfo &info)
+{
+    switch (info.errorCode()) {
+    case -105: // ERR_NAME_NOT_RESOLVED
+    case -137: // ERR_NAME_RESOLUTION_FAILED
+        return Unreachable::NoSuchName;
+    case -106: // ERR_INTERNET_DISCONNECTED
+        return Unreachable::Offline;
+    case -108: // ERR_ADDRESS_INVALID
+    case -109: // ERR_ADDRESS_UNREACHABLE
+        return Unreachable::NoRoute;
+    case -102: // ERR_CONNECTION_REFUSED
+        return Unreachable::Refused;
+    case -100: // ERR_CONNECTION_CLOSED
+    case -101: // ERR_CONNECTION_RESET
+    case -103: // ERR_CONNECTION_ABORTED
+    case -324: // ERR_EMPTY_RESPONSE
+        return Unreachable::NoAnswer;
+    case -7:   // ERR_TIMED_OUT
+    case -118: // ERR_CONNECTION_TIMED_OUT
+        return Unreachable::TimedOut;
+    case -111: // ERR_TUNNEL_CONNECTION_FAILED
+    case -115: // ERR_PROXY_AUTH_REQUESTED
+    case -127: // ERR_PROXY_AUTH_UNSUPPORTED
+    case -130: // ERR_PROXY_CONNECTION_FAILED
+    case -131: // ERR_MANDATORY_PROXY_CONFIGURATION_FAILED
+    case -336: // ERR_PROXY_HTTP_1_1_REQUIRED
+        return Unreachable::ProxyFailed;
+    case -107: // ERR_SSL_PROTOCOL_ERROR
+    case -113: // ERR_SSL_VERSION_OR_CIPHER_MISMATCH
+        return Unreachable::InsecureConnection;
+    case -21: // ERR_NETWORK_CHANGED
+        return Unreachable::ConnectionFailed;
+    case -300: // ERR_INVALID_URL
+    case -301: // ERR_DISALLOWED_URL_SCHEME
+    case -302: // ERR_UNKNOWN_URL_SCHEME
+    case -303: // ERR_INVALID_REDIRECT
+        // An address the view would not load anyway.
+        return std::nullopt;
+    default:
+        break;
+    }
+    switch (info.errorDomain()) {
+    case QWebEngineLoadingInfo::DnsErrorDomain:
+        return Unreachable::NoSuchName;
+    case QWebEngineLoadingInfo::CertificateErrorDomain:
+        return Unreachable::InsecureConnection;
+    case QWebEngineLoadingInfo::ConnectionErrorDomain:
+    case QWebEngineLoadingInfo::HttpErrorDomain:
+    case QWebEngineLoadingInfo::FtpErrorDomain:
+        return Unreachable::ConnectionFailed;
+    default:
+        // No error, an error status, or the engine's own reasons (ERR_ABORTED for a load that
+        // gave way to another or became a download, ERR_BLOCKED_BY_CLIENT for a dropped request).
+        return std::nullopt;
+    }
+}
+
 void RequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
     const QUrl url = info.requestUrl();
@@ -92,12 +176,16 @@ void RequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
         || type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame;
     const QString scheme = url.scheme();
     const bool inline_ = scheme == QLatin1String("data") || scheme == QLatin1String("blob");
-    if (!isWebAddress(url) && (frame || !inline_))
-        info.block(true);
+    if (isWebAddress(url) || (!frame && inline_))
+        return;
+    if (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame && !m_ownPage.isEmpty() && url == m_ownPage)
+        return;
+    info.block(true);
 }
 
-HardenedPage::HardenedPage(QWebEngineProfile *profile, QObject *parent)
+HardenedPage::HardenedPage(QWebEngineProfile *profile, RequestFilter *filter, QObject *parent)
     : QWebEnginePage(profile, parent)
+    , m_filter(filter)
 {
     // Every permission a page can ask for is refused: location, camera, microphone,
     // notifications, pointer lock, screen capture.
@@ -120,6 +208,15 @@ HardenedPage::HardenedPage(QWebEngineProfile *profile, QObject *parent)
     });
     connect(this, &QWebEnginePage::newWindowRequested, this, &HardenedPage::openInPlace);
     connect(this, &QWebEnginePage::renderProcessTerminated, this, &HardenedPage::recoverFromCrash);
+    connect(this, &QWebEnginePage::loadingChanged, this, &HardenedPage::followLoading);
+}
+
+void HardenedPage::setUnreachablePage(UnreachablePage page)
+{
+    m_unreachablePage = page;
+    // The engine's own error page would show for a moment before the program's, and for a
+    // server that answers an error status with no page, it would stand in for the server's.
+    settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, page == nullptr);
 }
 
 bool HardenedPage::isForbidden(WebAction action)
@@ -142,13 +239,63 @@ bool HardenedPage::isForbidden(WebAction action)
 
 void HardenedPage::triggerAction(WebAction action, bool checked)
 {
-    if (!isForbidden(action))
-        QWebEnginePage::triggerAction(action, checked);
+    if (isForbidden(action))
+        return;
+    // Reloading the program's page would only show it again: reloading means trying again.
+    if ((action == Reload || action == ReloadAndBypassCache) && showsOwnPage()) {
+        tryAgain();
+        return;
+    }
+    QWebEnginePage::triggerAction(action, checked);
 }
 
-bool HardenedPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool)
+bool HardenedPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    return isWebAddress(url);
+    if (isTryAgain(url)) {
+        // Only the program's page sends its form there; the view answers it with the one load.
+        if (isMainFrame && type == NavigationTypeFormSubmitted && showsOwnPage())
+            tryAgain();
+        return false;
+    }
+    if (!m_ownPage.isEmpty() && url == m_ownPage)
+        return true;
+    if (!isWebAddress(url))
+        return false;
+    // What a failure stands for and trying again loads: the address asked for, before redirects.
+    if (isMainFrame && type != NavigationTypeRedirect)
+        m_requested = url;
+    return true;
+}
+
+void HardenedPage::followLoading(const QWebEngineLoadingInfo &info)
+{
+    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || !m_unreachablePage)
+        return;
+    if (const std::optional<Unreachable> why = whyUnreachable(info)) {
+        if (m_requested.isEmpty())
+            m_requested = info.url();
+        showUnreachablePage(*why);
+    }
+}
+
+void HardenedPage::showUnreachablePage(Unreachable why)
+{
+    const LoadFailure failure{.address = m_requested, .why = why, .tryAgain = tryAgainAddress()};
+    m_ownPage = dataAddress(m_unreachablePage(failure));
+    m_filter->allowOwnPage(m_ownPage);
+    // Not from inside the engine's report of the failed load.
+    QTimer::singleShot(0, this, [this, page = m_ownPage] { load(page); });
+}
+
+bool HardenedPage::showsOwnPage() const
+{
+    return !m_ownPage.isEmpty() && url() == m_ownPage;
+}
+
+void HardenedPage::tryAgain()
+{
+    // One new load of the address that failed, as the program first asked for it.
+    QTimer::singleShot(0, this, [this, address = m_requested] { load(address); });
 }
 
 QStringList HardenedPage::chooseFiles(FileSelectionMode, const QStringList &, const QStringList &)
@@ -175,14 +322,15 @@ void HardenedPage::recoverFromCrash(RenderProcessTerminationStatus status)
         return; // it crashed again at once: leave the view blank rather than loop
     m_lastRecovery.start();
     const QUrl url = requestedUrl().isValid() ? requestedUrl() : this->url();
-    if (isWebAddress(url))
+    if (isWebAddress(url) || (!m_ownPage.isEmpty() && url == m_ownPage))
         QTimer::singleShot(0, this, [this, url] { load(url); });
 }
 
 HardenedView::HardenedView(QWidget *parent)
     : QWebEngineView(parent)
-    , m_profile(privateProfile(this))
-    , m_page(new HardenedPage(m_profile, this))
+    , m_filter(new RequestFilter)
+    , m_profile(privateProfile(this, m_filter))
+    , m_page(new HardenedPage(m_profile, m_filter, this))
 {
     setPage(m_page);
     setAcceptDrops(false);
@@ -199,6 +347,11 @@ HardenedView::~HardenedView()
 void HardenedView::load(const QUrl &url)
 {
     m_page->load(url);
+}
+
+void HardenedView::setUnreachablePage(UnreachablePage page)
+{
+    m_page->setUnreachablePage(page);
 }
 
 void HardenedView::contextMenuEvent(QContextMenuEvent *event)

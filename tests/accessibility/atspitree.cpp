@@ -2,6 +2,7 @@
 
 #include <atspi/atspi.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vostrel::test {
@@ -52,6 +53,21 @@ std::string AtspiNode::role() const
 {
     GError *error = nullptr;
     return take(atspi_accessible_get_role_name(cast(m_object), &error), error);
+}
+
+std::string AtspiNode::text() const
+{
+    AtspiText *text = atspi_accessible_get_text_iface(cast(m_object));
+    if (!text)
+        return {};
+    GError *error = nullptr;
+    std::string result = take(atspi_text_get_text(text, 0, -1, &error), error);
+    g_object_unref(text);
+    // Each child stands in its parent's text as one object replacement character, U+FFFC.
+    const std::string child = "\xEF\xBF\xBC";
+    for (std::size_t at = result.find(child); at != std::string::npos; at = result.find(child, at))
+        result.erase(at, child.size());
+    return result;
 }
 
 std::vector<AtspiNode> AtspiNode::children() const
@@ -124,6 +140,14 @@ std::string AtspiNode::dump(int depth) const
     line += "[" + role() + "] '" + name() + "'";
     if (const std::string text = description(); !text.empty())
         line += " description='" + text + "'";
+    // A text panel holds a whole page: its start is enough to tell what it is.
+    constexpr std::size_t kShown = 100;
+    if (std::string shown = text(); !shown.empty() && shown != name()) {
+        if (shown.size() > kShown)
+            shown = shown.substr(0, kShown) + "...";
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        line += " text='" + shown + "'";
+    }
     if (const std::vector<std::string> names = actions(); !names.empty()) {
         line += " actions=";
         for (std::size_t i = 0; i < names.size(); ++i)

@@ -24,6 +24,9 @@ public:
     std::string name() const;
     std::string description() const;
     std::string role() const; // as AT-SPI names it: "push button", "image", "frame", ...
+    // The text it shows itself (a label's, a paragraph's), without the characters that stand for
+    // its children; empty for an object that shows none.
+    std::string text() const;
     std::vector<AtspiNode> children() const;
     std::vector<std::string> actions() const;
     // Runs the action of that name; false if there is none or the program refused.
@@ -32,7 +35,8 @@ public:
     // The first descendant (or this node) with that role and name; a null node if none.
     AtspiNode find(const std::string &role, const std::string &name) const;
 
-    // The tree from here down, one object a line: [role] 'name' description, actions.
+    // The tree from here down, one object a line: [role] 'name' description, text (its start),
+    // actions.
     std::string dump(int depth = 0) const;
 
     // The application whose process has that id, once it has joined the bus; a null node if it

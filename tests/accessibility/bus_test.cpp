@@ -4,6 +4,7 @@
 // Set VOSTREL_PRINT_ATSPI_TREE=1 to print the trees it reads.
 #include "atspitree.h"
 #include "guitest.h"
+#include "identity.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,13 +171,16 @@ protected:
         s_desktop = nullptr;
     }
 
-    // Starts the built program on the suite's display and waits until it has joined the bus.
-    void start()
+    // Starts the built program on the suite's display, with these variables in its environment
+    // too, and waits until it has joined the bus.
+    void start(const std::vector<std::pair<QString, QString>> &variables = {})
     {
         QProcessEnvironment environment = s_desktop->environment;
         environment.insert("DISPLAY", s_desktop->display);
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        for (const auto &[name, value] : variables)
+            environment.insert(name, value);
         m_program = std::make_unique<Helper>(QDir(QCoreApplication::applicationDirPath()).filePath("vostrel"),
                                              QStringList{}, environment, s_desktop->log("vostrel"));
         const unsigned pid = unsigned(m_program->process().processId());
@@ -211,6 +215,27 @@ protected:
     {
         if (qEnvironmentVariableIsSet("VOSTREL_PRINT_ATSPI_TREE"))
             std::cout << node.dump() << std::endl;
+    }
+
+    // Every name and text read from here down, one to a line.
+    static std::string everythingRead(const AtspiNode &node)
+    {
+        std::string read = node.name() + "\n" + node.text() + "\n";
+        for (const AtspiNode &child : node.children())
+            read += everythingRead(child);
+        return read;
+    }
+
+    // The first descendant (or this node) with that role; a null node if there is none.
+    static AtspiNode withRole(const AtspiNode &node, const std::string &role)
+    {
+        if (node.role() == role)
+            return node;
+        for (const AtspiNode &child : node.children()) {
+            if (AtspiNode found = withRole(child, role))
+                return found;
+        }
+        return {};
     }
 
     static std::vector<std::string> named(const AtspiNode &parent, const std::string &role)
@@ -280,11 +305,14 @@ TEST_F(OnTheBus, TheMenuOffersItsTwelveButtonsAndAPressOpensThatPage)
     EXPECT_EQ(program.exitCode(), 0) << m_program->errors();
 }
 
-// The about window, opened by the menu's Zavev button: its line is static text and its web
-// view shows the page it holds (offline: the engine's own error page).
-TEST_F(OnTheBus, TheAboutWindowReadsAsItsLineAndItsPage)
+// The about window, opened by the menu's Zavev button, with the maker's home page out of reach:
+// the engine goes through a proxy where nothing listens, so nothing leaves the machine. Its line
+// is static text, and its web view reads as the guide's own page: a document with the guide's
+// name as its heading, the version and the maker, what went wrong, and a Try again button; none
+// of the engine's own error page.
+TEST_F(OnTheBus, TheAboutWindowReadsAsItsLineAndTheGuidesOwnPage)
 {
-    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(start({{"QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=http://127.0.0.1:9"}}));
     const AtspiNode menu = window("Zivizerozo Zavev Vostrel");
     ASSERT_TRUE(menu) << m_app.dump();
     ASSERT_TRUE(menu.find("push button", "Zavev").doAction("Press")) << m_program->errors();
@@ -295,24 +323,29 @@ TEST_F(OnTheBus, TheAboutWindowReadsAsItsLineAndItsPage)
     ASSERT_EQ(labels.size(), 1u) << about.dump();
     EXPECT_NE(labels.front().find("Quillon Soft (http://www.quillonsoft.example/) 2005"), std::string::npos);
 
-    // The page: a web document with content under it.
+    // The page, once its button is there.
+    const std::string product = identity::ProductName;
+    const std::string version = identity::Version;
+    const std::string maker = identity::Company;
     AtspiNode document;
+    AtspiNode button;
     ASSERT_TRUE(waitFor(
         [&] {
-            std::vector<AtspiNode> pending{about};
-            while (!pending.empty() && !document) {
-                AtspiNode node = pending.back();
-                pending.pop_back();
-                if (node.role() == "document web" && !node.children().empty())
-                    document = node;
-                for (const AtspiNode &child : node.children())
-                    pending.push_back(child);
-            }
-            return bool(document);
+            document = withRole(about, "document web");
+            button = document ? document.find("push button", "Try again") : AtspiNode();
+            return bool(button);
         },
         60000))
         << about.dump();
     print(about);
+    EXPECT_EQ(document.name(), maker + ": " + product + " " + version);
+    EXPECT_TRUE(document.find("heading", product)) << document.dump();
+
+    const std::string read = everythingRead(about);
+    for (const std::string &words : {"Version " + version, maker, std::string("could not be reached")})
+        EXPECT_NE(read.find(words), std::string::npos) << words << "\n" << about.dump();
+    for (const char *words : {"This site can", "ERR_", "No internet", "Details", "Reload"})
+        EXPECT_EQ(read.find(words), std::string::npos) << words << "\n" << about.dump();
 
     ASSERT_TRUE(about.find("push button", "Close").doAction("Press"));
     EXPECT_TRUE(gone("Quillon Soft")) << m_app.dump();

@@ -1,6 +1,7 @@
 // Every picture the forms show is in the exact format and size its layout was made for:
 // baseline JPEG, GIF87a or GIF89a (a transparent index declared, no pixel using it), a 256-colour
 // icon and a 16-colour cursor. Anything else is named before it ships.
+#include "aboutpage.h"
 #include "assets.h"
 #include "guidetest.h"
 #include "picturefiles.h"
@@ -124,6 +125,32 @@ TEST(GuidePictures, TheCheckNamesABadFile)
         EXPECT_TRUE(problem.startsWith(c.asset)) << problem.toStdString();
         EXPECT_TRUE(problem.contains(c.problem)) << problem.toStdString();
     }
+}
+
+// The about window's own page shows the maker's mark, cut from the splash. The cut must hold the
+// whole mark and nothing else: a frame of the black strip it is drawn on all round, the blue of
+// its ring inside. Redrawing the splash with the mark elsewhere breaks this.
+TEST(GuidePictures, TheMakersMarkIsCutWholeFromTheSplash)
+{
+    const QImage mark = makerMark().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(mark.size(), QSize(298, 62));
+    const auto dark = [](QRgb pixel) { return qRed(pixel) < 24 && qGreen(pixel) < 24 && qBlue(pixel) < 24; };
+    for (int x = 0; x < mark.width(); ++x) {
+        EXPECT_TRUE(dark(mark.pixel(x, 0))) << "top, x " << x;
+        EXPECT_TRUE(dark(mark.pixel(x, mark.height() - 1))) << "bottom, x " << x;
+    }
+    for (int y = 0; y < mark.height(); ++y) {
+        EXPECT_TRUE(dark(mark.pixel(0, y))) << "left, y " << y;
+        EXPECT_TRUE(dark(mark.pixel(mark.width() - 1, y))) << "right, y " << y;
+    }
+    int blue = 0;
+    for (int y = 0; y < mark.height(); ++y) {
+        for (int x = 0; x < mark.width(); ++x) {
+            const QRgb pixel = mark.pixel(x, y);
+            blue += qBlue(pixel) > qRed(pixel) + 80;
+        }
+    }
+    EXPECT_GT(blue, 500) << "no blue ring in the cut";
 }
 
 } // namespace

@@ -34,6 +34,8 @@ expected=$(sort <<LIST
 ./usr/bin/vostrel
 ./usr/$libdir/vostrel/vostrel-webview.so
 ./usr/share/applications/$id.desktop
+./usr/share/doc/vostrel/LICENSE
+./usr/share/doc/vostrel/LICENSE-CC-BY-4.0.txt
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/48x48/apps/$id.png

@@ -15,6 +15,8 @@ expected=$(sort <<LIST
 bin/vostrel
 $libdir/vostrel/vostrel-webview.so
 share/applications/$id.desktop
+share/doc/vostrel/LICENSE
+share/doc/vostrel/LICENSE-CC-BY-4.0.txt
 share/metainfo/$id.metainfo.xml
 share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
@@ -44,6 +46,13 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 appstreamcli validate --no-net "$metainfo" >/dev/null || fail "installed metainfo does not validate"
+
+# The licences go with the program as the tree has them, and the metainfo names both.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+for licence in LICENSE LICENSE-CC-BY-4.0.txt; do
+    cmp -s "$source/$licence" "$prefix/share/doc/vostrel/$licence" || fail "share/doc/vostrel/$licence differs from the tree's"
+done
+grep -q "<project_license>MIT AND CC-BY-4.0</project_license>" "$metainfo" || fail "metainfo project_license"
 
 # The program looks for its web view module at a path relative to its own folder: that path,
 # read from the program (a UTF-16 string), leads to the installed module.

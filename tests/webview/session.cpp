@@ -6,6 +6,7 @@
 #include "formregistry.h"
 #include "forms.h"
 #include "guitest.h"
+#include "identity.h"
 #include "webbrowser.h"
 
 #include <QApplication>
@@ -16,11 +17,22 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include <signal.h>
 #include <unistd.h>
+
+// Lets GoogleTest print the addresses the site was asked for.
+inline void PrintTo(const QUrl &url, std::ostream *out)
+{
+    *out << url.toString().toStdString();
+}
 
 namespace vostrel::test {
 namespace {
@@ -47,6 +59,13 @@ report('ready', 'yes');
 requestAnimationFrame(() => requestAnimationFrame(() => report('drawn', 'yes')));
 </script></body></html>)html";
 
+// The home page's own pages when it answers: a page, and a page that comes with an error status.
+const QByteArray kSitePage = "<!doctype html><title>Quillon Soft</title><h1>Welcome to Quillon Soft</h1>";
+const QByteArray kSiteNotFound = "<!doctype html><title>Not here</title><h1>Nothing at this address</h1>";
+
+// What the engine's own error pages say, and our page must not.
+const char *const kEngineWords[] = {"This site can", "ERR_", "No internet", "Details", "Reload"};
+
 const QUrl kHome(QString::fromLatin1(forms::HomePageUrl));
 
 constexpr int kLink = 0;
@@ -59,8 +78,44 @@ constexpr int kBlank = 450;
 constexpr FormSpec kKeeper{.name = "Keeper", .caption = "Keeper", .clientWidth = 100, .clientHeight = 100};
 constexpr const FormSpec *kTable[] = {&kKeeper, &forms::Quillon};
 
+// How the home page's server answers.
+enum class Home {
+    Probe,      // redirects to the probe page
+    Page,       // answers with a page of its own
+    NotFound,   // answers with a page of its own, with status 404
+    Unanswered, // closes the connection without an answer
+    Refused,    // redirects to a loopback port where nothing listens
+};
+
 FakeSite *g_site = nullptr;
-bool g_offline = false;
+Home g_home = Home::Probe;
+QUrl g_closedPort; // an address on the loopback that refuses every connection
+
+QUrl closedLoopbackAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+}
+
+std::optional<FakeSite::Response> answerForHome()
+{
+    switch (g_home) {
+    case Home::Probe:
+        return FakeSite::Response{.status = 302, .headers = {{"Location", g_site->local("/home").toEncoded()}}};
+    case Home::Page:
+        return FakeSite::Response{.body = kSitePage};
+    case Home::NotFound:
+        return FakeSite::Response{.status = 404, .body = kSiteNotFound};
+    case Home::Unanswered:
+        return std::nullopt;
+    case Home::Refused:
+        return FakeSite::Response{.status = 302, .headers = {{"Location", g_closedPort.toEncoded()}}};
+    }
+    return std::nullopt;
+}
 
 // Started before any test, and so before the engine: the engine reads its flags once.
 class SiteEnvironment final : public ::testing::Environment
@@ -68,13 +123,13 @@ class SiteEnvironment final : public ::testing::Environment
 public:
     void SetUp() override
     {
+        // The page the guide shows when the home page can't be reached names the program.
+        identity::applyToApplication();
+        g_closedPort = closedLoopbackAddress();
         g_site = new FakeSite;
         g_site->setRoute([](const QUrl &url) -> std::optional<FakeSite::Response> {
-            if (url == kHome) {
-                if (g_offline)
-                    return std::nullopt;
-                return FakeSite::Response{.status = 302, .headers = {{"Location", g_site->local("/home").toEncoded()}}};
-            }
+            if (url == kHome)
+                return answerForHome();
             if (url.path() == QLatin1String("/home"))
                 return FakeSite::Response{.body = kProbePage};
             if (url.path() == QLatin1String("/download.bin"))
@@ -114,7 +169,7 @@ class AboutWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_offline = false;
+        g_home = Home::Probe;
         m_registry.Show(kKeeper);
     }
 
@@ -154,6 +209,63 @@ protected:
     }
 
     void clickClose(Form *window) { clickAt(window, QPoint(504 + 111, 560 + 15)); }
+
+    void closeAndWait(Form *window)
+    {
+        QPointer<QObject> page = pageOf(window);
+        clickClose(window);
+        ASSERT_TRUE(waitFor([&] {
+            settle();
+            return !m_registry.window(forms::Quillon) && !page;
+        }));
+    }
+
+    static QWebEnginePage *enginePageOf(Form *window) { return qobject_cast<QWebEnginePage *>(pageOf(window)); }
+    static QString titleOf(Form *window) { return enginePageOf(window)->title(); }
+
+    // The guide's own page is named after the guide, its version and its maker.
+    static QString ownPageTitle()
+    {
+        return QStringLiteral("%1: %2 %3")
+            .arg(QString::fromUtf8(identity::Company), QString::fromUtf8(identity::ProductName),
+                 QString::fromUtf8(identity::Version));
+    }
+
+    // Shows the about window and waits until it shows the guide's own page.
+    Form *showAndWaitForOwnPage()
+    {
+        m_registry.Show(forms::Quillon);
+        Form *window = m_registry.window(forms::Quillon);
+        // The first Show starts the engine, which takes a while.
+        EXPECT_TRUE(window && waitFor([&] { return titleOf(window) == ownPageTitle(); }, 60000))
+            << (window ? titleOf(window).toStdString() : "no window");
+        return window;
+    }
+
+    // What the page shows, as text.
+    static QString textOf(Form *window)
+    {
+        auto text = std::make_shared<std::optional<QString>>();
+        enginePageOf(window)->toPlainText([text](const QString &result) { *text = result; });
+        waitFor([&] { return text->has_value(); }, 10000);
+        return text->value_or(QStringLiteral("(the page gave no text)"));
+    }
+
+    // Clicks the page's Try again button where the page has drawn it.
+    static void pressTryAgain(Form *window)
+    {
+        auto centre = std::make_shared<std::optional<QPoint>>();
+        enginePageOf(window)->runJavaScript(
+            QStringLiteral("(() => { const box = document.querySelector('button').getBoundingClientRect();"
+                           " return [box.x + box.width / 2, box.y + box.height / 2]; })()"),
+            QWebEngineScript::ApplicationWorld, [centre](const QVariant &result) {
+                const QVariantList xy = result.toList();
+                if (xy.size() == 2)
+                    *centre = QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble()));
+            });
+        ASSERT_TRUE(waitFor([&] { return centre->has_value(); }, 10000)) << "the page has no button";
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, viewOf(window)->pos() + **centre);
+    }
 
     FormRegistry m_registry{kTable};
 };
@@ -318,22 +430,112 @@ TEST_F(AboutWindow, ComesBackFromACrashedPage)
     EXPECT_FALSE(m_registry.hasEnded());
 }
 
-TEST_F(AboutWindow, TakesNoNoticeOfAnUnreachableSite)
+// When the home page's server can't be reached, the view shows the guide's own page instead of
+// the engine's: the guide with its version and maker, what went wrong, a way to try again and the
+// credits. It is made in the program and asks for nothing; the window goes on as before.
+TEST_F(AboutWindow, ShowsItsOwnPageWhenTheHomePageCannotBeReached)
 {
-    g_offline = true;
-    const int before = homeRequests();
-    m_registry.Show(forms::Quillon);
-    Form *window = m_registry.window(forms::Quillon);
+    struct Case {
+        Home home;
+        const char *why;
+    };
+    for (const Case &unreachable : {Case{Home::Refused, "its server refused the connection"},
+                                    Case{Home::Unanswered, "its server closed the connection without an answer"}}) {
+        SCOPED_TRACE(unreachable.why);
+        g_home = unreachable.home;
+        const qsizetype requests = g_site->requests().size();
+        Form *window = showAndWaitForOwnPage();
+        ASSERT_TRUE(window);
+
+        const QString text = textOf(window);
+        const QString expected[] = {
+            QString::fromUtf8(identity::ProductName),
+            QStringLiteral("Version ") + QString::fromUtf8(identity::Version),
+            QString::fromUtf8(identity::Company),
+            QStringLiteral("The home page of Quillon Soft could not be reached: %1.")
+                .arg(QLatin1String(unreachable.why)),
+            QStringLiteral("Try again"),
+            QStringLiteral("Credits"),
+        };
+        for (const QString &words : expected)
+            EXPECT_TRUE(text.contains(words)) << words.toStdString() << "\n" << text.toStdString();
+        for (const char *words : kEngineWords)
+            EXPECT_FALSE(text.contains(QLatin1String(words))) << words << "\n" << text.toStdString();
+
+        // The home page was asked for (twice, when the engine tries again by itself on a
+        // connection it had kept open); the page shown in its place asked for nothing.
+        pause(1000);
+        // (An earlier test's probe page may still be sending its reports.)
+        QList<QUrl> asked = g_site->requests().mid(requests);
+        asked.removeIf([](const QUrl &url) { return url.path() == QLatin1String("/report"); });
+        EXPECT_FALSE(asked.isEmpty());
+        for (const QUrl &url : asked)
+            EXPECT_EQ(url, kHome);
+        EXPECT_FALSE(m_registry.hasEnded());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+        closeAndWait(window);
+    }
+}
+
+TEST_F(AboutWindow, TryAgainAsksForTheHomePageOnceMore)
+{
+    g_home = Home::Refused;
+    Form *window = showAndWaitForOwnPage();
     ASSERT_TRUE(window);
-    QSignalSpy finished(pageOf(window), SIGNAL(loadFinished(bool)));
-    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }, 30000));
-    EXPECT_FALSE(finished.first().first().toBool());
-    EXPECT_EQ(homeRequests(), before + 1);
-    // The engine's own error page is shown; the program goes on as before.
+    QSignalSpy loads(enginePageOf(window), &QWebEnginePage::loadFinished);
+
+    // Still refused: the home page asked for once more, and the guide's page again.
+    const qsizetype requests = g_site->requests().size();
+    const int homes = homeRequests();
+    pressTryAgain(window);
+    ASSERT_TRUE(waitFor([&] { return g_site->requests().size() > requests; })) << "Try again asked for nothing";
+    ASSERT_TRUE(waitFor([&] { return !loads.isEmpty() && loads.last().first().toBool(); }, 30000));
+    pause(1500);
+    EXPECT_EQ(g_site->requests().mid(requests), QList<QUrl>{kHome});
+    EXPECT_EQ(titleOf(window), ownPageTitle());
+
+    // Answered now: the site's page. The button is pressed from the keyboard this time: Tab
+    // brings it the focus, Space presses it.
+    g_home = Home::Page;
+    QWidget *keys = window->focusWidget();
+    ASSERT_TRUE(keys && viewOf(window)->isAncestorOf(keys));
+    QTest::keyClick(keys, Qt::Key_Tab);
+    QTest::keyClick(keys, Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] { return titleOf(window) == QLatin1String("Quillon Soft"); }, 30000))
+        << titleOf(window).toStdString();
+    pause(1000);
+    EXPECT_EQ(homeRequests(), homes + 2);
     EXPECT_EQ(pageUrl(window), kHome);
-    EXPECT_FALSE(m_registry.hasEnded());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(textOf(window).contains(QLatin1String("Welcome to Quillon Soft")));
+}
+
+// A server that answers is reached, whatever the status of its answer: its own page is shown.
+TEST_F(AboutWindow, ShowsTheSitesOwnPageWhateverItsStatus)
+{
+    struct Case {
+        Home home;
+        const char *title;
+        const char *text;
+    };
+    for (const Case &answer : {Case{Home::Page, "Quillon Soft", "Welcome to Quillon Soft"},
+                               Case{Home::NotFound, "Not here", "Nothing at this address"}}) {
+        SCOPED_TRACE(answer.title);
+        g_home = answer.home;
+        m_registry.Show(forms::Quillon);
+        Form *window = m_registry.window(forms::Quillon);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(waitFor([&] { return titleOf(window) == QLatin1String(answer.title); }, 60000))
+            << titleOf(window).toStdString();
+        // Nothing takes its place once it is in.
+        pause(1000);
+        EXPECT_EQ(titleOf(window), QLatin1String(answer.title));
+        EXPECT_EQ(pageUrl(window), kHome);
+        const QString text = textOf(window);
+        EXPECT_TRUE(text.contains(QLatin1String(answer.text))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("could not be reached"))) << text.toStdString();
+        closeAndWait(window);
+    }
 }
 
 // Run by the registered tests from a copy of this program with no module beside it.
