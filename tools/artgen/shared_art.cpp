@@ -850,7 +850,6 @@ void drawBust(QPainter &p, const Character &c, const QPointF &at, qreal scale)
     p.save();
     p.translate(at);
     p.scale(scale, scale);
-    constexpr qreal ink = 2.6;
     const qreal t = c.turn * 6;
     auto inkPen = [](qreal w = 2.6) { return QPen(kInk, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
 
