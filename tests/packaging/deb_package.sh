@@ -40,6 +40,7 @@ expected=$(sort <<LIST
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/128x128/apps/$id.png
 ./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/man/man1/vostrel.1.gz
 LIST
 )
 if [ "$files" != "$expected" ]; then
