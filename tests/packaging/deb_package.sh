@@ -40,6 +40,8 @@ expected=$(sort <<LIST
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/128x128/apps/$id.png
 ./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/doc/vostrel/copyright
+./usr/share/doc/vostrel/changelog.gz
 ./usr/share/man/man1/vostrel.1.gz
 LIST
 )
