@@ -131,6 +131,12 @@ QString manualPage()
     page += QStringLiteral(".SH KEYS\nEvery window works without a mouse.\n");
     writeKeys(page);
 
+    page += QStringLiteral(".SH ENVIRONMENT\n.TP\n.B QT_QPA_PLATFORM\n"
+                           "The Qt platform the guide runs on, as \\fB\\-platform\\fR names it. Without either, "
+                           "on a Wayland desktop that also runs an X server (\\fBWAYLAND_DISPLAY\\fR and "
+                           "\\fBDISPLAY\\fR both set, as GNOME and Plasma do) the guide runs on the X server, "
+                           "where its windows open centred on the screen and the splash and the menu "
+                           "without a frame; where only Wayland is there it runs on Wayland.\n");
     page += QStringLiteral(".SH EXIT STATUS\n0 when the guide ends, and after help or the version; 2 for "
                            "a mistake on the command line, such as an unknown page, which is reported on "
                            "standard error before any window opens.\n");

@@ -25,9 +25,10 @@ guide_packages=(
     # building: the compiler, CMake and Ninja, Qt with its web engine, and the OpenGL headers
     # that Qt's own CMake files ask for
     g++ cmake ninja-build qt6-base-dev qt6-webengine-dev libgl-dev
-    # running: Qt's X11 platform plug-in, and the text panels' face, Liberation Sans, Arial's
-    # metric twin (the art generator brings its own fonts in tools/artgen/fonts)
-    qt6-qpa-plugins fonts-liberation
+    # running: Qt's platform plug-ins for X11 and for a desktop that offers only Wayland, and the
+    # text panels' face, Liberation Sans, Arial's metric twin (the art generator brings its own
+    # fonts in tools/artgen/fonts)
+    qt6-qpa-plugins qt6-wayland fonts-liberation
 )
 
 # What the tests, the benchmarks, the art generator and the packaging checks need besides.
@@ -45,9 +46,8 @@ test_packages=(
     xvfb xauth x11-utils xdotool
     # the accessibility test reading the program over a private accessibility bus: the buses and libatspi
     at-spi2-core dbus libatspi2.0-dev
-    # the program on a Wayland desktop: GNOME's compositor, with and without its X server, and
-    # Qt's Wayland platform plug-in, which makes Qt prefer Wayland where it finds it
-    mutter xwayland qt6-wayland
+    # the program on a Wayland desktop: GNOME's compositor, with and without its X server
+    mutter xwayland
 )
 
 packages=("${guide_packages[@]}")

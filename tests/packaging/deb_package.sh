@@ -27,6 +27,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webe
     tr ',' '\n' <<<"$depends" | sed 's/ *(.*//; s/^ *//' | grep -Fxq "$package" || fail "Depends lacks $package"
 done
 
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
+
 contents=$(dpkg-deb -c "$deb")
 echo "$contents" | awk '{print $1, $6}'
 files=$(awk '$1 !~ /^d/ {print $6}' <<<"$contents" | sort)
