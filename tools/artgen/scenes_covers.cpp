@@ -28,11 +28,6 @@ void shaded(QPainter &p, const QPainterPath &path, const QColor &c, double edge 
     p.drawPath(path);
 }
 
-QPainterPath mirrored(const QPainterPath &path)
-{
-    return QTransform::fromScale(-1, 1).map(path);
-}
-
 } // namespace
 
 // Rafe from the front, feet at `feet`, h pixels tall; girth 1 is fit, about 1.9 is fat.

@@ -25,14 +25,6 @@ struct ColourCount {
 // Perceptual weights for the squared distance between two colours.
 constexpr std::array<int, 3> kWeight = {3, 4, 2};
 
-int distance(const std::array<int, 3> &a, QRgb b)
-{
-    const int dr = a[0] - qRed(b);
-    const int dg = a[1] - qGreen(b);
-    const int db = a[2] - qBlue(b);
-    return kWeight[0] * dr * dr + kWeight[1] * dg * dg + kWeight[2] * db * db;
-}
-
 // Finds the palette entry nearest to a colour (lowest index among equals). Entries are kept sorted by
 // green so that the search can stop once the green distance alone exceeds the best match.
 class NearestFinder

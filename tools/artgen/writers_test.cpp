@@ -121,8 +121,9 @@ TEST_P(GifRoundTrip, DecodesToTheQuantizedPixels)
             inexact += (source.pixel(x, y) | 0xff000000u) != want;
         }
     EXPECT_EQ(wrong, 0);
-    if (c.exact)
+    if (c.exact) {
         EXPECT_EQ(inexact, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, GifRoundTrip,
