@@ -3,10 +3,10 @@
 // Which of Qt's windowing platforms the guide runs on, settled before the QApplication is made.
 //
 // Every window of the guide opens centred on the screen, and the splash and the menu have no
-// frame. A Wayland client can neither place its windows nor rely on the compositor to leave them
-// unframed, so on a Wayland desktop that also runs an X server (GNOME and Plasma run Xwayland)
-// the guide runs on the X server, where both hold. Where only Wayland is there it runs on Wayland;
-// a platform the user names is the one used.
+// frame. A Wayland client cannot place its own windows: the compositor puts them where it likes.
+// So on a Wayland desktop that also runs an X server (GNOME and Plasma run Xwayland) the guide
+// runs on the X server, where its windows stand and look as laid out. Where only Wayland is there
+// it runs on Wayland; a platform the user names is the one used.
 
 #include <QByteArray>
 #include <QStringList>
