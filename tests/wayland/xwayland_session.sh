@@ -41,27 +41,35 @@ placement() {
         END {print x, y, w, h, frame}'
 }
 
-# check_window TITLE framed|unframed NAME: the window is centred on the screen, frame included,
-# and framed or not as said; saved as NAME.png if pictures are asked for. Prints its id.
-check_window() {
-    local id x y w h left right top bottom parent
-    wait_for 15 shown "$1" || fail "no window \"$1\" on the X server"
-    id=$(window "$1")
-    read -r x y w h left right top bottom <<<"$(placement "$id")"
-    parent=$(xwininfo -tree -id "$id" | sed -n 's/.*Parent window id: .*(\(the root window\)).*/root/p')
+# judge WINDOW framed|unframed: succeeds if the window is framed or not as said and centred on the
+# screen, frame included, to the pixel (an odd difference rounds down); prints what it found.
+judge() {
+    local x y w h left right top bottom parent verdict=0
+    read -r x y w h left right top bottom <<<"$(placement "$1")"
+    parent=$(xwininfo -tree -id "$1" | sed -n 's/.*Parent window id: .*(\(the root window\)).*/root/p')
     if [ "$2" = unframed ]; then
-        [ "$left$right$top$bottom" = 0000 ] && [ "$parent" = root ] ||
-            fail "\"$1\" is framed: frame $left $right $top $bottom, parent ${parent:-a frame}"
+        [ "$left$right$top$bottom" = 0000 ] && [ "$parent" = root ] || verdict=1
     else
-        [ "$top" -gt 0 ] && [ "$parent" != root ] || fail "\"$1\" has no title bar: frame $left $right $top $bottom"
+        [ "$top" -gt 0 ] && [ "$parent" != root ] || verdict=1
     fi
-    # The whole window, frame included, centred to the pixel (an odd difference rounds down).
     local outer_x=$((x - left)) outer_y=$((y - top)) outer_w=$((w + left + right)) outer_h=$((h + top + bottom))
     local want_x=$(((screen_width - outer_w) / 2)) want_y=$(((screen_height - outer_h) / 2))
     local off_x=$((outer_x - want_x)) off_y=$((outer_y - want_y))
-    ((${off_x#-} <= 1 && ${off_y#-} <= 1)) ||
-        fail "\"$1\" at $outer_x,$outer_y (${outer_w}x$outer_h with its frame), centred would be $want_x,$want_y"
-    echo "\"$1\": ${w}x$h at $x,$y, frame $left $right $top $bottom: centred, $2" >&2
+    ((${off_x#-} <= 1 && ${off_y#-} <= 1)) || verdict=1
+    echo "${w}x$h at $x,$y, frame $left $right $top $bottom (parent ${parent:-a frame}); with its frame" \
+        "${outer_w}x$outer_h at $outer_x,$outer_y, centred at $want_x,$want_y"
+    return "$verdict"
+}
+
+# check_window TITLE framed|unframed NAME: the window is shown, and within three seconds (the time
+# a window manager takes to frame it and the program to centre it again) framed or not as said and
+# centred; saved as NAME.png if pictures are asked for. Prints its id.
+check_window() {
+    local id
+    wait_for 15 shown "$1" || fail "no window \"$1\" on the X server"
+    id=$(window "$1")
+    wait_for 3 judge "$id" "$2" >/dev/null || fail "\"$1\" should be $2 and centred: $(judge "$id" "$2")"
+    echo "\"$1\": $(judge "$id" "$2"): $2 and centred" >&2
     [ -z "$shots" ] || save "$3" "$id"
     echo "$id"
 }
