@@ -54,37 +54,13 @@ QString pageNameOf(const FormSpec &page)
     return toQString(page.name).toLower();
 }
 
-QStringList pageNames()
-{
-    QStringList names;
-    for (const FormSpec *page : forms::pagesInMenuOrder())
-        names.append(pageNameOf(*page));
-    return names;
-}
-
 void describe(QCommandLineParser &parser, bool withQtOptions)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("%1 %2: an offline reference guide to the game Vostrel.\n"
-                       "Without options it starts with the splash, then the main menu.")
-            .arg(QString::fromUtf8(identity::ProductName), QString::fromUtf8(identity::Version)));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption({kFind,
-                      QStringLiteral("Open the main menu with the \"Find in the guide\" window in front, "
-                                     "searching for the words. Further words may follow as arguments of their own."),
-                      QStringLiteral("words")});
-    parser.addOption({kPage,
-                      QStringLiteral("Skip the splash and open the main menu with this page in front: %1.")
-                          .arg(pageNames().join(QStringLiteral(", "))),
-                      QStringLiteral("name")});
-    for (const auto &qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
-        if (qt.valueName)
-            option.setValueName(QString::fromLatin1(qt.valueName));
-        if (!withQtOptions)
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.setApplicationDescription(programDescription());
+    for (QCommandLineOption option : commandLineOptions()) {
+        if (withQtOptions)
+            option.setFlags(option.flags() & ~QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 }
@@ -102,6 +78,48 @@ CommandLine mistake(const QString &program, const QString &what)
 }
 
 } // namespace
+
+QStringList pageNames()
+{
+    QStringList names;
+    for (const FormSpec *page : forms::pagesInMenuOrder())
+        names.append(pageNameOf(*page));
+    return names;
+}
+
+QString programDescription()
+{
+    return QStringLiteral("%1 %2: an offline reference guide to the game Vostrel.\n"
+                          "Without options it starts with the splash, then the main menu.")
+        .arg(QString::fromUtf8(identity::ProductName), QString::fromUtf8(identity::Version));
+}
+
+QList<QCommandLineOption> commandLineOptions()
+{
+    // Help and the version in Qt's own words, as QCommandLineParser::addHelpOption() and
+    // addVersionOption() would add them.
+    QList<QCommandLineOption> options{
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays help on commandline options.")},
+        {QStringLiteral("help-all"), QStringLiteral("Displays help including Qt specific options.")},
+        {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Displays version information.")},
+        {kFind,
+         QStringLiteral("Open the main menu with the \"Find in the guide\" window in front, "
+                        "searching for the words. Further words may follow as arguments of their own."),
+         QStringLiteral("words")},
+        {kPage,
+         QStringLiteral("Skip the splash and open the main menu with this page in front: %1.")
+             .arg(pageNames().join(QStringLiteral(", "))),
+         QStringLiteral("name")},
+    };
+    for (const auto &qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
+        if (qt.valueName)
+            option.setValueName(QString::fromLatin1(qt.valueName));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options.append(option);
+    }
+    return options;
+}
 
 QStringList argumentsOf(int argc, char *argv[])
 {

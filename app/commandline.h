@@ -6,6 +6,8 @@
 
 #include "formspec.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,16 @@ struct CommandLine {
     // Neither: the guide opens on its splash, as without options.
     bool opensOnTheSplash() const { return action == Action::Start && !page && !find; }
 };
+
+// Every option the program takes, in the order --help lists them: its own, then Qt's, which
+// Qt reads itself and which carry HiddenFromHelp (only --help-all and the manual page show them).
+QList<QCommandLineOption> commandLineOptions();
+
+// What --help says the program is.
+QString programDescription();
+
+// The names --page takes, in the order the menu's buttons read.
+QStringList pageNames();
 
 // The program's arguments, argv[0] first.
 QStringList argumentsOf(int argc, char *argv[]);

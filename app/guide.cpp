@@ -1,6 +1,7 @@
 // The guide has no start procedure of its own: the registry shows the splash and the handlers
 // take it from there. The command line may ask for the menu with a page or the find window in
-// front instead, or only for help or the version.
+// front instead, or only for help or the version. On a Wayland desktop with an X server the guide
+// runs on the X server (platformchoice.h says why).
 #include "guide.h"
 
 #include "commandline.h"
@@ -9,6 +10,7 @@
 #include "forms.h"
 #include "headstart.h"
 #include "identity.h"
+#include "platformchoice.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -20,11 +22,13 @@ namespace vostrel::app {
 int runGuide(int argc, char *argv[])
 {
     // Read before Qt connects to a display: help, the version and a mistake need none.
-    const CommandLine command = readCommandLine(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    const CommandLine command = readCommandLine(arguments);
     if (command.action != CommandLine::Action::Start)
         return answer(command);
 
     prepareApplication();
+    choosePlatform(arguments);
     // The splash picture decodes on a worker thread while the application connects to the display.
     std::unique_ptr<HeadStart> headStart;
     if (command.opensOnTheSplash())

@@ -27,6 +27,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webe
     tr ',' '\n' <<<"$depends" | sed 's/ *(.*//; s/^ *//' | grep -Fxq "$package" || fail "Depends lacks $package"
 done
 
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
+
 contents=$(dpkg-deb -c "$deb")
 echo "$contents" | awk '{print $1, $6}'
 files=$(awk '$1 !~ /^d/ {print $6}' <<<"$contents" | sort)
@@ -42,6 +44,9 @@ expected=$(sort <<LIST
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/128x128/apps/$id.png
 ./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/doc/vostrel/copyright
+./usr/share/doc/vostrel/changelog.gz
+./usr/share/man/man1/vostrel.1.gz
 LIST
 )
 if [ "$files" != "$expected" ]; then

@@ -23,6 +23,9 @@ share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/64x64/apps/$id.png
 share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
+share/doc/vostrel/copyright
+share/doc/vostrel/changelog.gz
+share/man/man1/vostrel.1.gz
 LIST
 )
 actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
