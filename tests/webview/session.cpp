@@ -177,6 +177,16 @@ protected:
     int probeLoads() const { return g_site->count(g_site->local(QStringLiteral("/report?ready=yes"))); }
     int probeFrames() const { return g_site->count(g_site->local(QStringLiteral("/report?drawn=yes"))); }
 
+    // What the site was asked for since request number `from`, leaving out what an earlier
+    // test's probe page may still ask of the test site itself: its reports, its icon.
+    static QList<QUrl> requestsAwayFromTheProbe(qsizetype from)
+    {
+        QList<QUrl> asked = g_site->requests().mid(from);
+        const QString probeHost = g_site->local(QStringLiteral("/")).host();
+        asked.removeIf([&](const QUrl &url) { return url.host() == probeHost; });
+        return asked;
+    }
+
     // Shows the about window and waits until the probe page has run its script and been drawn:
     // on a busy machine a click that comes before the page's first frame can be lost.
     Form *showAndWaitForPage()
@@ -465,9 +475,7 @@ TEST_F(AboutWindow, ShowsItsOwnPageWhenTheHomePageCannotBeReached)
         // The home page was asked for (twice, when the engine tries again by itself on a
         // connection it had kept open); the page shown in its place asked for nothing.
         pause(1000);
-        // (An earlier test's probe page may still be sending its reports.)
-        QList<QUrl> asked = g_site->requests().mid(requests);
-        asked.removeIf([](const QUrl &url) { return url.path() == QLatin1String("/report"); });
+        const QList<QUrl> asked = requestsAwayFromTheProbe(requests);
         EXPECT_FALSE(asked.isEmpty());
         for (const QUrl &url : asked)
             EXPECT_EQ(url, kHome);
@@ -489,10 +497,11 @@ TEST_F(AboutWindow, TryAgainAsksForTheHomePageOnceMore)
     const qsizetype requests = g_site->requests().size();
     const int homes = homeRequests();
     pressTryAgain(window);
-    ASSERT_TRUE(waitFor([&] { return g_site->requests().size() > requests; })) << "Try again asked for nothing";
+    ASSERT_TRUE(waitFor([&] { return !requestsAwayFromTheProbe(requests).isEmpty(); }))
+        << "Try again asked for nothing";
     ASSERT_TRUE(waitFor([&] { return !loads.isEmpty() && loads.last().first().toBool(); }, 30000));
     pause(1500);
-    EXPECT_EQ(g_site->requests().mid(requests), QList<QUrl>{kHome});
+    EXPECT_EQ(requestsAwayFromTheProbe(requests), QList<QUrl>{kHome});
     EXPECT_EQ(titleOf(window), ownPageTitle());
 
     // Answered now: the site's page. The button is pressed from the keyboard this time: Tab
