@@ -21,24 +21,11 @@ command -v dbus-daemon >/dev/null || { echo "missing: dbus-daemon (apt-get insta
 
 start_display 1280x1024
 
-# A session bus of our own, which starts no services, and the stand-in portal on it, told the
-# scheme line by line through a pipe.
+# A session bus of our own, configured as the tests' (it starts no services), and the stand-in
+# portal on it, told the scheme line by line through a pipe.
 mkdir "$work/bus"
-cat >"$work/bus/session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-dbus-daemon --config-file="$work/bus/session.conf" --nofork --print-address=1 >"$work/bus/address" 2>"$work/bus.log" &
+dbus-daemon --config-file="$here/tests/colourscheme/session.conf" --address="unix:dir=$work/bus" --nofork \
+    --print-address=1 >"$work/bus/address" 2>"$work/bus.log" &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/bus/address" ] && break; sleep 0.1; done
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus/address")

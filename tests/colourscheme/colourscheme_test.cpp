@@ -4,6 +4,7 @@
 // own page) turns dark and back while it is open; pictures, form backgrounds and the menu's focus
 // ring stay exactly as they are; text reads at 4.5:1 or more in both schemes.
 #include "aboutpage.h"
+#include "contrast.h"
 #include "controls.h"
 #include "darkcolours.h"
 #include "desktopbus.h"
@@ -28,7 +29,6 @@
 #include <QWebEngineScript>
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -38,23 +38,6 @@ namespace {
 using namespace vostrel::forms;
 
 [[maybe_unused]] const auto *const kBus = ::testing::AddGlobalTestEnvironment(new PrivateSessionBus);
-
-// Relative luminance and contrast ratio as the Web Content Accessibility Guidelines define them.
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QImage grabbed(QWidget *widget)
 {

@@ -2,8 +2,6 @@
 
 #include "guitest.h"
 
-#include <QFile>
-
 #include <csignal>
 #include <stdexcept>
 
@@ -14,21 +12,6 @@ namespace vostrel::test {
 namespace {
 
 QString g_address;
-
-// A session bus that anybody on it may talk to and own any name on, and that starts nothing.
-const char kConfiguration[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
 QString firstLineOf(QProcess &process, int timeoutMs)
 {
@@ -45,16 +28,11 @@ void PrivateSessionBus::SetUp()
 {
     if (!m_folder.isValid())
         throw std::runtime_error("no temporary folder for the bus");
-    const QString configuration = m_folder.filePath(QStringLiteral("session.conf"));
-    QFile file(configuration);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QString::fromLatin1(kConfiguration).arg(m_folder.path()).toUtf8()) < 0)
-        throw std::runtime_error("cannot write the bus's configuration");
-    file.close();
     // In a process group of its own, ended with the group.
     m_daemon.setChildProcessModifier([] { ::setsid(); });
     m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + configuration, QStringLiteral("--nofork"),
+                   {QStringLiteral("--config-file=" VOSTREL_TEST_BUS_CONFIGURATION),
+                    QStringLiteral("--address=unix:dir=") + m_folder.path(), QStringLiteral("--nofork"),
                     QStringLiteral("--print-address=1")});
     if (!m_daemon.waitForStarted(10000))
         throw std::runtime_error("cannot start dbus-daemon: " + m_daemon.errorString().toStdString());
