@@ -28,8 +28,10 @@ Q_LOGGING_CATEGORY(lcFindBar, "vostrel.findbar", QtWarningMsg)
 
 namespace {
 
-// Every match in sight is marked with this colour; the current one is the panel's selection.
+// Every match in sight is marked in dark letters on yellow, whatever the panel's own colours; the
+// current one is the panel's selection.
 const QColor kMatchColour(255, 222, 110);
+const QColor kMatchTextColour(0, 0, 0);
 
 bool isKey(const QEvent *event, std::initializer_list<int> keys)
 {
@@ -255,8 +257,7 @@ void FindBar::showStatus(const QString &hint)
         text.clear();
     } else if (m_matches.empty()) {
         text = phrase(kNoMatches);
-        palette = m_field->palette();
-        palette.setColor(QPalette::Base, noMatchColour());
+        palette = noMatchPalette(m_field->palette());
     } else {
         const qsizetype start = m_panel->textCursor().selectionStart();
         const auto at = std::lower_bound(m_matches.begin(), m_matches.end(), start);
@@ -300,6 +301,7 @@ void FindBar::updateHighlights()
         mark.cursor.setPosition(int(m_matches[i]));
         mark.cursor.setPosition(int(m_matches[i] + m_length), QTextCursor::KeepAnchor);
         mark.format.setBackground(kMatchColour);
+        mark.format.setForeground(kMatchTextColour);
         marks.append(mark);
     }
     m_panel->setExtraSelections(marks);

@@ -5,6 +5,7 @@
 // the same way.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 namespace vostrel::findtexts {
@@ -40,10 +41,13 @@ inline QString phrase(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// A find field turns this colour while nothing matches what it holds.
-inline QColor noMatchColour()
+// A find field's colours while nothing matches what it holds: dark text on pink, whatever its
+// usual colours, so that it reads the same on a light page and on a dark one.
+inline QPalette noMatchPalette(QPalette field)
 {
-    return {255, 214, 214};
+    field.setColor(QPalette::Base, QColor(255, 214, 214));
+    field.setColor(QPalette::Text, QColor(0, 0, 0));
+    return field;
 }
 
 } // namespace vostrel::findtexts

@@ -368,8 +368,7 @@ void FindWindow::searchFor(const QString &typed)
         m_status->clear();
     } else if (total == 0) {
         m_status->setText(phrase(kNoMatches));
-        palette = m_field->palette();
-        palette.setColor(QPalette::Base, noMatchColour());
+        palette = noMatchPalette(m_field->palette());
     } else {
         m_status->setText((total == 1 ? phrase(kOneMatch) : phrase(kMatches).arg(total)) + QLatin1Char(' ')
                           + (pages == 1 ? phrase(kOnOnePage) : phrase(kOnPages).arg(pages)));

@@ -17,6 +17,41 @@ namespace {
 constexpr std::string_view kMarkSource = "load/SplashArt@2x.jpg";
 const QRect kMarkInSource(516, 884, 298, 62);
 
+// The page's colours, its CSS custom properties: by night, the guide's own night sky; by day, a
+// pale sky with the title in deep amber. The strip behind the maker's mark stays black either
+// way: the mark is cut from the splash with its black ground.
+struct PageColour {
+    const char *name;
+    const char *night;
+    const char *day;
+};
+
+constexpr PageColour kColours[] = {
+    {"sky-top", "#0e1034", "#f4f6fc"},       // the page's ground, from the top
+    {"sky-bottom", "#2c2260", "#dde3f4"},    // down to the bottom
+    {"strip", "#000000", "#000000"},         // behind the maker's mark
+    {"text", "#d6dce8", "#1c2036"},          // what went wrong, the credits
+    {"quiet", "#a9b0c8", "#4b5270"},         // the version line, the credits' rule
+    {"gold", "#ffd65c", "#8a4600"},          // the title, the credits' heading, file names, focus
+    {"ember", "#b4441a", "#f5c542"},         // the title's shadow
+    {"button-gloss", "#8ab2f7", "#8ab2f7"},  // the Try again button, drawn as the menu's: its shine
+    {"button-top", "#286eeb", "#286eeb"},    // its blue
+    {"button-bottom", "#081e78", "#081e78"}, // its lower half
+    {"button-edge", "#061c5a", "#061c5a"},   // its rim
+    {"button-text", "#ffffff", "#ffffff"},   // its word
+};
+
+// The night colours go with a view whose window colour is dark, the day colours with any other.
+QString colours(const QPalette &view)
+{
+    const bool night = view.color(QPalette::Window).lightness() < 128;
+    QString block;
+    for (const PageColour &colour : kColours)
+        block += QStringLiteral("  --%1: %2;\n")
+                     .arg(QLatin1String(colour.name), QLatin1String(night ? colour.night : colour.day));
+    return block;
+}
+
 QString pageTemplate()
 {
     QFile file(QStringLiteral(":/forms/aboutpage.html"));
@@ -98,6 +133,7 @@ QString aboutPage(const LoadFailure &failure)
         {"tryAgain", failure.tryAgain.toString(QUrl::FullyEncoded).toHtmlEscaped()},
         {"tryAgainOrigin", origin(failure.tryAgain)},
         {"qtVersion", QString::fromLatin1(qVersion())},
+        {"colours", colours(failure.palette)},
     };
     QString page = pageTemplate();
     for (const auto &[name, value] : fields)

@@ -2,7 +2,8 @@
 
 // The about window's own page, shown in its web view when the maker's home page can't be
 // reached: the guide's name, version and maker in the guide's colours, what went wrong, a button
-// that tries again, and the credits.
+// that tries again, and the credits. Its colours are the night's or the day's, as the view's
+// palette is dark or light.
 
 #include "unreachable.h"
 

@@ -4,6 +4,7 @@
 // was never reached, or gave no answer. A page that came back with an error status (a 404, say)
 // was reached, and is shown as it is.
 
+#include <QPalette>
 #include <QString>
 #include <QUrl>
 
@@ -27,6 +28,9 @@ struct LoadFailure {
     Unreachable why = Unreachable::ConnectionFailed;
     // A form sent to this address (method get, no fields) loads the address again, once.
     QUrl tryAgain;
+    // The palette of the view the page is shown in, for a page that takes its looks from its
+    // surroundings. While the page is shown, the view makes it again whenever its palette changes.
+    QPalette palette;
 };
 
 // Makes the page, a whole HTML document, shown in place of one that could not be loaded.

@@ -261,6 +261,8 @@ bool HardenedPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
         return true;
     if (!isWebAddress(url))
         return false;
+    if (isMainFrame)
+        m_ownPageFor.reset();
     // What a failure stands for and trying again loads: the address asked for, before redirects.
     if (isMainFrame && type != NavigationTypeRedirect)
         m_requested = url;
@@ -280,11 +282,23 @@ void HardenedPage::followLoading(const QWebEngineLoadingInfo &info)
 
 void HardenedPage::showUnreachablePage(Unreachable why)
 {
-    const LoadFailure failure{.address = m_requested, .why = why, .tryAgain = tryAgainAddress()};
+    const LoadFailure failure{
+        .address = m_requested, .why = why, .tryAgain = tryAgainAddress(), .palette = m_viewPalette};
+    m_ownPageFor = why;
     m_ownPage = dataAddress(m_unreachablePage(failure));
     m_filter->allowOwnPage(m_ownPage);
     // Not from inside the engine's report of the failed load.
     QTimer::singleShot(0, this, [this, page = m_ownPage] { load(page); });
+}
+
+void HardenedPage::setViewPalette(const QPalette &palette)
+{
+    if (palette == m_viewPalette)
+        return;
+    m_viewPalette = palette;
+    // The page may take its colours from the view: made again, it matches the view once more.
+    if (m_ownPageFor && m_unreachablePage)
+        showUnreachablePage(*m_ownPageFor);
 }
 
 bool HardenedPage::showsOwnPage() const
@@ -335,6 +349,7 @@ HardenedView::HardenedView(QWidget *parent)
     setPage(m_page);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    m_page->setViewPalette(palette());
 }
 
 HardenedView::~HardenedView()
@@ -352,6 +367,13 @@ void HardenedView::load(const QUrl &url)
 void HardenedView::setUnreachablePage(UnreachablePage page)
 {
     m_page->setUnreachablePage(page);
+}
+
+void HardenedView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_page->setViewPalette(palette());
+    QWebEngineView::changeEvent(event);
 }
 
 void HardenedView::contextMenuEvent(QContextMenuEvent *event)

@@ -50,6 +50,10 @@ public:
 
     void setUnreachablePage(UnreachablePage page);
 
+    // The palette of the view showing this page. A page of the program's own is made with it,
+    // and made again when it changes while that page is shown.
+    void setViewPalette(const QPalette &palette);
+
     void triggerAction(WebAction action, bool checked = false) override;
 
     // The page actions that save, download or show a page's inner workings: never offered.
@@ -73,6 +77,10 @@ private:
     UnreachablePage m_unreachablePage = nullptr;
     QUrl m_requested; // the web address last asked for, before any redirect
     QUrl m_ownPage;   // the page of the program's own last shown for it, as a data: address
+    // Why the page of the program's own shown (or about to be) stands in for m_requested;
+    // nothing once another page is on its way.
+    std::optional<Unreachable> m_ownPageFor;
+    QPalette m_viewPalette;
 };
 
 class HardenedView final : public QWebEngineView, public WebView
@@ -86,6 +94,7 @@ public:
     void setUnreachablePage(UnreachablePage page) override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

@@ -2,6 +2,7 @@
 // arrows, pressed with Enter or Space and ringed where the focus is; the splash skipped; pages
 // and the about window closed with Escape or Ctrl+W.
 #include "assets.h"
+#include "contrast.h"
 #include "guidetest.h"
 #include "keyboard.h"
 #include "utf8.h"
@@ -11,8 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
-
-#include <cmath>
 
 namespace vostrel::test {
 namespace {
@@ -62,22 +61,6 @@ QImage menuArt()
 QImage grabbed(QWidget *window)
 {
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Relative luminance and contrast ratio as the Web Content Accessibility Guidelines define them.
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST_F(Guide, TheMenuOpensWithNoFocusThenTabWalksTheButtonsInReadingOrder)

@@ -17,6 +17,10 @@ int runGuiTests(int &argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The guide under test never reaches the session bus of the machine, where a desktop would
+    // tell it its colour scheme: there is no bus at this address. A test that needs one brings
+    // its own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vostrel-tests-bring-their-own-bus");
     ::testing::InitGoogleTest(&argc, argv);
     vostrel::prepareApplication();
     QApplication app(argc, argv);

@@ -21,8 +21,8 @@ inline void PrintTo(const QString &text, std::ostream *out)
 namespace vostrel::test {
 
 // What every GUI test program's main does: one QApplication on Qt's offscreen platform (unless
-// the environment names another), then every GoogleTest case. A program with settings of its own
-// to make before the application exists makes them, then calls this.
+// the environment names another) and with no session bus, then every GoogleTest case. A program
+// with settings of its own to make before the application exists makes them, then calls this.
 int runGuiTests(int &argc, char **argv);
 
 // Presses and releases the left button at a point of a shown window's client area, as a user

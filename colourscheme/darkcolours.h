@@ -1,0 +1,16 @@
+#pragma once
+
+// The guide's dark colours, for what shows text when the desktop prefers dark but the application
+// palette is light. Text keeps at least 4.5:1 against its ground, the selection and the focus
+// frames at least 3:1 against theirs.
+
+#include <QPalette>
+
+namespace vostrel::colourscheme {
+
+// Dark when the palette's window colour is (its lightness below the middle).
+bool isDark(const QPalette &palette);
+
+QPalette darkColours();
+
+} // namespace vostrel::colourscheme
