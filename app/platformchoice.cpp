@@ -45,4 +45,10 @@ void choosePlatform(const QStringList &arguments)
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
+void chooseNoDisplay()
+{
+    // Set here beside the guide's own choice: the one place the program chooses Qt's platform.
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+}
+
 } // namespace vostrel::app

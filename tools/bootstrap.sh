@@ -29,6 +29,9 @@ guide_packages=(
     # text panels' face, Liberation Sans, Arial's metric twin (the art generator brings its own
     # fonts in tools/artgen/fonts)
     qt6-qpa-plugins qt6-wayland fonts-liberation
+    # the book (vostrel --export, and saving from the windows): zlib for the EPUB's archive, and
+    # libqpdf, which finishes the PDF that Qt writes (links, bookmarks, the pictures' own bytes)
+    zlib1g-dev libqpdf-dev
 )
 
 # What the tests, the benchmarks, the art generator and the packaging checks need besides.
@@ -48,6 +51,9 @@ test_packages=(
     at-spi2-core dbus libatspi2.0-dev
     # the program on a Wayland desktop: GNOME's compositor, with and without its X server
     mutter xwayland
+    # judging the book: epubcheck on a Java runtime for the EPUB; pdftotext, pdfimages, pdffonts
+    # and pdftoppm (poppler-utils) and qpdf for the PDF
+    epubcheck default-jre-headless poppler-utils qpdf
 )
 
 packages=("${guide_packages[@]}")
