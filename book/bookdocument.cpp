@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 
@@ -24,6 +25,10 @@ constexpr qreal kTopMargin = 42;
 constexpr qreal kBottomMargin = 42;
 constexpr qreal kHeadBand = 24;
 constexpr qreal kFootBand = 24;
+
+// How far inside a page the text layout is asked to draw, in points: less than any line's height,
+// more than the leading that hangs below a page's last line.
+constexpr qreal kPageEdgeSlack = 3;
 
 // Type sizes, in points.
 constexpr qreal kBodySize = 10;
@@ -104,12 +109,13 @@ private:
         return format;
     }
 
-    // Starts a block at the end of the document; the empty block a table leaves behind it (and
-    // the document's first) is taken instead of making another.
+    // Starts a block at the end of the document, in the document's first block while it is
+    // empty. The empty block a table leaves behind it stays empty: the text layout gives it no
+    // room.
     void startBlock(const QTextBlockFormat &format, const QTextCharFormat &characters)
     {
         m_cursor.movePosition(QTextCursor::End);
-        if (m_cursor.block().length() <= 1 && !m_cursor.block().textList()) {
+        if (m_book.m_document->isEmpty()) {
             m_cursor.setBlockFormat(format);
             m_cursor.setBlockCharFormat(characters);
         } else {
@@ -204,7 +210,7 @@ private:
             right.setAlignment(Qt::AlignRight);
             number.setBlockFormat(right);
             number.setBlockCharFormat(link);
-            m_book.m_contentsNumbers.push_back(number.position());
+            m_book.m_contentsNumbers.push_back(number);
         }
     }
 
@@ -213,7 +219,7 @@ private:
         QTextBlockFormat heading = onNewPage(spaced(0, 12));
         heading.setHeadingLevel(1);
         addText(chapter.title, heading, text(kChapterSize, true));
-        m_book.m_chapterBlocks.push_back(m_cursor.block().blockNumber());
+        m_book.m_chapterHeadings.emplace_back(m_cursor.block());
         illustrations(chapter.illustrations);
         for (const Section &section : chapter.sections) {
             for (const Block &block : section.blocks)
@@ -346,19 +352,62 @@ BookDocument::BookDocument(const Book &book, QPagedPaintDevice &device, Pictures
 
 BookDocument::~BookDocument() = default;
 
+// The text layout draws, with the lines it is asked for, the line just above them in the same
+// block: on a page, the last line of a paragraph begun on the page before, outside the page's clip
+// but still in the PDF's text. So a block that goes on to the next page is split where it does,
+// into two blocks that keep its lines where they are; a list item, whose second part would get a
+// bullet of its own, goes to the next page whole.
+void BookDocument::keepLinesOnTheirPages()
+{
+    const qreal pageHeight = m_body.height();
+    const auto pageAt = [&](qreal y) { return int(y / pageHeight); };
+    std::vector<std::pair<int, bool>> breaks; // a position, and whether its block is a list item
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (QTextCursor(block).currentTable() || !layout || layout->lineCount() < 2)
+            continue;
+        const qreal top = m_document->documentLayout()->blockBoundingRect(block).top();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (pageAt(top + line.y()) > pageAt(top + layout->lineAt(i - 1).y())) {
+                breaks.emplace_back(block.position() + (block.textList() ? 0 : line.textStart()),
+                                    bool(block.textList()));
+                break;
+            }
+        }
+    }
+    QTextCursor cursor(m_document.get());
+    cursor.beginEditBlock();
+    for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
+        cursor.setPosition(at->first);
+        QTextBlockFormat format = cursor.blockFormat();
+        if (at->second) {
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setBlockFormat(format);
+            continue;
+        }
+        QTextBlockFormat first = format;
+        first.setBottomMargin(0);
+        cursor.setBlockFormat(first);
+        format.setTopMargin(0);
+        cursor.insertBlock(format);
+    }
+    cursor.endEditBlock();
+}
+
 // Finds the page each chapter starts on, and writes the numbers into the contents; the contents
 // keep their lines, so no page moves.
 void BookDocument::paginate()
 {
+    keepLinesOnTheirPages();
     const qreal pageHeight = m_body.height();
-    for (int block : m_chapterBlocks) {
-        const QRectF at = m_document->documentLayout()->blockBoundingRect(m_document->findBlockByNumber(block));
+    for (const QTextCursor &heading : m_chapterHeadings) {
+        const QRectF at = m_document->documentLayout()->blockBoundingRect(heading.block());
         m_chapterPages.push_back(int(at.top() / pageHeight + 0.001));
     }
-    for (std::size_t i = m_contentsNumbers.size(); i-- > 0;) {
-        QTextCursor cursor(m_document.get());
-        cursor.setPosition(m_contentsNumbers[i]);
-        cursor.insertText(QString::number(m_chapterPages[i] + 1), cursor.blockCharFormat());
+    for (std::size_t i = 0; i < m_contentsNumbers.size(); ++i) {
+        QTextCursor number = m_contentsNumbers[i];
+        number.insertText(QString::number(m_chapterPages[i] + 1), number.blockCharFormat());
     }
 }
 
@@ -404,7 +453,12 @@ void BookDocument::paintPage(QPainter &painter, int page) const
     painter.setClipRect(view);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = paperPalette();
-    context.clip = view;
+    // The text layout draws every line that reaches into its clip: the line that starts exactly
+    // where the next page does, and the leading below the last line of the page before. Clipped
+    // away on paper, they would still be in the PDF's text, so the layout's clip stays a few points
+    // inside the page.
+    const qreal inside = kPageEdgeSlack * m_dotsPerPoint;
+    context.clip = view.adjusted(0, inside, 0, -inside);
     m_document->documentLayout()->draw(&painter, context);
     painter.restore();
     paintHeadAndFoot(painter, page);

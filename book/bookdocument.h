@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QRgb>
 #include <QString>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <functional>
@@ -57,6 +58,7 @@ public:
 
 private:
     class Builder;
+    void keepLinesOnTheirPages();
     void paginate();
     void paintPage(QPainter &painter, int page) const;
     void paintHeadAndFoot(QPainter &painter, int page) const;
@@ -69,8 +71,10 @@ private:
     std::unique_ptr<QTextDocument> m_document;
     std::vector<const Picture *> m_pictures;
     std::vector<int> m_chapterPages;
-    std::vector<int> m_chapterBlocks;   // each chapter heading's block number
-    std::vector<int> m_contentsNumbers; // where each chapter's page number goes in the contents
+    // Each chapter's heading, and where each chapter's page number goes in the contents: cursors,
+    // which keep their places as the document changes.
+    std::vector<QTextCursor> m_chapterHeadings;
+    std::vector<QTextCursor> m_contentsNumbers;
 };
 
 } // namespace vostrel::book

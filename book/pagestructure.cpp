@@ -77,11 +77,20 @@ bool isNote(const QString &line)
     return line.size() > 2 && line.startsWith(u'*') && line.endsWith(u'*');
 }
 
-// A heading is a short line of its own that does not end like a sentence or a clause.
+// A heading is a short line of its own that does not end like a sentence or a clause; one that
+// ends in a colon is in capitals ("BOATS:"), where prose would introduce what follows.
 bool isHeadingLine(const QString &line)
 {
     static const QString clauseEnds = QStringLiteral(".,;!?");
-    return line.size() <= 60 && !line.contains(u'\t') && !clauseEnds.contains(line.back());
+    if (line.size() > 60 || line.contains(u'\t') || clauseEnds.contains(line.back()))
+        return false;
+    return !line.endsWith(u':') || line.toUpper() == line;
+}
+
+// A line that goes on from the one above: prose wrapped by hand.
+bool continuesProse(const QString &line)
+{
+    return !line.isEmpty() && line.front().isLower();
 }
 
 // Prose ends a paragraph where a line ends a sentence, or introduces what follows.
@@ -138,19 +147,29 @@ private:
             return facts();
         if (opensEntry(m_at))
             return namedEntries();
-        if (isHeadingLine(line))
+        const QString *next = lineAt(m_at + 1);
+        if (isHeadingLine(line) && !(next && continuesProse(*next)))
             return Heading{m_lines[m_at++]};
         return paragraph();
     }
 
     const QString *lineAt(qsizetype at) const { return at < m_lines.size() ? &m_lines[at] : nullptr; }
 
-    // A name followed at once by a line of its own.
+    // A name followed at once by lines of its own, after which the entry ends: at a blank line,
+    // at the text's end or where the next entry starts. (A line of prose that happens to read
+    // "Label: value" goes on into more prose.)
     bool opensEntry(qsizetype at) const
     {
         const QString *line = lineAt(at);
-        const QString *next = lineAt(at + 1);
-        return line && next && !isBlank(*line) && !isTableRow(*line) && (isEntryLine(*next) || isNote(*next));
+        if (!line || isBlank(*line) || isTableRow(*line))
+            return false;
+        qsizetype end = at + 1;
+        while (lineAt(end) && (isEntryLine(m_lines[end]) || isNote(m_lines[end])))
+            ++end;
+        if (end == at + 1)
+            return false;
+        const QString *after = lineAt(end);
+        return !after || isBlank(*after) || isSeparator(*after) || opensEntry(end);
     }
 
     // The entry lines and notes under an entry's name.

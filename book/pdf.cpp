@@ -40,7 +40,7 @@ PdfFinish finishingOf(const Book &book, const BookDocument &document)
 
 QPageSize paperOfLocale()
 {
-#ifdef _NL_PAPER_WIDTH
+#ifdef __GLIBC__
     // The C library's own paper for LC_PAPER, in millimetres, as an int in the pointer's place.
     const auto millimetres = [](nl_item item) { return int(reinterpret_cast<std::intptr_t>(nl_langinfo(item))); };
     const int width = millimetres(_NL_PAPER_WIDTH);
