@@ -57,12 +57,18 @@ QString writeFile(const QString &fileName, const QByteArray &bytes)
     if (const QString problem = folderProblem(fileName); !problem.isEmpty())
         return cannotWrite(fileName, problem);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, and written until all is written: a write the disk cuts short returns what it
+    // wrote and says nothing; the next one fails and says why ("No space left on device").
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return cannotWrite(fileName, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return cannotWrite(fileName, reason);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return cannotWrite(fileName, reason);
+        }
+        done += qsizetype(written);
     }
     if (!file.commit())
         return cannotWrite(fileName, file.errorString());
