@@ -431,15 +431,16 @@ int BookDocument::standInIndex(QRgb colour)
     return qBlue(colour) == kStandInMark ? qRed(colour) | qGreen(colour) << 8 : -1;
 }
 
-bool BookDocument::paint(QPainter &painter, QPagedPaintDevice &device,
-                         const std::function<bool(int, int)> &progress) const
+bool BookDocument::paint(QPainter &painter, QPagedPaintDevice &device, const std::function<bool(int, int)> &progress,
+                         int first, int last) const
 {
-    const int pages = pageCount();
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
+    const int from = std::max(first, 1) - 1;
+    const int to = last > 0 ? std::min(last, pageCount()) : pageCount();
+    for (int page = from; page < to; ++page) {
+        if (page > from)
             device.newPage();
         paintPage(painter, page);
-        if (progress && !progress(page + 1, pages))
+        if (progress && !progress(page - from + 1, to - from))
             return false;
     }
     return true;

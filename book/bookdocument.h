@@ -51,10 +51,11 @@ public:
     static QRgb standInColour(int index);
     static int standInIndex(QRgb colour);
 
-    // Paints every page on the device, a new page before each but the first. Tells `progress`
-    // after each page (pages done, pages in all) and stops when it answers false; returns
-    // whether every page was painted.
-    bool paint(QPainter &painter, QPagedPaintDevice &device, const std::function<bool(int, int)> &progress = {}) const;
+    // Paints the pages from `first` to `last` (from 1; 0 for the last page) on the device, a new
+    // page before each but the first. Tells `progress` after each page (pages done, pages in all)
+    // and stops when it answers false; returns whether every page was painted.
+    bool paint(QPainter &painter, QPagedPaintDevice &device, const std::function<bool(int, int)> &progress = {},
+               int first = 1, int last = 0) const;
 
 private:
     class Builder;

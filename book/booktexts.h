@@ -37,6 +37,7 @@ inline constexpr char kCannotPrint[] = "The guide could not be printed";
 inline constexpr char kCannotWrite[] = "cannot write %1: %2";
 inline constexpr char kNoFolder[] = "the folder %1 does not exist";
 inline constexpr char kNotAFolder[] = "%1 is not a folder";
+inline constexpr char kCannotPrintTo[] = "cannot print to %1";
 inline constexpr char kCannotRead[] = "cannot make the book: the embedded file %1: %2";
 
 inline QString phrase(const char *utf8)
