@@ -405,10 +405,14 @@ void BookDocument::paginate()
         const QRectF at = m_document->documentLayout()->blockBoundingRect(heading.block());
         m_chapterPages.push_back(int(at.top() / pageHeight + 0.001));
     }
+    // One edit, so that the document is laid out again once.
+    QTextCursor edit(m_document.get());
+    edit.beginEditBlock();
     for (std::size_t i = 0; i < m_contentsNumbers.size(); ++i) {
         QTextCursor number = m_contentsNumbers[i];
         number.insertText(QString::number(m_chapterPages[i] + 1), number.blockCharFormat());
     }
+    edit.endEditBlock();
 }
 
 int BookDocument::pageCount() const
