@@ -104,7 +104,9 @@ void givePagePrinting(Form &form)
     }
 }
 
-// Told about each window as it is built (the core's one extension point).
+// Told about each window as it is built. All the book asks of the forms core for its windows is
+// here: the extension point's formBuilt (each window, as it is built), Form::spec (which window it
+// is) and Form::widgetOf (a page's text panels, for their context menus).
 class BookWindows final : public Extension
 {
 public:

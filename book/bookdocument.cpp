@@ -3,6 +3,7 @@
 #include "bookmodel.h"
 #include "booktexts.h"
 #include "forms.h"
+#include "pdffinish.h"
 #include "shared.h"
 #include "utf8.h"
 
@@ -43,9 +44,6 @@ constexpr qreal kHeadSize = 8.5;
 // are pixels at 96 to the inch, as the layouts' are, which the text layout scales to the device;
 // type is in points, 72 to the inch.
 constexpr qreal kPixelsPerPoint = 96.0 / 72.0;
-
-// Marks a stand-in's colour, so that no other colour reads as one.
-constexpr int kStandInMark = 0xA5;
 
 // Black on white, whatever the desktop's colours.
 QPalette paperPalette()
@@ -423,16 +421,6 @@ int BookDocument::pageCount() const
 QString BookDocument::anchorOf(const QString &chapterId)
 {
     return u'#' + chapterId;
-}
-
-QRgb BookDocument::standInColour(int index)
-{
-    return qRgb(index & 0xFF, (index >> 8) & 0xFF, kStandInMark);
-}
-
-int BookDocument::standInIndex(QRgb colour)
-{
-    return qBlue(colour) == kStandInMark ? qRed(colour) | qGreen(colour) << 8 : -1;
 }
 
 bool BookDocument::paint(QPainter &painter, QPagedPaintDevice &device, const std::function<bool(int, int)> &progress,

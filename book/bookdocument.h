@@ -6,7 +6,6 @@
 // colours.
 
 #include <QRectF>
-#include <QRgb>
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,11 +44,8 @@ public:
     // The link target each chapter's entry in the contents leads to: "#weapons".
     static QString anchorOf(const QString &chapterId);
 
-    // The pictures in the order of their stand-ins.
+    // The pictures in the order of their stand-ins (pdffinish.h).
     const std::vector<const Picture *> &pictures() const { return m_pictures; }
-    // The stand-in colour of the picture at an index; and back (-1 for no stand-in's colour).
-    static QRgb standInColour(int index);
-    static int standInIndex(QRgb colour);
 
     // Paints the pages from `first` to `last` (from 1; 0 for the last page) on the device, a new
     // page before each but the first. Tells `progress` after each page (pages done, pages in all)

@@ -13,6 +13,11 @@
 
 #include <algorithm>
 
+// What the book reads of the layouts, all of it here: a control's kind, picture and onClick (an
+// illustration is a picture no click runs), its rect (the reading order), accessibleName and
+// description (a picture's short name and alternative text), text and tabIndex (a panel's text and
+// its place), a page's caption (the chapter's title) and the splash's backPicture (the cover); and
+// of the assets, readAsset, loadPageText and pictureFileFor (the twin).
 namespace vostrel::book {
 
 namespace {

@@ -3,14 +3,14 @@
 #include "assets.h"
 #include "bookdocument.h"
 #include "bookmodel.h"
+#include "bookmodule.h"
 #include "booktexts.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
@@ -122,24 +122,26 @@ std::optional<QByteArray> madeOrTold(const Make &make, const char *failure, QWid
 // Prints a book through the print dialog, the pages the user chose.
 void print(const Book &book, QWidget *parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    // The job's name, which the dialog also proposes as a file's: no colon.
-    printer.setDocName(QString(book.title).replace(QLatin1String(": "), QLatin1String(" - ")));
-    printer.setCreator(book.title + QStringLiteral(" ") + book.version);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const BookDocument document(book, printer, BookDocument::Pictures::Decoded);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        QMessageBox::warning(parent, phrase(booktexts::kCannotPrint), phrase(booktexts::kCannotPrintTo).arg(where));
+    QString error;
+    BookModule *module = bookModule(&error);
+    if (!module) {
+        QMessageBox::warning(parent, phrase(booktexts::kCannotPrint), error);
         return;
     }
-    Working working(parent);
-    const bool range = printer.printRange() == QPrinter::PageRange;
-    document.paint(painter, printer, working.progress(), range ? printer.fromPage() : 1, range ? printer.toPage() : 0);
-    painter.end();
+    // The job's name, which the dialog also proposes as a file's: no colon.
+    const QString name = QString(book.title).replace(QLatin1String(": "), QLatin1String(" - "));
+    module->print(parent, name, [&](QPagedPaintDevice &printer, const QString &destination, int first, int last) {
+        const BookDocument document(book, printer, BookDocument::Pictures::Decoded);
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            QMessageBox::warning(parent, phrase(booktexts::kCannotPrint),
+                                 phrase(booktexts::kCannotPrintTo).arg(destination));
+            return;
+        }
+        Working working(parent);
+        document.paint(painter, printer, working.progress(), first, last);
+        painter.end();
+    });
 }
 
 void printBook(const std::function<Book()> &make, QWidget *parent)

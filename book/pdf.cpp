@@ -2,6 +2,7 @@
 
 #include "bookdocument.h"
 #include "bookmodel.h"
+#include "bookmodule.h"
 #include "pdffinish.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 
 #include <cstdint>
+#include <stdexcept>
 
 #include <langinfo.h>
 
@@ -73,7 +75,11 @@ QByteArray pdfOf(const Book &book, const Progress &progress)
         painter.end();
         finish = finishingOf(book, document);
     }
-    return finishPdf(written, finish);
+    QString error;
+    BookModule *module = bookModule(&error);
+    if (!module)
+        throw std::runtime_error(error.toStdString());
+    return module->finishPdf(written, finish);
 }
 
 } // namespace vostrel::book

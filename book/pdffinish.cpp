@@ -1,6 +1,5 @@
 #include "pdffinish.h"
 
-#include "bookdocument.h"
 #include "bookmodel.h"
 
 #include <QBuffer>
@@ -178,7 +177,7 @@ const Picture *standInFor(Object image, const PdfFinish &finish)
     if (data->getSize() < 3)
         return nullptr;
     const unsigned char *rgb = data->getBuffer();
-    const int index = BookDocument::standInIndex(qRgb(rgb[0], rgb[1], rgb[2]));
+    const int index = standInIndex(qRgb(rgb[0], rgb[1], rgb[2]));
     return index >= 0 && std::size_t(index) < finish.pictures.size() ? finish.pictures[std::size_t(index)] : nullptr;
 }
 

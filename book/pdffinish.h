@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QRgb>
 #include <QString>
 
 #include <vector>
@@ -27,7 +28,7 @@ struct PdfFinish {
     QString creator;
     QDate date;
     QString identifier; // the book's own: it makes the first half of the PDF's identifier
-    // The pictures, indexed by their stand-ins' numbers (BookDocument::standInIndex).
+    // The pictures, indexed by their stand-ins' numbers (standInIndex).
     std::vector<const Picture *> pictures;
     // Each chapter: the link target that leads to it ("#weapons"), its title and its first page.
     struct Chapter {
@@ -37,6 +38,22 @@ struct PdfFinish {
     };
     std::vector<Chapter> chapters;
 };
+
+// The stand-in that takes a picture's place in what Qt writes: one pixel whose colour says which
+// picture it stands for (its index in PdfFinish::pictures), marked by its blue so that no other
+// colour reads as one.
+inline constexpr int kStandInMark = 0xA5;
+
+inline QRgb standInColour(int index)
+{
+    return qRgb(index & 0xFF, (index >> 8) & 0xFF, kStandInMark);
+}
+
+// The index a colour stands for; -1 for any other colour.
+inline int standInIndex(QRgb colour)
+{
+    return qBlue(colour) == kStandInMark ? qRed(colour) | qGreen(colour) << 8 : -1;
+}
 
 // The finished PDF. Throws std::runtime_error when the PDF can't be read or written.
 QByteArray finishPdf(const QByteArray &written, const PdfFinish &finish);

@@ -35,6 +35,7 @@ files=$(awk '$1 !~ /^d/ {print $6}' <<<"$contents" | sort)
 expected=$(sort <<LIST
 ./usr/bin/vostrel
 ./usr/$libdir/vostrel/vostrel-webview.so
+./usr/$libdir/vostrel/vostrel-book.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/vostrel/LICENSE
 ./usr/share/doc/vostrel/LICENSE-CC-BY-4.0.txt
