@@ -52,8 +52,9 @@ test_packages=(
     # the program on a Wayland desktop: GNOME's compositor, with and without its X server
     mutter xwayland
     # judging the book: epubcheck on a Java runtime for the EPUB; pdftotext, pdfimages, pdffonts
-    # and pdftoppm (poppler-utils) and qpdf for the PDF
-    epubcheck default-jre-headless poppler-utils qpdf
+    # and pdftoppm (poppler-utils) and qpdf for the PDF; the locales' sources, from which the
+    # paper test makes a US locale of its own (localedef)
+    epubcheck default-jre-headless poppler-utils qpdf locales
 )
 
 packages=("${guide_packages[@]}")
