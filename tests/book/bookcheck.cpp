@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QtEndian>
 
 #include <zlib.h>
 
@@ -117,14 +116,23 @@ QProcessEnvironment noDisplay()
 
 namespace {
 
+// A little-endian number of `size` bytes at a place in the archive; 0 beyond its end.
+quint32 number(const QByteArray &bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | (at + i < bytes.size() ? quint8(bytes.at(at + i)) : 0);
+    return value;
+}
+
 quint32 at32(const QByteArray &bytes, qsizetype at)
 {
-    return at + 4 <= bytes.size() ? qFromLittleEndian<quint32>(bytes.constData() + at) : 0;
+    return number(bytes, at, 4);
 }
 
 quint16 at16(const QByteArray &bytes, qsizetype at)
 {
-    return at + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.constData() + at) : 0;
+    return quint16(number(bytes, at, 2));
 }
 
 QByteArray inflated(const QByteArray &raw, qsizetype size)

@@ -65,6 +65,11 @@ struct Success {
     const char *starts;
 };
 
+void PrintTo(const Success &success, std::ostream *out)
+{
+    *out << success.options.join(u' ').toStdString() << (success.options.isEmpty() ? "" : " ") << success.file;
+}
+
 class ExportSucceeds : public ::testing::TestWithParam<Success>
 {
 };
