@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <optional>
 
 namespace vostrel {
 
@@ -361,7 +360,7 @@ private:
     QStringList m_complaints;
 };
 
-QImage decode(std::string_view asset, const QByteArray &bytes, const char *expectedFormat, QImage into = {})
+QImage decode(std::string_view asset, const QByteArray &bytes, const char *expectedFormat)
 {
     const Container *container = nullptr;
     for (const auto &candidate : kContainers) {
@@ -397,14 +396,14 @@ QImage decode(std::string_view asset, const QByteArray &bytes, const char *expec
     // image plugin in turn until one takes it.
     reader.setAutoDetectImageFormat(false);
     DecoderComplaints complaints;
-    // Into the given image if it has the right size and format; a new one otherwise.
-    if (!reader.read(&into))
+    QImage image;
+    if (!reader.read(&image))
         throw AssetError(asset, QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
     if (!complaints.list().isEmpty())
         throw AssetError(asset,
                          QStringLiteral("cannot be decoded: damaged image data (%1)")
                              .arg(complaints.list().join(QLatin1String("; "))));
-    return into;
+    return image;
 }
 
 } // namespace
@@ -417,48 +416,11 @@ QByteArray readAsset(std::string_view asset)
     return file.readAll();
 }
 
-QImage decodePicture(std::string_view asset, const QByteArray &bytes, QImage into)
+QImage loadPicture(std::string_view asset)
 {
-    return decode(asset, bytes, nullptr, std::move(into));
-}
-
-QImage jpegDecodeTarget(const QByteArray &bytes)
-{
-    const auto byte = [&](qsizetype at) { return at < bytes.size() ? int(quint8(bytes[at])) : -1; };
-    const auto u16 = [&](qsizetype at) { return byte(at) < 0 || byte(at + 1) < 0 ? -1 : byte(at) << 8 | byte(at + 1); };
-    if (byte(0) != 0xFF || byte(1) != 0xD8)
-        return {};
-    qsizetype at = 2;
-    while (byte(at) == 0xFF) {
-        const int marker = byte(at + 1);
-        const int length = u16(at + 2);
-        if (marker < 0 || length < 2)
-            return {};
-        // Start of frame: baseline, extended, progressive or lossless, Huffman or arithmetic.
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            const int height = u16(at + 5);
-            const int width = u16(at + 7);
-            const int components = byte(at + 9);
-            if (width <= 0 || height <= 0 || (components != 1 && components != 3 && components != 4))
-                return {};
-            // What Qt's JPEG decoder makes: grey for one colour component, RGB32 for three or four.
-            return QImage(width, height, components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-        }
-        if (marker == 0xDA || marker == 0xD9) // the image data, or the end, before any frame header
-            return {};
-        at += 2 + length;
-    }
-    return {};
-}
-
-QImage loadPicture(std::string_view asset, std::optional<QImage> decoded)
-{
-    if (!decoded)
-        decoded = decodePicture(asset, readAsset(asset));
     // Pictures are drawn opaque: a GIF's declared transparent colour is never used. The JPEG
     // decoder already gives RGB32; moving the image along keeps it the only copy of its pixels.
-    return counted(std::move(*decoded).convertToFormat(QImage::Format_RGB32));
+    return counted(decode(asset, readAsset(asset), nullptr).convertToFormat(QImage::Format_RGB32));
 }
 
 QImage loadIconImage(std::string_view asset)

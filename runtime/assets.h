@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QString>
 
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -35,19 +34,8 @@ QString assetResourcePath(std::string_view asset);
 // The bytes of an embedded file. Throws AssetError when there is none.
 QByteArray readAsset(std::string_view asset);
 
-// The checks and the decoding behind loadPicture(), before the picture is made ready to draw:
-// plain image data, which may be decoded on any thread. If `into` already has the size and format
-// the file decodes to, the pixels are decoded into it and nothing is allocated (for whoever decodes
-// a picture ahead of its window, while the application is still being made).
-QImage decodePicture(std::string_view asset, const QByteArray &bytes, QImage into = {});
-
-// An image of the size and format decodePicture() makes of these JPEG bytes, read from the frame
-// header, for it to decode into; null for bytes that are not a JPEG with a readable frame header.
-QImage jpegDecodeTarget(const QByteArray &bytes);
-
-// Decodes an embedded JPEG, GIF or ICO picture into an opaque image ready to draw; or makes the
-// picture's pixels ready to draw when they were decoded ahead (decodePicture).
-QImage loadPicture(std::string_view asset, std::optional<QImage> decoded = std::nullopt);
+// Decodes an embedded JPEG, GIF or ICO picture into an opaque image ready to draw.
+QImage loadPicture(std::string_view asset);
 
 // Decodes an embedded ICO file into a window icon, keeping its transparent parts.
 QIcon loadIcon(std::string_view asset);

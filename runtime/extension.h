@@ -6,11 +6,6 @@
 // tells every installed extension, in the order they were installed, when a window has been
 // built, so that the feature can add what it adds to it. The runtime itself knows no feature.
 
-#include <QImage>
-
-#include <optional>
-#include <string_view>
-
 namespace vostrel {
 
 class Form;
@@ -20,12 +15,6 @@ class Extension
 {
 public:
     virtual ~Extension() = default;
-
-    // The pixels of an embedded picture file (already the twin's name on a denser screen) that
-    // this extension decoded before the window showing it was built, as the loaders would have
-    // decoded them; nothing if it has none. A window asks before it decodes a picture itself.
-    // A failure to decode is thrown from here, as it would have been from the loaders.
-    virtual std::optional<QImage> decodedAhead(std::string_view /*file*/) { return std::nullopt; }
 
     // A text panel of a window has been built, with its font, text and place.
     virtual void textPanelBuilt(TextPanel & /*panel*/) { }

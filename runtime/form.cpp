@@ -90,27 +90,13 @@ Form::Form(FormRegistry &registry, const FormSpec &spec)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_QuitOnClose, false);
     if (!spec.backPicture.empty())
-        m_backPicture = ScaledPicture(loadPicture(spec.backPicture));
+        m_backPicture = ScaledPicture(loadPictureFor(spec.backPicture, devicePixelRatio()));
     buildControls();
     tellExtensions();
-    if (!m_decorationDeferred)
-        decorate();
+    decorate();
 }
 
 Form::~Form() = default;
-
-QImage Form::loadPicture(std::string_view asset) const
-{
-    // Until the window exists this is the densest screen's ratio: the pictures are read for it.
-    const auto ahead = [this](std::string_view file) -> std::optional<QImage> {
-        for (Extension *extension : m_registry.extensions()) {
-            if (std::optional<QImage> decoded = extension->decodedAhead(file))
-                return decoded;
-        }
-        return std::nullopt;
-    };
-    return loadPictureFor(asset, devicePixelRatio(), ahead);
-}
 
 void Form::buildControls()
 {
@@ -153,7 +139,7 @@ QWidget *Form::buildImage(const ControlSpec &control)
 {
     ScaledPicture picture;
     if (!control.picture.empty()) {
-        picture = ScaledPicture(loadPicture(control.picture));
+        picture = ScaledPicture(loadPictureFor(control.picture, devicePixelRatio()));
         checkPictureSize(control, picture.decoded(), devicePixelRatio());
     }
     return new ImageControl(
@@ -228,13 +214,6 @@ void Form::throwNoSuchControl(const ControlSpec &spec) const
                            + " of the kind asked for");
 }
 
-void Form::completeDecoration()
-{
-    m_decorationDeferred = false;
-    decorate();
-    activateWindow();
-}
-
 void Form::decorate()
 {
     const qreal ratio = devicePixelRatio();
@@ -274,8 +253,7 @@ void Form::present()
     if (isMinimized())
         showNormal();
     raise();
-    if (!m_decorationDeferred)
-        activateWindow();
+    activateWindow();
 }
 
 void Form::centre()

@@ -44,14 +44,6 @@ public:
     // none runs once the program has ended.
     static quint64 handlersRun();
 
-    // A window takes its icon and its controls' mouse pointers as it is built, and is activated
-    // as it is shown. An extension that wants the window's first frame on the screen sooner can
-    // leave those steps until later: it calls deferDecoration() while the window is being built
-    // (Extension::formBuilt), then completeDecoration() when it is time. The latter throws
-    // AssetError when the icon or a cursor can't be loaded.
-    void deferDecoration() { m_decorationDeferred = true; }
-    void completeDecoration();
-
     // Places the window centred on the screen, shows it in front and gives it the focus.
     void present();
 
@@ -66,7 +58,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QImage loadPicture(std::string_view asset) const;
     void buildControls();
     QObject *buildControl(const ControlSpec &control);
     QWidget *buildImage(const ControlSpec &control);
@@ -86,7 +77,6 @@ private:
     std::vector<std::pair<const ControlSpec *, QObject *>> m_controls;
     bool m_retired = false;
     bool m_awaitingFrame = false;
-    bool m_decorationDeferred = false;
 };
 
 template <class Control>

@@ -52,10 +52,10 @@ std::string pictureFileFor(std::string_view asset, qreal ratio)
     return std::string(asset);
 }
 
-QImage loadPictureFor(std::string_view asset, qreal ratio, const DecodedAhead &ahead)
+QImage loadPictureFor(std::string_view asset, qreal ratio)
 {
     const std::string file = pictureFileFor(asset, ratio);
-    QImage image = loadPicture(file, ahead ? ahead(file) : std::nullopt);
+    QImage image = loadPicture(file);
     if (file != asset)
         image.setDevicePixelRatio(kTwinRatio);
     return image;

@@ -10,8 +10,6 @@
 #include <QIcon>
 #include <QImage>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,14 +24,10 @@ std::string twinName(std::string_view asset);
 // above 1 its twin when one is embedded (a picture without a twin falls back to its 1x file).
 std::string pictureFileFor(std::string_view asset, qreal ratio);
 
-// Where a picture file's pixels may have been decoded already, asked with the file's name before
-// it is decoded; empty or answering nothing, the file is decoded as usual.
-using DecodedAhead = std::function<std::optional<QImage>(std::string_view file)>;
-
-// Decodes the file pictureFileFor() names, with the checks loadPicture() makes, unless `ahead` has
-// it decoded already; the image's device pixel ratio says which it is (1 for the 1x file, 2 for
-// the twin).
-QImage loadPictureFor(std::string_view asset, qreal ratio, const DecodedAhead &ahead = {});
+// Decodes the file pictureFileFor() names, with the checks loadPicture() makes; the image's device
+// pixel ratio says which it is (1 for the 1x file, 2 for the twin). Until a window is shown, its
+// device pixel ratio is the densest screen's: a window's pictures are read for that.
+QImage loadPictureFor(std::string_view asset, qreal ratio);
 
 // The window icon for a ratio: above 1, the twin's 64 x 64 image.
 QIcon loadIconFor(std::string_view asset, qreal ratio);

@@ -87,26 +87,6 @@ TEST(GuidePictures, EachIsInItsFormatAndSize)
     EXPECT_EQ(loadCursor("shared/HandCursor.cur").hotSpot(), QPoint(12, 1));
 }
 
-TEST(GuidePictures, EachJpegDecodesIntoTheImageItsFrameHeaderAnnounces)
-{
-    // What lets the start-up picture be decoded while the application is created: the worker
-    // decodes into an image made beforehand and must allocate none of its own.
-    int jpegs = 0;
-    for (const auto &[asset, expected] : picturesOfTheGuide()) {
-        if (expected.kind != "jpeg")
-            continue;
-        ++jpegs;
-        const QByteArray bytes = readAsset(asset.toStdString());
-        QImage target = jpegDecodeTarget(bytes);
-        ASSERT_FALSE(target.isNull()) << asset.toStdString();
-        const uchar *pixels = target.constBits();
-        const QImage decoded = decodePicture(asset.toStdString(), bytes, std::move(target));
-        EXPECT_EQ(decoded.constBits(), pixels) << asset.toStdString() << " was decoded into a new image";
-        EXPECT_EQ(decoded, decodePicture(asset.toStdString(), bytes)) << asset.toStdString();
-    }
-    EXPECT_GT(jpegs, 30);
-}
-
 TEST(GuidePictures, TheCheckNamesABadFile)
 {
     const struct {
