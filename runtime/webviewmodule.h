@@ -1,10 +1,10 @@
 #pragma once
 
-// The contract between the forms runtime and the web view module. The module is a Qt plugin
-// holding everything that needs the browser engine; the runtime loads it with QPluginLoader when
-// the first WebBrowser control is built, so a session that never shows a web view never maps
-// the engine. Only this header is shared: the runtime does not link the engine, and the module
-// does not link the runtime.
+// The contract between the forms runtime and the web view module. The module is a Qt plugin that
+// makes web views, with whatever the browser engine behind them needs; the runtime loads it with
+// QPluginLoader when the first WebBrowser control is built, so a session that never shows a web
+// view never maps the engine. Only this header is shared: the runtime does not link the engine,
+// and the module does not link the runtime.
 
 #include "unreachable.h"
 
@@ -47,5 +47,5 @@ public:
 
 } // namespace vostrel
 
-#define VOSTREL_WEBVIEW_MODULE_IID "example.quillonsoft.Vostrel.WebViewModule/2"
+#define VOSTREL_WEBVIEW_MODULE_IID "Vostrel.WebViewModule/2"
 Q_DECLARE_INTERFACE(vostrel::WebViewModule, VOSTREL_WEBVIEW_MODULE_IID)

@@ -13,6 +13,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=$(sort <<LIST
 bin/vostrel
+$libdir/vostrel/vostrel-webengine.so
 $libdir/vostrel/vostrel-webview.so
 share/applications/$id.desktop
 share/doc/vostrel/LICENSE
