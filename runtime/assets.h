@@ -2,14 +2,17 @@
 
 // Reading the pictures and texts embedded in the program. Every asset is decoded when the form
 // that shows it is loaded and lives only as long as that form's window: nothing goes through a
-// global cache, so unloading a form really releases its pictures.
+// global cache, so unloading a form really releases its pictures. The loaders check each file
+// before and while Qt decodes it, and throw AssetError for one that is missing or damaged; they
+// may run on any thread.
 
 #include <QByteArray>
-#include <QCursor>
-#include <QIcon>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -37,14 +40,10 @@ QByteArray readAsset(std::string_view asset);
 // Decodes an embedded JPEG, GIF or ICO picture into an opaque image ready to draw.
 QImage loadPicture(std::string_view asset);
 
-// Decodes an embedded ICO file into a window icon, keeping its transparent parts.
-QIcon loadIcon(std::string_view asset);
-// The same icon's image, for whoever builds the icon itself.
+// Decodes an embedded ICO file into the image of a window icon, keeping its transparent parts.
 QImage loadIconImage(std::string_view asset);
 
-// Decodes an embedded CUR file into a cursor with the hot spot the file stores.
-QCursor loadCursor(std::string_view asset);
-// The same cursor's image and hot spot, for whoever builds the cursor itself.
+// Decodes an embedded CUR file into a cursor's image and the hot spot the file stores.
 struct CursorImage {
     QImage image;
     QPoint hotSpot;
@@ -54,9 +53,21 @@ CursorImage loadCursorImage(std::string_view asset);
 // Decodes an embedded page text: Windows-1251 bytes with CR LF line ends.
 QString loadPageText(std::string_view asset);
 
-// How many pictures decoded by the loaders above are alive: one counts from its decoding until
-// the last copy of its pixels is gone, wherever that copy is kept. Read-only, for checking that
-// unloading a form really releases what it decoded.
-int liveDecodedPictures();
+// Counts pictures while they are alive: one counts from when it is handed to counted() until the
+// last copy of its pixels is gone, wherever that copy is kept, even past this count's own end. A
+// registry counts the pictures its windows decode (FormRegistry::livePictures()), which shows
+// whether unloading a form really releases them.
+class LivePictures final
+{
+public:
+    LivePictures();
+
+    int count() const;
+    // The same picture, counted from now on.
+    QImage counted(QImage image) const;
+
+private:
+    std::shared_ptr<std::atomic<int>> m_count; // shared with the pictures counted
+};
 
 } // namespace vostrel

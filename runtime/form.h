@@ -14,12 +14,12 @@ namespace vostrel {
 class FormRegistry;
 
 // The live window of a loaded form, built from its FormSpec. It owns its controls and the
-// pictures they show; the registry owns it and destroys it when the form is unloaded.
+// pictures they show; the registry builds it, owns it and destroys it when the form is unloaded.
 class Form final : public QWidget
 {
 public:
-    // Builds the window, hidden, and tells the registry's extensions. Throws AssetError when a
-    // picture or text can't be loaded.
+    // Builds the window, hidden, with its icon and its controls' pointers. Throws AssetError when
+    // a picture or text can't be loaded.
     Form(FormRegistry &registry, const FormSpec &spec);
     ~Form() override;
 
@@ -39,10 +39,6 @@ public:
     // Runs a handler of this form, unless the form has been unloaded or the program has ended.
     // A failure the handler throws (its message names the form) goes to the registry's error report.
     void dispatch(Handler handler);
-
-    // How many handlers have run in this process, of every form. Read-only, for checking that
-    // none runs once the program has ended.
-    static quint64 handlersRun();
 
     // Places the window centred on the screen, shows it in front and gives it the focus.
     void present();
@@ -64,10 +60,10 @@ private:
     QObject *buildTimer(const ControlSpec &control);
     void stackWindowedControls();
     void giveFocusInTabOrder();
-    void tellExtensions();
     // Gives the window its icon and its controls their mouse pointers.
     void decorate();
     void centre();
+    QMargins &learnedFrame() const;
     [[noreturn]] void throwNoSuchControl(const ControlSpec &spec) const;
 
     FormRegistry &m_registry;

@@ -391,7 +391,7 @@ TEST_F(FindInGuide, TheMenusTwelveAreasStillDoWhatTheyDid)
             break;
         }
         open.insert(area.form);
-        for (const FormSpec *form : registry.forms())
+        for (const FormSpec *form : forms::table())
             EXPECT_EQ(loaded(*form), open.count(form) == 1) << form->name;
         EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(*area.form)));
         EXPECT_TRUE(menu->isVisible());

@@ -84,7 +84,7 @@ TEST(GuidePictures, EachIsInItsFormatAndSize)
     EXPECT_EQ(pictures.size(), 4u + 2u + 79u);
     for (const auto &[asset, expected] : pictures)
         EXPECT_EQ(problemWith(asset, expected), QString()) << asset.toStdString();
-    EXPECT_EQ(loadCursor("shared/HandCursor.cur").hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(loadCursorImage("shared/HandCursor.cur").hotSpot, QPoint(12, 1));
 }
 
 TEST(GuidePictures, TheCheckNamesABadFile)

@@ -27,7 +27,7 @@ TEST_F(Guide, StartShowsTheSplashAloneThenItsTimerReplacesItByTheMenu)
     QPointer<Form> splash = registry.window(Load);
     ASSERT_NE(splash, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
-    for (const FormSpec *form : registry.forms())
+    for (const FormSpec *form : forms::table())
         EXPECT_EQ(loaded(*form), form == &Load) << "only the splash is built at start: " << form->name;
     EXPECT_EQ(splash->size(), QSize(640, 479));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -93,7 +93,7 @@ TEST_F(Guide, ClicksOutsideTheAreasDoNothing)
     for (QPoint p : {QPoint(320, 100), QPoint(220, 236), QPoint(420, 300), QPoint(112, 261), QPoint(320, 415),
                      QPoint(228, 440), QPoint(636, 462)})
         clickAt(menu, p);
-    for (const FormSpec *form : registry.forms())
+    for (const FormSpec *form : forms::table())
         EXPECT_EQ(loaded(*form), form == &Vostrel) << form->name;
     EXPECT_FALSE(registry.hasEnded());
 }

@@ -200,7 +200,7 @@ TEST(Assets, GoodFilesDecode)
 {
     EXPECT_EQ(loadPicture("test/pattern-40x30.jpg").size(), QSize(40, 30));
     EXPECT_EQ(loadPicture("test/pattern-40x30.gif").size(), QSize(40, 30));
-    EXPECT_EQ(loadCursor("test/hand.cur").hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(loadCursorImage("test/hand.cur").hotSpot, QPoint(12, 1));
     EXPECT_EQ(loadPageText("test/text.txt").count('\n'), 3);
 }
 
