@@ -8,6 +8,9 @@
 
 #include "unreachable.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
@@ -49,3 +52,25 @@ public:
 
 #define VOSTREL_WEBVIEW_MODULE_IID "Vostrel.WebViewModule/2"
 Q_DECLARE_INTERFACE(vostrel::WebViewModule, VOSTREL_WEBVIEW_MODULE_IID)
+
+namespace vostrel {
+
+// Loads a web view module, found at a path relative to the program's own folder: the same in the
+// build tree and once installed. Qt keeps it loaded for the rest of the process and hands every
+// later loader the same module. Returns null and says why in *error when there is none.
+inline WebViewModule *loadWebViewModule(const QString &relativePath, QString *error)
+{
+    const QString path = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(relativePath));
+    QPluginLoader loader(path);
+    QObject *instance = loader.instance();
+    if (!instance) {
+        *error = QStringLiteral("cannot load the web view module %1: %2").arg(path, loader.errorString());
+        return nullptr;
+    }
+    auto *module = qobject_cast<WebViewModule *>(instance);
+    if (!module)
+        *error = QStringLiteral("%1 is not a web view module").arg(path);
+    return module;
+}
+
+} // namespace vostrel

@@ -3,9 +3,7 @@
 #include "webviewmodule.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QOpenGLContext>
-#include <QPluginLoader>
 
 // Qt Gui's own hook for the context every OpenGL context of the process shares with; what
 // Qt::AA_ShareOpenGLContexts would create when the application starts.
@@ -30,25 +28,6 @@ void shareOpenGLContexts()
     qt_gl_set_global_share_context(context);
 }
 
-// The engine's module lies beside this one, found relative to the program's own folder the same
-// way in the build tree and once installed. Qt keeps it loaded for the rest of the process: the
-// engine can't be started twice.
-WebViewModule *loadEngine(QString *error)
-{
-    const QString path = QDir::cleanPath(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VOSTREL_WEBENGINE_MODULE)));
-    QPluginLoader loader(path);
-    QObject *instance = loader.instance();
-    if (!instance) {
-        *error = QStringLiteral("cannot load the web engine module %1: %2").arg(path, loader.errorString());
-        return nullptr;
-    }
-    auto *engine = qobject_cast<WebViewModule *>(instance);
-    if (!engine)
-        *error = QStringLiteral("%1 is not a web view module").arg(path);
-    return engine;
-}
-
 } // namespace
 
 class WebViewPlugin final : public QObject, public WebViewModule
@@ -62,7 +41,8 @@ public:
     {
         if (!m_engine) {
             shareOpenGLContexts();
-            m_engine = loadEngine(error);
+            // The engine's module lies beside this one.
+            m_engine = loadWebViewModule(QStringLiteral(VOSTREL_WEBENGINE_MODULE), error);
             if (!m_engine)
                 return nullptr;
         }
