@@ -46,8 +46,8 @@ constexpr struct {
     {"sync", nullptr, "Talk to the X server synchronously."},
 };
 
-const QString kFind = QStringLiteral("find");
-const QString kPage = QStringLiteral("page");
+constexpr QLatin1String kFind("find");
+constexpr QLatin1String kPage("page");
 
 QString pageNameOf(const FormSpec &page)
 {
@@ -132,7 +132,7 @@ QStringList argumentsOf(int argc, char *argv[])
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    // The usual start, kept as short as it was.
+    // The usual start, without options, reads nothing.
     if (arguments.size() <= 1)
         return {};
 

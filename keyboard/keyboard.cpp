@@ -25,8 +25,8 @@ namespace {
 // The corner radius of the buttons the ring goes round, as the menu picture draws them.
 constexpr qreal kButtonRadius = 12;
 // A light band between two dark ones: whatever lies beneath, one of them stands out from it.
-const QColor kRingLight(255, 226, 72);
-const QColor kRingDark(16, 12, 24);
+constexpr QColor kRingLight(255, 226, 72);
+constexpr QColor kRingDark(16, 12, 24);
 
 // Walks a form's keyboard buttons. Until a key asks for them no button has the focus, so a
 // mouse user never sees a ring; the first Tab, Shift+Tab or arrow key focuses the first button
