@@ -1,10 +1,7 @@
 #include "findbar.h"
 
 #include "controls.h"
-#include "extension.h"
-#include "find.h"
 #include "findtexts.h"
-#include "formregistry.h"
 #include "textsearch.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -39,18 +36,7 @@ bool isKey(const QEvent *event, std::initializer_list<int> keys)
     return std::find(keys.begin(), keys.end(), key->key()) != keys.end();
 }
 
-class FindBarOnEveryPanel final : public Extension
-{
-public:
-    void textPanelBuilt(TextPanel &panel) override { FindBar::attach(&panel); }
-};
-
 } // namespace
-
-void find::install(FormRegistry &registry)
-{
-    registry.install(std::make_unique<FindBarOnEveryPanel>());
-}
 
 void selectInPanel(TextPanel *panel, qsizetype start, qsizetype length)
 {

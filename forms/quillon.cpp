@@ -15,18 +15,13 @@ namespace {
 
 constexpr FontSpec kAboutFont{.face = "Arial", .points = 9.75, .weight = 700};
 
-void navigateHome(Form &me)
-{
-    me.control<WebBrowser>(webView).Navigate(HomePageUrl);
-}
-
 } // namespace
 
 constexpr ControlSpec webView{.name = "W",
                               .kind = ControlKind::WebBrowser,
                               .rect = {8, 56, 721, 497},
-                              .tabIndex = 0,
-                              .unreachablePage = aboutPage};
+                              .unreachablePage = aboutPage,
+                              .keyboard = {.tabIndex = 0}};
 
 constexpr ControlSpec close = closePicture("Image5", 504, 560);
 
@@ -39,10 +34,20 @@ constexpr ControlSpec aboutLine{
     .textColour = Rgb{128, 0, 0},
     .align = Align::Centre,
     .font = &kAboutFont,
-    .tabIndex = 1,
+    .keyboard = {.tabIndex = 1},
 };
 
 constexpr const ControlSpec *kControls[] = {&webView, &close, &aboutLine};
+
+namespace {
+
+// Each time the window is loaded, before it is shown.
+void navigateHome(Form &me)
+{
+    me.control<WebBrowser>(webView).Navigate(HomePageUrl);
+}
+
+} // namespace
 
 } // namespace quillon
 

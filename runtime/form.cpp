@@ -156,7 +156,7 @@ void Form::giveFocusInTabOrder()
     std::vector<std::pair<int, QWidget *>> focusable;
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
         if (isWindowed(it->first->kind))
-            focusable.emplace_back(it->first->tabIndex, static_cast<QWidget *>(it->second));
+            focusable.emplace_back(it->first->keyboard.tabIndex, static_cast<QWidget *>(it->second));
     }
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -65,7 +65,6 @@ public:
 
     // The live window of a form, or null while it is unloaded.
     Form *window(const FormSpec &form) const;
-    std::span<const FormSpec *const> forms() const { return m_forms; }
 
     // The pictures the windows decoded (their backgrounds, Images, icons and pointers) that are
     // still alive, wherever they are kept: once a form is unloaded, none of its own.

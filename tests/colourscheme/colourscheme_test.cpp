@@ -8,8 +8,8 @@
 #include "controls.h"
 #include "darkcolours.h"
 #include "desktopbus.h"
+#include "find.h"
 #include "findbar.h"
-#include "findinguide.h"
 #include "findwindow.h"
 #include "guidetest.h"
 #include "identity.h"
@@ -178,7 +178,7 @@ protected:
     // The menu's find window, open with words in its field, the words not selected.
     static FindWindow *openFindWindow(Form *menu, const QString &words)
     {
-        FindWindow &window = showFindWindow(*menu, words);
+        FindWindow &window = find::showFindWindow(*menu, words);
         fieldOf(&window)->deselect();
         return &window;
     }

@@ -3,8 +3,8 @@
 // names of the guide (assets/WORLD.md); what they should find is counted in the texts at test time.
 #include "assets.h"
 #include "controls.h"
+#include "find.h"
 #include "findbar.h"
-#include "findinguide.h"
 #include "findwindow.h"
 #include "guidetest.h"
 
@@ -43,7 +43,8 @@ std::vector<Expected> expectedMatches(const QString &word)
             if (control->kind == ControlKind::TextBox)
                 panels.push_back(control);
         }
-        std::sort(panels.begin(), panels.end(), [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
+        std::sort(panels.begin(), panels.end(),
+                  [](auto *a, auto *b) { return a->keyboard.tabIndex < b->keyboard.tabIndex; });
         for (const ControlSpec *panel : panels) {
             const QString text = loadPageText(panel->text);
             for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
@@ -226,12 +227,12 @@ TEST_F(FindInGuide, TheSearchTakesThePagesInTheOrderTheMenusButtonsRead)
             continue; // the middle column: Zavev and Exit
         QApplication::setActiveWindow(menu);
         clickAt(menu, {area->rect.x + area->rect.width / 2, area->rect.y + area->rect.height / 2});
-        for (const FormSpec *form : registry.forms()) {
+        for (const FormSpec *form : forms::table()) {
             if (loaded(*form) && form != &Vostrel && std::find(opened.begin(), opened.end(), form) == opened.end())
                 opened.push_back(form);
         }
     }
-    const std::span<const FormSpec *const> order = pagesInMenuOrder();
+    const std::span<const FormSpec *const> order = Vostrel.pages;
     EXPECT_EQ(opened, std::vector<const FormSpec *>(order.begin(), order.end()));
     EXPECT_EQ(opened, std::vector<const FormSpec *>(std::begin(kMenuOrder), std::end(kMenuOrder)));
 

@@ -9,6 +9,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "guidecontrols.h"
 #include "guitest.h"
 #include "probes.h"
 #include "shared.h"
