@@ -3,6 +3,7 @@
 // The thirteen forms of the guide, one unit each, and the registry's table of them.
 
 #include "formspec.h"
+#include "maker.h"
 
 #include <span>
 
@@ -26,6 +27,6 @@ extern const FormSpec Locations;
 std::span<const FormSpec *const> table();
 
 // The maker's home page, shown in the about window and named by the splash's link.
-inline constexpr char HomePageUrl[] = "http://www.quillonsoft.example/";
+inline constexpr char HomePageUrl[] = VOSTREL_HOME_PAGE_URL;
 
 } // namespace vostrel::forms

@@ -29,8 +29,7 @@ constexpr ControlSpec aboutLine{
     .name = "Label1",
     .kind = ControlKind::Label,
     .rect = {8, 8, 721, 41},
-    .caption = "Quillon Soft (http://www.quillonsoft.example/) 2005 - \"Zivizerozo about Vostrel\". "
-               "guide@quillonsoft.example",
+    .caption = "Quillon Soft (" VOSTREL_HOME_PAGE_URL ") 2005 - \"Zivizerozo about Vostrel\". " VOSTREL_MAKER_EMAIL,
     .textColour = Rgb{128, 0, 0},
     .align = Align::Centre,
     .font = &kAboutFont,

@@ -1,10 +1,12 @@
 // The pictures several windows share (program icon, hand cursor, Close button, home-page banner)
 // and the two full-window pictures: the splash and the main menu.
 #include "artgen.h"
+#include "maker.h"
 #include "paint.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QUrl>
 
 #include <array>
 #include <cmath>
@@ -272,9 +274,9 @@ QImage drawCloseButton()
 QImage drawHomePageBanner()
 {
     return supersampled(472, 20, 4, Qt::white, [](QPainter &p) {
-        QPainterPath text = slanted(textPath(QStringLiteral("WWW.QUILLONSOFT.EXAMPLE"),
-                                             font(QStringLiteral("Liberation Sans"), 40, QFont::Bold), 9.0),
-                                    0.24);
+        const QString host = QUrl(QStringLiteral(VOSTREL_HOME_PAGE_URL)).host().toUpper();
+        QPainterPath text
+            = slanted(textPath(host, font(QStringLiteral("Liberation Sans"), 40, QFont::Bold), 9.0), 0.24);
         // Fill the strip: capitals 15 pixels high, at most 452 pixels wide.
         const QRectF ink = text.boundingRect();
         const qreal k = std::min(15.0 / ink.height(), 452.0 / (1.1 * ink.width()));
@@ -1805,8 +1807,8 @@ void splashFooter(QPainter &p)
     const QFont small = font(QStringLiteral("Liberation Sans"), 12, QFont::Normal);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPath(textPath(QStringLiteral("guide@quillonsoft.example"), small).translated(12, 452));
-    p.drawPath(textPath(QStringLiteral("http://www.quillonsoft.example/"), small).translated(12, 469));
+    p.drawPath(textPath(QStringLiteral(VOSTREL_MAKER_EMAIL), small).translated(12, 452));
+    p.drawPath(textPath(QStringLiteral(VOSTREL_HOME_PAGE_URL), small).translated(12, 469));
     drawMakerMark(p, QRectF(262, 443, 124, 28));
     QPainterPath loading = slanted(
         textPath(QStringLiteral("LOADING..."), font(QStringLiteral("Liberation Sans"), 16, QFont::Bold), 1.5), 0.25);
