@@ -28,7 +28,7 @@ bool sandboxRefusesToStart()
 
 // On Linux the engine keeps a page's content from screen readers unless told otherwise (it costs
 // time on every page). Tell it when one is listening as the engine starts: the page is all there
-// is to read in a web view.
+// is to read in a web view. (docs/architecture.md lists every variable the program sets.)
 void letScreenReadersReadPages()
 {
     if (QAccessible::isActive() && !qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
