@@ -46,8 +46,8 @@ constexpr Container kContainers[] = {
     {"cur", QByteArrayView("\0\0\2\0", 4), {}},
 };
 
-// The bytes of a GIF, ICO or CUR file, whose numbers are stored little-endian. A byte or number
-// that would lie past the end reads as -1.
+// The bytes of a GIF, ICO or CUR file, whose numbers are stored little-endian, read at offsets
+// from the start. A byte or number that would lie past the end reads as -1.
 class FileBytes final
 {
 public:
@@ -57,7 +57,7 @@ public:
     }
 
     qsizetype size() const { return m_bytes.size(); }
-    int at(qsizetype index) const { return index >= 0 && index < m_bytes.size() ? int(quint8(m_bytes[index])) : -1; }
+    int at(qsizetype index) const { return index < m_bytes.size() ? int(quint8(m_bytes[index])) : -1; }
     int u16(qsizetype index) const { return index + 2 <= m_bytes.size() ? at(index) | at(index + 1) << 8 : -1; }
     qint64 u32(qsizetype index) const
     {
