@@ -177,6 +177,20 @@ TEST_F(FindInGuide, CtrlFOnTheMenuOpensTheWindowWhichReadsNoTextBeforeTheFirstSe
     EXPECT_EQ(field(window)->selectedText(), "b");
 }
 
+TEST_F(FindInGuide, OnlyAWindowThatLeadsToPagesHasOne)
+{
+    // The splash leads to no page: Ctrl+F there opens nothing.
+    registry.Show(Load);
+    Form *splash = registry.window(Load);
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    QApplication::setActiveWindow(splash);
+    press(splash, Qt::Key_F, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(FindWindow::of(splash), nullptr);
+    EXPECT_EQ(FindWindow::of(menu), nullptr) << "nor does the menu's open from another window";
+}
+
 TEST_F(FindInGuide, AWordOnOnePageOnSeveralAndOnNone)
 {
     const QString words[] = {
