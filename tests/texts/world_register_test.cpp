@@ -410,7 +410,7 @@ TEST(SharedFacts, ClaimsAgainstTheWorldNotesAreFound)
          "\"police sniper\" comes at 5 stars, the page says 6"},
         {"weapons/Weapons.txt", "On foot, one shot at the tyres of a car coming at you spins it out at once.",
          "Shoot the tyres of a chasing car and it spins out at once.",
-         "Hailstorm Auto-12 does not fire from a vehicle, the page has it do so (\"chasing car\")"},
+         "Ironsleet Drum does not fire from a vehicle, the page has it do so (\"chasing car\")"},
         {"weapons/Text1.txt", "so on foot it can stop the police cars of a five-star wanted level one lock at a time",
          "so it is the best answer to a five-star chase on the ring road",
          "Skyhound Launcher does not fire from a vehicle"},
