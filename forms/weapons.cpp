@@ -83,9 +83,9 @@ constexpr ControlSpec quarryCharge
     = weaponTile("Image29", 5, 2, "weapons/Image29.gif", "Quarry Charge",
                  "The Quarry Charge: a canvas satchel with a shoulder strap and a short antenna.");
 
-constexpr ControlSpec hailstormAuto12
-    = weaponTile("Image28", 5, 1, "weapons/Image28.gif", "Hailstorm Auto-12",
-                 "The Hailstorm Auto-12: a chunky shotgun with a big round drum magazine and a carry handle.");
+constexpr ControlSpec ironsleetDrum
+    = weaponTile("Image28", 5, 1, "weapons/Image28.gif", "Ironsleet Drum",
+                 "The Ironsleet Drum: a chunky shotgun with a big round drum magazine and a carry handle.");
 
 constexpr ControlSpec mortarman40
     = weaponTile("Image27", 1, 3, "weapons/Image27.gif", "Mortarman 40",
@@ -123,9 +123,9 @@ constexpr ControlSpec vireoBullpup
     = weaponTile("Image19", 8, 1, "weapons/Image19.gif", "Vireo Bullpup",
                  "The Vireo Bullpup: a short rifle with its magazine behind the trigger and a scope on top.");
 
-constexpr ControlSpec lanzaM9Carbine = weaponTile(
-    "Image18", 7, 1, "weapons/Image18.gif", "Lanza M9 Carbine",
-    "The Lanza M9 Carbine: a carbine with a straight magazine, a carry handle on top, a triangular front sight and "
+constexpr ControlSpec brackenCarbine = weaponTile(
+    "Image18", 7, 1, "weapons/Image18.gif", "Bracken Carbine",
+    "The Bracken Carbine: a carbine with a straight magazine, a carry handle on top, a triangular front sight and "
     "a short stock.");
 
 constexpr ControlSpec kovacKr9
@@ -169,9 +169,9 @@ constexpr ControlSpec drumline45 = weaponTile(
     "The Drumline .45: a submachine gun with a wooden stock, a round drum under its body, an upright front grip and "
     "a finned barrel.");
 
-constexpr ControlSpec tessaroSm5 = weaponTile(
-    "Image7", 1, 1, "weapons/Image7.gif", "Tessaro SM-5",
-    "The Tessaro SM-5: a submachine gun with a curved magazine ahead of the trigger and a folded wire stock behind.");
+constexpr ControlSpec stoat30 = weaponTile(
+    "Image7", 1, 1, "weapons/Image7.gif", "Stoat 30",
+    "The Stoat 30: a submachine gun with a curved magazine ahead of the trigger and a folded wire stock behind.");
 
 constexpr ControlSpec longreachSniper
     = weaponTile("Image6", 0, 2, "weapons/Image6.gif", "Longreach Sniper",
@@ -214,7 +214,7 @@ constexpr const ControlSpec *kControls[] = {
     &huntsmanLeverRifle,
     &owlEyeGoggles,
     &quarryCharge,
-    &hailstormAuto12,
+    &ironsleetDrum,
     &mortarman40,
     &thunderlance50,
     &silverheadCane,
@@ -224,7 +224,7 @@ constexpr const ControlSpec *kControls[] = {
     &dunmarrRpg,
     &whistlerKnives,
     &vireoBullpup,
-    &lanzaM9Carbine,
+    &brackenCarbine,
     &kovacKr9,
     &firebreakExtinguisher,
     &tagmasterSprayCan,
@@ -235,7 +235,7 @@ constexpr const ControlSpec *kControls[] = {
     &ridgebackPump,
     &farrierSawnOff,
     &drumline45,
-    &tessaroSm5,
+    &stoat30,
     &longreachSniper,
     &knuckleIron,
     &buzzsawRotary,
