@@ -136,9 +136,9 @@ constexpr ControlSpec firebreakExtinguisher
     = weaponTile("Image16", 4, 3, "weapons/Image16.gif", "Firebreak Extinguisher",
                  "The Firebreak Extinguisher: a tall cylinder with a squeeze handle on top and a hose to a nozzle.");
 
-constexpr ControlSpec tagmasterSprayCan
-    = weaponTile("Image15", 3, 3, "weapons/Image15.gif", "Tagmaster Spray Can",
-                 "The Tagmaster Spray Can: an aerosol can with a nozzle cap and a fan of spray dots.");
+constexpr ControlSpec tagdauberSprayCan
+    = weaponTile("Image15", 3, 3, "weapons/Image15.gif", "Tagdauber Spray Can",
+                 "The Tagdauber Spray Can: an aerosol can with a nozzle cap and a fan of spray dots.");
 
 constexpr ControlSpec snapjackCamera
     = weaponTile("Image14", 2, 3, "weapons/Image14.gif", "Snapjack Camera",
@@ -173,9 +173,9 @@ constexpr ControlSpec stoat30 = weaponTile(
     "Image7", 1, 1, "weapons/Image7.gif", "Stoat 30",
     "The Stoat 30: a submachine gun with a curved magazine ahead of the trigger and a folded wire stock behind.");
 
-constexpr ControlSpec longreachSniper
-    = weaponTile("Image6", 0, 2, "weapons/Image6.gif", "Longreach Sniper",
-                 "The Longreach Sniper: a long rifle with a large scope on two rings and the knob of its bolt handle.");
+constexpr ControlSpec hawkreachSniper
+    = weaponTile("Image6", 0, 2, "weapons/Image6.gif", "Hawkreach Sniper",
+                 "The Hawkreach Sniper: a long rifle with a large scope on two rings and the knob of its bolt handle.");
 
 constexpr ControlSpec knuckleIron = weaponTile(
     "Image4", 0, 0, "weapons/Image4.gif", "Knuckle Iron",
@@ -227,7 +227,7 @@ constexpr const ControlSpec *kControls[] = {
     &brackenCarbine,
     &kovacKr9,
     &firebreakExtinguisher,
-    &tagmasterSprayCan,
+    &tagdauberSprayCan,
     &snapjackCamera,
     &firewaterBottle,
     &weeperCanister,
@@ -236,7 +236,7 @@ constexpr const ControlSpec *kControls[] = {
     &farrierSawnOff,
     &drumline45,
     &stoat30,
-    &longreachSniper,
+    &hawkreachSniper,
     &knuckleIron,
     &buzzsawRotary,
     &waspMp,

@@ -371,7 +371,7 @@ TEST(SharedFacts, FaultsPutIntoThePagesAreFound)
         {"eating/Text1.txt", "Roost Burger\t\t$4\t3\t30", "Roost Burger\t\t$5\t3\t30",
          "Roost Burger: price $5, the register has $4"},
         {"eating/Text1.txt", "Cabin Boy\t\t$2", "Cabin Lad\t\t$2", "Pizza Pirata's meal 1 is \"Cabin Boy\""},
-        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Fennick",
+        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Wrenlow",
          "the towers of Collier Flats and the pubs of Hedgemere",
          "the paragraph on Laneway Kings names Collier Flats, Hedgemere, Lantern Lanes"},
         {"locations/Text1.txt", "Its roads twist through the trees", "Les Corbeaux race its roads through the trees",
@@ -438,8 +438,8 @@ TEST(SharedFacts, ClaimsAgainstTheWorldNotesAreFound)
         {"overview/Text1.txt", "Rafe has to gather the crew on the rooftops of Pedravelha, rebuild it",
          "Rafe has to win back the rooftops of Pedravelha, rebuild his crew",
          "Pedravelha is Os Telhados' from the start: no page has Rafe win it"},
-        {"gangs/Text1.txt", "villas in Belvento and most of Hedgemere", "villas in Belvento and most of Fennick",
-         "the page has Sorrel Family hold Fennick, the register has it held by Laneway Kings"},
+        {"gangs/Text1.txt", "villas in Belvento and most of Hedgemere", "villas in Belvento and most of Wrenlow",
+         "the page has Sorrel Family hold Wrenlow, the register has it held by Laneway Kings"},
     };
     expectFound(faults, [&](const std::string &page, const std::string &text) {
         return worldnotes::checkClaims(page, text, w.reg, w.facts, kCrew);

@@ -731,7 +731,7 @@ void huntsmanLeverRifle(Kit &k)
     k.trigger(23.5, 30, 3);
 }
 
-void longreachSniper(Kit &k)
+void hawkreachSniper(Kit &k)
 {
     // long thin barrel, a large scope on two rings, bolt knob, slim stock with a sling
     k.box(28, 27, 32, 2.2);
@@ -1029,7 +1029,7 @@ void snapjackCamera(Kit &k)
     k.disc(34, 33, 1.5, White);
 }
 
-void tagmasterSprayCan(Kit &k)
+void tagdauberSprayCan(Kit &k)
 {
     // an aerosol can with a nozzle cap and a fan of spray dots
     k.box(23, 22, 18, 32, White, 3);
@@ -1211,7 +1211,7 @@ std::vector<Asset> pictogramAssets()
         {"Image19", render<vireoBullpup>},
         {"Image31", render<huntsmanLeverRifle>},
 
-        {"Image6", render<longreachSniper>},
+        {"Image6", render<hawkreachSniper>},
         {"Image26", render<thunderlance50>},
         {"Image11", render<pepperpotGrenade>},
         {"Image12", render<weeperCanister>},
@@ -1225,7 +1225,7 @@ std::vector<Asset> pictogramAssets()
         {"Image3", render<buzzsawRotary>},
         {"Image27", render<mortarman40>},
         {"Image14", render<snapjackCamera>},
-        {"Image15", render<tagmasterSprayCan>},
+        {"Image15", render<tagdauberSprayCan>},
         {"Image16", render<firebreakExtinguisher>},
         {"Image30", render<owlEyeGoggles>},
         {"Image23", render<skylarkParachute>},
