@@ -8,7 +8,7 @@
 #   vostrel --help-all lists, and each name after --page one that --help lists.
 #   readme_commands.sh <folder of vostrel> <README.md>
 set -euo pipefail
-bin=$1 readme=$2
+bin=$(cd "$1" && pwd) readme=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$bin/vostrel" ] || fail "no program at $bin/vostrel"
 
