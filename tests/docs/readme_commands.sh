@@ -40,12 +40,17 @@ done <"$readme"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Nothing of the environment but a sanitizer build's options for its program.
+environment=(PATH="$bin:/usr/bin:/bin" HOME="$scratch" LANG=C.UTF-8)
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -z "${!name:-}" ] || environment+=("$name=${!name}")
+done
 ran=''
 for transcript in "${transcripts[@]}"; do
     commands=$(sed -n 's/^\$ //p' <<<"$transcript")
     expected=$(sed '/^\$ /d' <<<"$transcript")
     ran+=$commands$'\n'
-    actual=$(cd "$scratch" && env -i PATH="$bin:/usr/bin:/bin" HOME="$scratch" LANG=C.UTF-8 bash -c "$commands" 2>&1) || true
+    actual=$(cd "$scratch" && env -i "${environment[@]}" bash -c "$commands" 2>&1) || true
     if [ "$actual" != "$expected" ]; then
         echo "The README shows (<) what the program does not print (>) for:" >&2
         echo "$commands" >&2
