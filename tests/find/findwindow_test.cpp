@@ -68,7 +68,7 @@ int pagesOf(const std::vector<Expected> &matches)
 const QStringList kRightPanelWeapons = {"Pepperpot",    "Weeper",  "Firewater", "Dunmarr",  "Skyhound",
                                         "Dragonbreath", "Buzzsaw", "Mortarman", "Snapjack", "Owl-Eye"};
 const QStringList kWeapons
-    = QStringList{"Drumline", "Thunderlance", "Tessaro", "Hailstorm", "Vireo", "Longreach"} + kRightPanelWeapons;
+    = QStringList{"Drumline", "Thunderlance", "Stoat", "Ironsleet", "Vireo", "Hawkreach"} + kRightPanelWeapons;
 const QStringList kCities = {"Alvarenza", "Port Varenne", "Bellcaster"};
 const QStringList kOtherNames
     = {"Rafe",       "Os Telhados",  "Sorrel",   "Laneway Kings",  "Cinder Jackals", "Big Bolo",

@@ -690,7 +690,7 @@ void mapMarshes(QPainter &p, Dice &dice)
 }
 
 // The rivers: the Tavra estuary to Alvarenza, the Riviere Grise past Port Varenne and its
-// island, the Yarrawong into Bellcaster bay.
+// island, the Wendle into Bellcaster bay.
 void mapRivers(QPainter &p)
 {
     p.setBrush(Qt::NoBrush);
@@ -701,11 +701,11 @@ void mapRivers(QPainter &p)
     tavra.cubicTo(220, 62, 240, 50, kMapW + 5, 44);
     p.drawPath(tavra);
     p.setPen(QPen(kMapRiver, 1.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath yarrawong;
-    yarrawong.moveTo(169, 162);
-    yarrawong.cubicTo(176, 146, 200, 136, 214, 118);
-    yarrawong.cubicTo(222, 108, 222, 96, 226, 86);
-    p.drawPath(yarrawong);
+    QPainterPath wendle;
+    wendle.moveTo(169, 162);
+    wendle.cubicTo(176, 146, 200, 136, 214, 118);
+    wendle.cubicTo(222, 108, 222, 96, 226, 86);
+    p.drawPath(wendle);
     p.setPen(QPen(kMapInk, 0.6));
     p.setBrush(QColor(150, 172, 96));
     p.drawEllipse(QPointF(226, 60), 6, 2.6);
