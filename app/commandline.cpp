@@ -2,7 +2,7 @@
 
 #include "book.h"
 #include "bookfile.h"
-#include "findinguide.h"
+#include "find.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -48,9 +48,9 @@ constexpr struct {
     {"sync", nullptr, "Talk to the X server synchronously."},
 };
 
-const QString kFind = QStringLiteral("find");
-const QString kPage = QStringLiteral("page");
-const QString kExport = QStringLiteral("export");
+constexpr QLatin1String kFind("find");
+constexpr QLatin1String kPage("page");
+constexpr QLatin1String kExport("export");
 
 QString pageNameOf(const FormSpec &page)
 {
@@ -103,7 +103,7 @@ CommandLine exportCommand(const QString &program, const QCommandLineParser &pars
 QStringList pageNames()
 {
     QStringList names;
-    for (const FormSpec *page : forms::pagesInMenuOrder())
+    for (const FormSpec *page : forms::Vostrel.pages)
         names.append(pageNameOf(*page));
     return names;
 }
@@ -158,7 +158,7 @@ QStringList argumentsOf(int argc, char *argv[])
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    // The usual start, kept as short as it was.
+    // The usual start, without options, reads nothing.
     if (arguments.size() <= 1)
         return {};
 
@@ -186,7 +186,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     CommandLine command;
     if (parser.isSet(kPage)) {
         const QString wanted = parser.value(kPage);
-        for (const FormSpec *page : forms::pagesInMenuOrder()) {
+        for (const FormSpec *page : forms::Vostrel.pages) {
             if (pageNameOf(*page).compare(wanted, Qt::CaseInsensitive) == 0)
                 command.page = page;
         }
@@ -236,7 +236,7 @@ int run(FormRegistry &registry, const CommandLine &command)
         registry.Show(*command.page);
     if (command.find) {
         if (Form *menu = registry.window(forms::Vostrel))
-            forms::showFindWindow(*menu, *command.find);
+            find::showFindWindow(*menu, *command.find);
     }
     return registry.exec();
 }

@@ -1,22 +1,19 @@
 // The guide has no start procedure of its own: the registry shows the splash and the handlers
 // take it from there. The command line may ask for the menu with a page or the find window in
-// front instead, only for help or the version, or for the guide written to a file as a book. On a Wayland desktop with
-// an X server the guide runs on the X server (platformchoice.h says why).
+// front instead, only for help or the version, or for the guide written to a file as a book. On a
+// Wayland desktop with an X server the guide runs on the X server (platformchoice.h says why).
 #include "guide.h"
 
 #include "commandline.h"
 #include "featurelist.h"
 #include "formregistry.h"
 #include "forms.h"
-#include "headstart.h"
 #include "identity.h"
 #include "platformchoice.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-
-#include <memory>
 
 namespace vostrel::app {
 
@@ -46,16 +43,10 @@ int runGuide(int argc, char *argv[])
 
     prepareApplication();
     choosePlatform(arguments);
-    // The splash picture decodes on a worker thread while the application connects to the display.
-    std::unique_ptr<HeadStart> headStart;
-    if (command.opensOnTheSplash())
-        headStart = std::make_unique<HeadStart>(forms::Load);
     QApplication application(argc, argv);
     identity::applyToApplication();
 
     FormRegistry registry(forms::table());
-    if (headStart)
-        registry.install(std::move(headStart));
     installFeatures(registry);
     return run(registry, command);
 }

@@ -118,9 +118,11 @@ QString manualPage()
     page += QStringLiteral(".SH DESCRIPTION\n");
     page += roff(programDescription()) + u'\n';
     page += QStringLiteral(".PP\nFrom the main menu, drawn as one picture, open ten topic pages and the "
-                           "about window. Every text and picture is built into the program: it reads no "
-                           "files, keeps no settings and writes only the books it is asked to save; only "
-                           "the about window goes online, to show the maker's home page.\n"
+                           "about window. Every text and picture is built into the program. It keeps no "
+                           "settings and writes only the files it is asked to save; no other file outlives "
+                           "it. It reads its web view module the first time the about window opens, and "
+                           "its book module the first time it writes a PDF or prints. Only the about "
+                           "window goes online, to show the maker's home page.\n"
                            ".PP\nThe whole guide, or one page, can be taken along as a book: "
                            "\\fB\\-\\-export\\fR writes it as an EPUB or a PDF, and so does the main "
                            "menu's context menu, which also prints it.\n");
@@ -142,12 +144,19 @@ QString manualPage()
                            "on a Wayland desktop that also runs an X server (\\fBWAYLAND_DISPLAY\\fR and "
                            "\\fBDISPLAY\\fR both set, as GNOME and Plasma do) the guide runs on the X server, "
                            "where its windows open centred on the screen and the splash and the menu "
-                           "without a frame; where only Wayland is there it runs on Wayland.\n");
-    page += QStringLiteral(".SH EXIT STATUS\n0 when the guide ends, after help or the version, and when "
-                           "\\fB\\-\\-export\\fR has written its file; 1 when \\fB\\-\\-export\\fR cannot "
-                           "write it, which it says in one line on standard error, leaving no file behind; 2 "
-                           "for a mistake on the command line, such as an unknown page or a file name for "
-                           "\\fB\\-\\-export\\fR that ends in neither .epub nor .pdf, which is reported on "
+                           "without a frame; where only Wayland is there it runs on Wayland. "
+                           "\\fB\\-\\-export\\fR opens no window and always uses Qt's offscreen platform, "
+                           "which needs no display.\n");
+    page += QStringLiteral(".SH EXIT STATUS\n"
+                           ".TP\n.B 0\nThe guide ended; or help or the version was shown; or "
+                           "\\fB\\-\\-export\\fR wrote its file.\n"
+                           ".TP\n.B 1\nA window could not be shown; the guide said why in a message box and "
+                           "on standard error, then ended. This is what the root user meets when the about "
+                           "window opens: the web view's engine will not run as root with its sandbox on. "
+                           "Or \\fB\\-\\-export\\fR could not write its file, which it says in one line on "
+                           "standard error, leaving no file behind.\n"
+                           ".TP\n.B 2\nA mistake on the command line, such as an unknown page or a file name "
+                           "for \\fB\\-\\-export\\fR that ends in neither .epub nor .pdf, reported on "
                            "standard error before any window opens.\n");
     return page;
 }

@@ -41,13 +41,16 @@ void choosePlatform(const QStringList &arguments)
         .arguments = arguments,
     };
     const QByteArray platform = platformFor(inputs);
+    // Qt reads its platform from the environment. (docs/architecture.md lists every variable the
+    // program sets.)
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
 void chooseNoDisplay()
 {
-    // Set here beside the guide's own choice: the one place the program chooses Qt's platform.
+    // Beside the guide's own choice: the one place the program chooses Qt's platform.
+    // (docs/architecture.md lists every variable the program sets.)
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }
 

@@ -14,10 +14,11 @@
 #include <algorithm>
 
 // What the book reads of the layouts, all of it here: a control's kind, picture and onClick (an
-// illustration is a picture no click runs), its rect (the reading order), accessibleName and
-// description (a picture's short name and alternative text), text and tabIndex (a panel's text and
-// its place), a page's caption (the chapter's title) and the splash's backPicture (the cover); and
-// of the assets, readAsset, loadPageText and pictureFileFor (the twin).
+// illustration is a picture no click runs), its rect (the reading order), what a screen reader
+// says of it (a picture's short name and alternative text, a panel's name), its text and its tab
+// order (a panel's text and its place), a page's caption (the chapter's title) and the splash's
+// backPicture (the cover); and of the assets, readAsset, loadPageText and pictureFileFor (the
+// twin).
 namespace vostrel::book {
 
 namespace {
@@ -67,8 +68,8 @@ std::vector<Picture> illustrationsOf(const FormSpec &page)
     });
     std::vector<Picture> pictures;
     for (const ControlSpec *control : controls)
-        pictures.push_back(
-            pictureOf(control->picture, toQString(control->accessibleName), toQString(control->description)));
+        pictures.push_back(pictureOf(control->picture, toQString(control->screenReader.name),
+                                     toQString(control->screenReader.description)));
     return pictures;
 }
 
@@ -79,11 +80,12 @@ std::vector<Section> sectionsOf(const FormSpec &page)
         if (control->kind == ControlKind::TextBox)
             panels.push_back(control);
     }
-    std::stable_sort(panels.begin(), panels.end(),
-                     [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
+    std::stable_sort(panels.begin(), panels.end(), [](const ControlSpec *a, const ControlSpec *b) {
+        return a->keyboard.tabIndex < b->keyboard.tabIndex;
+    });
     std::vector<Section> sections;
     for (const ControlSpec *panel : panels)
-        sections.push_back({toQString(panel->accessibleName), structureOf(loadPageText(panel->text))});
+        sections.push_back({toQString(panel->screenReader.name), structureOf(loadPageText(panel->text))});
     return sections;
 }
 

@@ -1,7 +1,7 @@
 #include "bookcheck.h"
 
 #include "assets.h"
-#include "findinguide.h"
+#include "forms.h"
 #include "picturescale.h"
 #include "utf8.h"
 
@@ -21,17 +21,18 @@ namespace vostrel::test {
 std::vector<PageFacts> topicPages()
 {
     std::vector<PageFacts> pages;
-    for (const FormSpec *page : forms::pagesInMenuOrder()) {
+    for (const FormSpec *page : forms::Vostrel.pages) {
         PageFacts facts{page, toQString(page->name).toLower(), toQString(page->caption), {}, {}};
         std::vector<const ControlSpec *> panels;
         for (const ControlSpec *control : page->controls) {
             if (control->kind == ControlKind::TextBox)
                 panels.push_back(control);
-            if (control->kind == ControlKind::Image && !control->description.empty())
+            if (control->kind == ControlKind::Image && !control->screenReader.description.empty())
                 facts.describedPictures.emplace_back(toQString(twinName(control->picture)),
-                                                     toQString(control->description));
+                                                     toQString(control->screenReader.description));
         }
-        std::sort(panels.begin(), panels.end(), [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
+        std::sort(panels.begin(), panels.end(),
+                  [](auto *a, auto *b) { return a->keyboard.tabIndex < b->keyboard.tabIndex; });
         for (const ControlSpec *panel : panels)
             facts.texts.append(loadPageText(panel->text));
         pages.push_back(std::move(facts));

@@ -126,7 +126,7 @@ TEST_F(BookWindows, TheMainMenusContextMenuOpensByMouseAndKeyboardWithItsItemsNa
 TEST_F(BookWindows, ATextPanelsContextMenuOffersToPrintThePage)
 {
     Form *page = show(forms::Weapons);
-    for (const ControlSpec *panel : {&forms::weapons::leftText, &forms::weapons::rightText}) {
+    for (const ControlSpec *panel : {&weapons::leftText, &weapons::rightText}) {
         auto &text = page->control<TextPanel>(*panel);
         QStringList items;
         Script script;
