@@ -1,6 +1,8 @@
 #include "commandline.h"
 
-#include "findinguide.h"
+#include "book.h"
+#include "bookfile.h"
+#include "find.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -46,8 +48,9 @@ constexpr struct {
     {"sync", nullptr, "Talk to the X server synchronously."},
 };
 
-const QString kFind = QStringLiteral("find");
-const QString kPage = QStringLiteral("page");
+constexpr QLatin1String kFind("find");
+constexpr QLatin1String kPage("page");
+constexpr QLatin1String kExport("export");
 
 QString pageNameOf(const FormSpec &page)
 {
@@ -77,12 +80,30 @@ CommandLine mistake(const QString &program, const QString &what)
             QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what)};
 }
 
+// --export FILE, perhaps with --page: a file name that names its format, and nothing to find.
+CommandLine exportCommand(const QString &program, const QCommandLineParser &parser, CommandLine command)
+{
+    if (parser.isSet(kFind))
+        return mistake(program, QStringLiteral("--find does not go with --export."));
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(program,
+                       QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().first()));
+    const QString file = parser.value(kExport);
+    if (!book::formatOf(file))
+        return mistake(program,
+                       QStringLiteral("cannot export to \"%1\": the file name must end in .epub or .pdf.").arg(file));
+    command.action = CommandLine::Action::Export;
+    command.exportTo = file;
+    command.program = program;
+    return command;
+}
+
 } // namespace
 
 QStringList pageNames()
 {
     QStringList names;
-    for (const FormSpec *page : forms::pagesInMenuOrder())
+    for (const FormSpec *page : forms::Vostrel.pages)
         names.append(pageNameOf(*page));
     return names;
 }
@@ -110,6 +131,11 @@ QList<QCommandLineOption> commandLineOptions()
          QStringLiteral("Skip the splash and open the main menu with this page in front: %1.")
              .arg(pageNames().join(QStringLiteral(", "))),
          QStringLiteral("name")},
+        {kExport,
+         QStringLiteral("Write the whole guide to the file as a book, in the format its name ends in: .epub "
+                        "(EPUB 3) or .pdf. With --page, that page alone. Needs no display and prints nothing "
+                        "when it succeeds."),
+         QStringLiteral("file")},
     };
     for (const auto &qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
@@ -132,7 +158,7 @@ QStringList argumentsOf(int argc, char *argv[])
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    // The usual start, kept as short as it was.
+    // The usual start, without options, reads nothing.
     if (arguments.size() <= 1)
         return {};
 
@@ -160,7 +186,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     CommandLine command;
     if (parser.isSet(kPage)) {
         const QString wanted = parser.value(kPage);
-        for (const FormSpec *page : forms::pagesInMenuOrder()) {
+        for (const FormSpec *page : forms::Vostrel.pages) {
             if (pageNameOf(*page).compare(wanted, Qt::CaseInsensitive) == 0)
                 command.page = page;
         }
@@ -170,6 +196,8 @@ CommandLine readCommandLine(const QStringList &arguments)
                                .arg(wanted, pageNames().join(QStringLiteral(", "))));
     }
     QStringList words = parser.positionalArguments();
+    if (parser.isSet(kExport))
+        return exportCommand(program, parser, command);
     if (parser.isSet(kFind)) {
         words.prepend(parser.value(kFind));
         command.find = words.join(u' ');
@@ -188,6 +216,16 @@ int answer(const CommandLine &command)
     return command.exitStatus();
 }
 
+int exportBook(const CommandLine &command)
+{
+    const QString problem = book::save(command.exportTo, command.page);
+    if (problem.isEmpty())
+        return 0;
+    std::fputs(QStringLiteral("%1: %2\n").arg(command.program, problem).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    return 1;
+}
+
 int run(FormRegistry &registry, const CommandLine &command)
 {
     if (command.opensOnTheSplash())
@@ -198,7 +236,7 @@ int run(FormRegistry &registry, const CommandLine &command)
         registry.Show(*command.page);
     if (command.find) {
         if (Form *menu = registry.window(forms::Vostrel))
-            forms::showFindWindow(*menu, *command.find);
+            find::showFindWindow(*menu, *command.find);
     }
     return registry.exec();
 }

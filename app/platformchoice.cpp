@@ -41,8 +41,17 @@ void choosePlatform(const QStringList &arguments)
         .arguments = arguments,
     };
     const QByteArray platform = platformFor(inputs);
+    // Qt reads its platform from the environment. (docs/architecture.md lists every variable the
+    // program sets.)
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+}
+
+void chooseNoDisplay()
+{
+    // Beside the guide's own choice: the one place the program chooses Qt's platform.
+    // (docs/architecture.md lists every variable the program sets.)
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }
 
 } // namespace vostrel::app

@@ -6,10 +6,10 @@
 # folder is configured each time with all of them on, as a RelWithDebInfo build unless the
 # arguments name another build type.
 # With --guide: only what the guide needs to build and run, and only the guide is built (the
-# program, its web view module and its embedded assets). A folder that is not configured yet is
-# configured without the tests, the benchmarks and the art generator, as a release build (no
-# debugging information to write: the guide builds sooner); one that is, is left as it is, so that
-# a second start finds nothing to do.
+# program, its embedded assets and the modules it loads: the web view's and the book's). A folder
+# that is not configured yet is configured without the tests, the benchmarks and the art
+# generator, as a release build (no debugging information to write: the guide builds sooner); one
+# that is, is left as it is, so that a second start finds nothing to do.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,6 +31,9 @@ guide_packages=(
     # text panels' face, Liberation Sans, Arial's metric twin (the art generator brings its own
     # fonts in tools/artgen/fonts)
     qt6-qpa-plugins qt6-wayland fonts-liberation
+    # the book (vostrel --export, and saving from the windows): zlib for the EPUB's archive, and
+    # libqpdf, which finishes the PDF that Qt writes (links, bookmarks, the pictures' own bytes)
+    zlib1g-dev libqpdf-dev
 )
 
 # What the tests, the benchmarks, the art generator and the packaging checks need besides.
@@ -50,6 +53,10 @@ test_packages=(
     at-spi2-core dbus libatspi2.0-dev
     # the program on a Wayland desktop: GNOME's compositor, with and without its X server
     mutter xwayland
+    # judging the book: epubcheck on a Java runtime for the EPUB; pdftotext, pdfimages, pdffonts
+    # and pdftoppm (poppler-utils) and qpdf for the PDF; the locales' sources, from which the
+    # paper test makes a US locale of its own (localedef)
+    epubcheck default-jre-headless poppler-utils qpdf locales
 )
 
 packages=("${guide_packages[@]}")
@@ -80,7 +87,7 @@ if $guide_only; then
         cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DVOSTREL_BUILD_TESTS=OFF -DVOSTREL_BUILD_BENCHMARKS=OFF -DVOSTREL_BUILD_TOOLS=OFF "$@"
     fi
-    # The program; the web view module and the assets come with it.
+    # The program; the assets and the modules it loads come with it.
     cmake --build "$build" --target vostrel -j "$(nproc)"
 else
     # On, whatever a start of the guide configured the folder with.

@@ -34,7 +34,9 @@ echo "$contents" | awk '{print $1, $6}'
 files=$(awk '$1 !~ /^d/ {print $6}' <<<"$contents" | sort)
 expected=$(sort <<LIST
 ./usr/bin/vostrel
+./usr/$libdir/vostrel/vostrel-webengine.so
 ./usr/$libdir/vostrel/vostrel-webview.so
+./usr/$libdir/vostrel/vostrel-book.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/vostrel/LICENSE
 ./usr/share/doc/vostrel/LICENSE-CC-BY-4.0.txt
