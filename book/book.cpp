@@ -40,7 +40,7 @@ bool isChapter(const FormSpec &form)
 
 // The keys that open a context menu from the keyboard besides the Menu key, which Qt turns into a
 // context menu event itself where the platform does.
-const QKeySequence kShiftF10(Qt::SHIFT | Qt::Key_F10);
+constexpr QKeyCombination kShiftF10(Qt::SHIFT, Qt::Key_F10);
 
 // The main menu's own: save the guide in either format, or print it.
 void openGuideMenu(QWidget *window, QPoint at)
@@ -68,7 +68,7 @@ void giveGuideMenu(Form &menu)
     menu.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&menu, &QWidget::customContextMenuRequested, &menu,
                      [window = &menu](QPoint at) { openGuideMenu(window, window->mapToGlobal(at)); });
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), kShiftF10}) {
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(kShiftF10)}) {
         auto *shortcut = new QShortcut(keys, &menu);
         QObject::connect(shortcut, &QShortcut::activated, &menu,
                          [window = &menu] { openGuideMenu(window, keyboardMenuPlace(window)); });

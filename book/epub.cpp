@@ -12,10 +12,10 @@ namespace {
 
 using booktexts::phrase;
 
-const QString kFolder = QStringLiteral("EPUB/");
-const QString kCoverFile = QStringLiteral("cover.xhtml");
-const QString kTitleFile = QStringLiteral("title.xhtml");
-const QString kNavigationFile = QStringLiteral("nav.xhtml");
+constexpr QLatin1StringView kFolder("EPUB/");
+constexpr QLatin1StringView kCoverFile("cover.xhtml");
+constexpr QLatin1StringView kTitleFile("title.xhtml");
+constexpr QLatin1StringView kNavigationFile("nav.xhtml");
 
 // Lays out; leaves every font and colour to the reader. Borders take the text's colour.
 constexpr char kStylesheet[] = R"(/* Layout only: fonts and colours are the reader's. */
@@ -458,12 +458,12 @@ QByteArray epubOf(const Book &book)
     zip.addStored(QStringLiteral("mimetype"), QByteArrayLiteral("application/epub+zip"));
     zip.addDeflated(QStringLiteral("META-INF/container.xml"), QByteArray(kContainer));
     zip.addDeflated(kFolder + QStringLiteral("package.opf"), package(book));
-    zip.addDeflated(kFolder + kNavigationFile, navigation(book));
+    zip.addDeflated(kFolder + QString(kNavigationFile), navigation(book));
     zip.addDeflated(kFolder + QStringLiteral("toc.ncx"), ncx(book));
     zip.addDeflated(kFolder + QStringLiteral("style.css"), QByteArray(kStylesheet));
     if (book.isWholeGuide()) {
-        zip.addDeflated(kFolder + kCoverFile, coverPage(book));
-        zip.addDeflated(kFolder + kTitleFile, titlePage(book));
+        zip.addDeflated(kFolder + QString(kCoverFile), coverPage(book));
+        zip.addDeflated(kFolder + QString(kTitleFile), titlePage(book));
         zip.addStored(kFolder + imageFile(*book.cover), book.cover->bytes);
     }
     for (const Chapter &chapter : book.chapters) {

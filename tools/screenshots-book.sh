@@ -28,6 +28,8 @@ done
 montage "$work/page-3.png" "$work/page-$weapons.png" "$work/page-$((clothing + 1)).png" \
     -tile 3x1 -geometry +12+12 -background '#d8d8d8' "$out/book-pages.png"
 echo "$out/book-pages.png: $(identify -format '%wx%h' "$out/book-pages.png")"
+mapfile -t texts < <(page_texts Weapons; page_texts Clothing)
+record book-pages tools/screenshots-book.sh "${texts[@]}"
 
 start_display 1024x768
 XDG_RUNTIME_DIR=$home HOME=$home "$program" --page weapons >"$work/vostrel.log" 2>&1 &
@@ -45,6 +47,7 @@ read -r left top width height < <(xwininfo -id "$menu" | awk '/Absolute upper-le
 import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "${width}x${height}+${left}+${top}" +repage "$out/book-menu.png"
 echo "$out/book-menu.png: $(identify -format '%wx%h' "$out/book-menu.png")"
+record book-menu tools/screenshots-book.sh
 xdotool key Escape
 
 echo "The EPUB's files:"
