@@ -3,11 +3,13 @@
 # then configures and builds into the given folder (default: build).
 #   tools/bootstrap.sh [--guide] [build-folder] [extra cmake arguments...]
 # Without --guide: everything, for the tests, the benchmarks and the art generator as well; the
-# folder is configured each time with all of them on.
+# folder is configured each time with all of them on, as a RelWithDebInfo build unless the
+# arguments name another build type.
 # With --guide: only what the guide needs to build and run, and only the guide is built (the
-# program, its web view module and its embedded assets). A folder that is not configured yet is
-# configured without the tests, the benchmarks and the art generator; one that is, is left as it
-# is, so that a second start finds nothing to do.
+# program, its embedded assets and the modules it loads: the web view's and the book's). A folder
+# that is not configured yet is configured without the tests, the benchmarks and the art
+# generator, as a release build (no debugging information to write: the guide builds sooner); one
+# that is, is left as it is, so that a second start finds nothing to do.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -82,14 +84,14 @@ fi
 
 if $guide_only; then
     if [ ! -f "$build/CMakeCache.txt" ]; then
-        cmake -S "$here" -B "$build" -G Ninja \
+        cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DVOSTREL_BUILD_TESTS=OFF -DVOSTREL_BUILD_BENCHMARKS=OFF -DVOSTREL_BUILD_TOOLS=OFF "$@"
     fi
-    # The program; the web view module and the assets come with it.
+    # The program; the assets and the modules it loads come with it.
     cmake --build "$build" --target vostrel -j "$(nproc)"
 else
     # On, whatever a start of the guide configured the folder with.
-    cmake -S "$here" -B "$build" -G Ninja \
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DVOSTREL_BUILD_TESTS=ON -DVOSTREL_BUILD_BENCHMARKS=ON -DVOSTREL_BUILD_TOOLS=ON "$@"
     cmake --build "$build" -j "$(nproc)"
 fi
