@@ -809,48 +809,54 @@ RenderedText renderedText(const QImage &drawn, const QImage &hidden, const QRect
 void expectTheOwnPageReadsAsDrawn(Form *about, QWebEnginePage *page, const char *scheme)
 {
     QWidget *view = about->widgetOf(quillon::webView);
-    const char *const hideLetters
-        = "document.head.insertAdjacentHTML('beforeend', '<style id=probe>* { color: transparent !important;"
-          " text-shadow: none !important }</style>')";
-    const char *const showLetters = "document.getElementById('probe').remove()";
-    const auto measure = [&](const QString &what, const QString &selector, bool hover) {
-        SCOPED_TRACE(what.toStdString());
-        const QVariantList box
-            = evaluated(page,
-                        QStringLiteral("(() => { const e = document.querySelector('%1');"
-                                       " e.scrollIntoView({block: 'center'}); const r = e.getBoundingClientRect();"
-                                       " return [r.x, r.y, r.width, r.height]; })()")
-                            .arg(selector))
-                  .toList();
-        ASSERT_EQ(box.size(), 4);
-        const QRect rect(qRound(box[0].toDouble()), qRound(box[1].toDouble()), qRound(box[2].toDouble()),
-                         qRound(box[3].toDouble()));
-        // Under the pointer the button is drawn anew; elsewhere the page is as it was drawn.
-        const QImage before = redrawn(view, QImage());
-        if (hover)
-            QTest::mouseMove(about->windowHandle(), view->mapTo(about, rect.center()));
-        const QImage drawn = hover ? redrawn(view, before) : before;
-        evaluated(page, QString::fromLatin1(hideLetters));
+    const auto boxOf = [&](const char *selector) {
+        const QVariantList box = evaluated(page,
+                                           QStringLiteral("(() => { const r = document.querySelector('%1')"
+                                                          ".getBoundingClientRect(); return [r.x, r.y, r.width,"
+                                                          " r.height]; })()")
+                                               .arg(QLatin1String(selector)))
+                                     .toList();
+        return box.size() == 4 ? QRect(qRound(box[0].toDouble()), qRound(box[1].toDouble()), qRound(box[2].toDouble()),
+                                       qRound(box[3].toDouble()))
+                               : QRect();
+    };
+    // The view as it is drawn, and as it is drawn with every letter made transparent; then with
+    // the letters back.
+    const auto withAndWithoutLetters = [&](const QImage &before) {
+        const QImage drawn = redrawn(view, before);
+        evaluated(page,
+                  QStringLiteral("document.head.insertAdjacentHTML('beforeend', '<style id=probe>* { color:"
+                                 " transparent !important; text-shadow: none !important }</style>')"));
         const QImage hidden = redrawn(view, drawn);
-        evaluated(page, QString::fromLatin1(showLetters));
-        const QImage shown = redrawn(view, hidden);
-        if (hover) {
-            QTest::mouseMove(about->windowHandle(), QPoint(about->width() - 2, 2));
-            redrawn(view, shown);
-        }
-        const RenderedText text = renderedText(drawn, hidden, rect);
-        std::cout << scheme << " " << what.toStdString() << ": " << text.pixels << " pixels of ink, letters "
+        evaluated(page, QStringLiteral("document.getElementById('probe').remove()"));
+        redrawn(view, hidden);
+        return std::pair{drawn, hidden};
+    };
+    const auto expectReads = [&](const char *what, const std::pair<QImage, QImage> &images, const QRect &box) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(view->rect().contains(box)) << "the page shows it whole";
+        const RenderedText text = renderedText(images.first, images.second, box);
+        std::cout << scheme << " " << what << ": " << text.pixels << " pixels of ink, letters "
                   << QColor(text.letters).name().toStdString() << ", " << text.worst << ":1 at worst\n";
         EXPECT_GE(text.pixels, 100u) << "no letters drawn";
         EXPECT_GE(text.worst, 4.5);
     };
-    measure(QStringLiteral("title"), QStringLiteral("h1"), false);
-    measure(QStringLiteral("version line"), QStringLiteral(".edition"), false);
-    measure(QStringLiteral("why"), QStringLiteral("#failure"), false);
-    measure(QStringLiteral("Try again"), QStringLiteral("button"), false);
-    measure(QStringLiteral("Try again under the pointer"), QStringLiteral("button"), true);
-    measure(QStringLiteral("credits heading"), QStringLiteral("h2"), false);
-    measure(QStringLiteral("credits"), QStringLiteral(".credits li"), false);
+
+    const auto atRest = withAndWithoutLetters(QImage());
+    const std::pair<const char *, const char *> texts[] = {
+        {"title", "h1"},         {"version line", ".edition"}, {"why", "#failure"},
+        {"Try again", "button"}, {"credits heading", "h2"},    {"credits", ".credits li"},
+    };
+    for (const auto &[what, selector] : texts)
+        expectReads(what, atRest, boxOf(selector));
+
+    // Under the pointer the button is drawn anew.
+    const QRect button = boxOf("button");
+    QTest::mouseMove(about->windowHandle(), view->mapTo(about, button.center()));
+    const auto pointedAt = withAndWithoutLetters(atRest.first);
+    QTest::mouseMove(about->windowHandle(), QPoint(about->width() - 2, 2));
+    redrawn(view, pointedAt.first);
+    expectReads("Try again under the pointer", pointedAt, button);
 }
 
 TEST_F(Scheme, TheAboutWindowsOwnPageIsMadeAgainWhenTheSchemeChanges)
