@@ -68,6 +68,14 @@ first=$(($(date +%s) - started))
 grep -q '^Installing: ' "$work/first.err" || fail "the first start installed nothing"
 echo "first start: installed, built and answered in $first s"
 
+# What the guide runs with: Qt's platform plug-ins for X11 and for Wayland alone, and the text
+# panels' face, Liberation Sans (Arial's metric twin). Without them it would still start here, on
+# the offscreen platform, in some other face.
+for file in 'usr/lib/*/qt6/plugins/platforms/libqxcb.so' 'usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' \
+    usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf; do
+    compgen -G "$root/$file" >/dev/null || fail "the first start did not install /$file"
+done
+
 # The guide alone: the tests, the benchmarks and the art generator are off and nothing of them built.
 cache=$root/root/project/build/CMakeCache.txt
 for option in VOSTREL_BUILD_TESTS VOSTREL_BUILD_BENCHMARKS VOSTREL_BUILD_TOOLS; do
