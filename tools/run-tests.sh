@@ -15,14 +15,14 @@ asan_build=${VOSTREL_ASAN_BUILD_DIR:-"$here/build-asan"}
 jobs=$(nproc)
 status=0
 
+# The clean-machine check (the guide's own start on a fresh Debian 12) downloads and compiles the
+# guide from nothing, 8 to 20 minutes: it runs on its own, ctest -L clean-machine (tests/README.md).
 "$here/tools/bootstrap.sh" "$build" -DVOSTREL_WARNINGS_AS_ERRORS=ON -DVOSTREL_REQUIRE_TEST_TOOLS=ON
-ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=1
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE clean-machine || status=1
 
 # The sanitizers' options come with the sanitizer build itself (tests/sanitizers/sanitizers.cmake
 # says what each one is for): ctest in that folder sets them before it runs anything.
 "$here/tools/bootstrap.sh" "$asan_build" --preset asan -DVOSTREL_WARNINGS_AS_ERRORS=ON -DVOSTREL_REQUIRE_TEST_TOOLS=ON
-# The clean-machine check builds from its own copy of the sources and uses neither build: once
-# is enough.
 ctest --test-dir "$asan_build" --output-on-failure -j "$jobs" -LE clean-machine || status=1
 
 exit "$status"
