@@ -43,6 +43,12 @@ QString sessionProgram()
 QProcessEnvironment onAnXServer(QProcessEnvironment environment)
 {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // In the sanitizer build, Mesa's drivers, which draw the X server's OpenGL, keep state until
+    // the process ends that the leak checker reports through stacks it cannot follow back to
+    // them. Every other check stays on; the offscreen sessions check the guide's own leaks.
+    const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!options.isEmpty())
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), options + QStringLiteral(":detect_leaks=0"));
     return environment;
 }
 
