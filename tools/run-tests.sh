@@ -16,7 +16,8 @@ jobs=$(nproc)
 status=0
 
 # The clean-machine check (the guide's own start on a fresh Debian 12) downloads and compiles the
-# guide from nothing, 8 to 20 minutes: it runs on its own, ctest -L clean-machine (tests/README.md).
+# guide from nothing, 4 to 20 minutes as loaded as the machine is: it runs on its own, ctest -L
+# clean-machine (tests/README.md).
 "$here/tools/bootstrap.sh" "$build" -DVOSTREL_WARNINGS_AS_ERRORS=ON -DVOSTREL_REQUIRE_TEST_TOOLS=ON
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE clean-machine || status=1
 
