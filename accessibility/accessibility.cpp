@@ -28,18 +28,8 @@ bool isKeyboardButton(const QWidget *widget, const ControlSpec &control)
 
 QAccessible::Role roleOf(const ControlSpec &spec)
 {
-    switch (spec.role) {
-    case Role::Button:
-        return QAccessible::Button;
-    case Role::Link:
+    if (spec.screenReader.role == Role::Link)
         return QAccessible::Link;
-    case Role::Graphic:
-        return QAccessible::Graphic;
-    case Role::StaticText:
-        return QAccessible::StaticText;
-    case Role::Auto:
-        break;
-    }
     if (spec.onClick)
         return QAccessible::Button;
     return spec.kind == ControlKind::Label ? QAccessible::StaticText : QAccessible::Graphic;
@@ -61,14 +51,14 @@ public:
         const ControlSpec &spec = m_control.spec();
         switch (t) {
         case QAccessible::Name:
-            if (!spec.accessibleName.empty())
-                return toQString(spec.accessibleName);
+            if (!spec.screenReader.name.empty())
+                return toQString(spec.screenReader.name);
             if (const auto *label = qobject_cast<const QLabel *>(widget()))
                 return label->text();
             break;
         case QAccessible::Description:
-            if (!spec.description.empty())
-                return toQString(spec.description);
+            if (!spec.screenReader.description.empty())
+                return toQString(spec.screenReader.description);
             break;
         default:
             break;
@@ -108,7 +98,7 @@ public:
     {
         QStringList bindings;
         if (name == pressAction()) {
-            for (Key key : m_control.spec().keys)
+            for (Key key : m_control.spec().keyboard.keys)
                 bindings << keySequences(key).constFirst().toString(QKeySequence::NativeText);
         }
         return bindings;
@@ -205,6 +195,15 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Gives a standard widget built for a control the name and description its layout sets.
+void applyAccessibleText(QWidget *widget, const ControlSpec &spec)
+{
+    if (!spec.screenReader.name.empty())
+        widget->setAccessibleName(toQString(spec.screenReader.name));
+    if (!spec.screenReader.description.empty())
+        widget->setAccessibleDescription(toQString(spec.screenReader.description));
+}
+
 // Gives the text panels and web views of every window built the names and descriptions their
 // layout sets: they are Qt's own widgets, which Qt presents itself.
 class AccessibleText final : public Extension
@@ -224,26 +223,12 @@ public:
 
 void accessibility::install(FormRegistry &registry)
 {
-    installAccessibility();
-    registry.install(std::make_unique<AccessibleText>());
-}
-
-void installAccessibility()
-{
     // Factories installed later are asked first, so this one must come after the one the
-    // QApplication installs for Qt's own widgets.
+    // QApplication installs for Qt's own widgets. Qt keeps each factory once, however often it is
+    // installed.
     Q_ASSERT(QCoreApplication::instance());
-    static bool installed = false;
-    if (!std::exchange(installed, true))
-        QAccessible::installFactory(factory);
-}
-
-void applyAccessibleText(QWidget *widget, const ControlSpec &spec)
-{
-    if (!spec.accessibleName.empty())
-        widget->setAccessibleName(toQString(spec.accessibleName));
-    if (!spec.description.empty())
-        widget->setAccessibleDescription(toQString(spec.description));
+    QAccessible::installFactory(factory);
+    registry.install(std::make_unique<AccessibleText>());
 }
 
 } // namespace vostrel

@@ -6,23 +6,14 @@
 // a role (push button, link, graphic, static text), a name, a description and a press action
 // that runs the control's Click as a mouse click does.
 
-class QWidget;
-
 namespace vostrel {
 
 class FormRegistry;
-struct ControlSpec;
 
 namespace accessibility {
 // Presents every window built from now on to screen readers; call it once the QApplication exists.
+// The factory it installs builds nothing until an assistive technology asks for a control.
 void install(FormRegistry &registry);
 } // namespace accessibility
-
-// Installs the factory; call it once the QApplication exists (a second call does nothing). It
-// builds nothing: an interface is made only when an assistive technology asks for a control.
-void installAccessibility();
-
-// Gives a standard widget built for a control the name and description its layout sets.
-void applyAccessibleText(QWidget *widget, const ControlSpec &spec);
 
 } // namespace vostrel

@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "findinguide.h"
+#include "find.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -46,8 +46,8 @@ constexpr struct {
     {"sync", nullptr, "Talk to the X server synchronously."},
 };
 
-const QString kFind = QStringLiteral("find");
-const QString kPage = QStringLiteral("page");
+constexpr QLatin1String kFind("find");
+constexpr QLatin1String kPage("page");
 
 QString pageNameOf(const FormSpec &page)
 {
@@ -82,7 +82,7 @@ CommandLine mistake(const QString &program, const QString &what)
 QStringList pageNames()
 {
     QStringList names;
-    for (const FormSpec *page : forms::pagesInMenuOrder())
+    for (const FormSpec *page : forms::Vostrel.pages)
         names.append(pageNameOf(*page));
     return names;
 }
@@ -132,7 +132,7 @@ QStringList argumentsOf(int argc, char *argv[])
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    // The usual start, kept as short as it was.
+    // The usual start, without options, reads nothing.
     if (arguments.size() <= 1)
         return {};
 
@@ -160,7 +160,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     CommandLine command;
     if (parser.isSet(kPage)) {
         const QString wanted = parser.value(kPage);
-        for (const FormSpec *page : forms::pagesInMenuOrder()) {
+        for (const FormSpec *page : forms::Vostrel.pages) {
             if (pageNameOf(*page).compare(wanted, Qt::CaseInsensitive) == 0)
                 command.page = page;
         }
@@ -198,7 +198,7 @@ int run(FormRegistry &registry, const CommandLine &command)
         registry.Show(*command.page);
     if (command.find) {
         if (Form *menu = registry.window(forms::Vostrel))
-            forms::showFindWindow(*menu, *command.find);
+            find::showFindWindow(*menu, *command.find);
     }
     return registry.exec();
 }

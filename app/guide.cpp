@@ -8,14 +8,11 @@
 #include "featurelist.h"
 #include "formregistry.h"
 #include "forms.h"
-#include "headstart.h"
 #include "identity.h"
 #include "platformchoice.h"
 #include "startup.h"
 
 #include <QApplication>
-
-#include <memory>
 
 namespace vostrel::app {
 
@@ -29,16 +26,10 @@ int runGuide(int argc, char *argv[])
 
     prepareApplication();
     choosePlatform(arguments);
-    // The splash picture decodes on a worker thread while the application connects to the display.
-    std::unique_ptr<HeadStart> headStart;
-    if (command.opensOnTheSplash())
-        headStart = std::make_unique<HeadStart>(forms::Load);
     QApplication application(argc, argv);
     identity::applyToApplication();
 
     FormRegistry registry(forms::table());
-    if (headStart)
-        registry.install(std::move(headStart));
     installFeatures(registry);
     return run(registry, command);
 }

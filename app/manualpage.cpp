@@ -115,9 +115,10 @@ QString manualPage()
     page += QStringLiteral(".SH DESCRIPTION\n");
     page += roff(programDescription()) + u'\n';
     page += QStringLiteral(".PP\nFrom the main menu, drawn as one picture, open ten topic pages and the "
-                           "about window. Every text and picture is built into the program: it reads no "
-                           "files, keeps no settings and writes nothing; only the about window goes "
-                           "online, to show the maker's home page.\n");
+                           "about window. Every text and picture is built into the program. It keeps no "
+                           "settings and no file outlives it; it reads its web view module the first time "
+                           "the about window opens. Only the about window goes online, to show the "
+                           "maker's home page.\n");
 
     page += QStringLiteral(".SH OPTIONS\n");
     writeOptions(page, false);
@@ -137,8 +138,12 @@ QString manualPage()
                            "\\fBDISPLAY\\fR both set, as GNOME and Plasma do) the guide runs on the X server, "
                            "where its windows open centred on the screen and the splash and the menu "
                            "without a frame; where only Wayland is there it runs on Wayland.\n");
-    page += QStringLiteral(".SH EXIT STATUS\n0 when the guide ends, and after help or the version; 2 for "
-                           "a mistake on the command line, such as an unknown page, which is reported on "
+    page += QStringLiteral(".SH EXIT STATUS\n"
+                           ".TP\n.B 0\nThe guide ended; or help or the version was shown.\n"
+                           ".TP\n.B 1\nA window could not be shown; the guide said why in a message box and "
+                           "on standard error, then ended. This is what the root user meets when the about "
+                           "window opens: the web view's engine will not run as root with its sandbox on.\n"
+                           ".TP\n.B 2\nA mistake on the command line, such as an unknown page, reported on "
                            "standard error before any window opens.\n");
     return page;
 }

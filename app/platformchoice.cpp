@@ -41,6 +41,8 @@ void choosePlatform(const QStringList &arguments)
         .arguments = arguments,
     };
     const QByteArray platform = platformFor(inputs);
+    // Qt reads its platform from the environment. (docs/architecture.md lists every variable the
+    // program sets.)
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 }

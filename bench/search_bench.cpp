@@ -8,7 +8,7 @@
 #include "featurelist.h"
 
 #include "assets.h"
-#include "findinguide.h"
+#include "find.h"
 #include "findwindow.h"
 #include "form.h"
 #include "formregistry.h"
@@ -41,7 +41,7 @@ const char *const kTyped[] = {"drumline", "alvarenza", "brask 9", "sorrel family
 std::vector<QString> plainTexts()
 {
     std::vector<QString> texts;
-    for (const FormSpec *page : forms::pagesInMenuOrder()) {
+    for (const FormSpec *page : forms::Vostrel.pages) {
         for (const ControlSpec *control : page->controls) {
             if (control->kind == ControlKind::TextBox)
                 texts.push_back(loadPageText(control->text));
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
         printRow({"search", "", "", "", "", "failed: no menu"});
         return 1;
     }
-    FindWindow &window = forms::showFindWindow(*menu);
+    FindWindow &window = find::showFindWindow(*menu);
     if (!watch.waitPainted(&window)) {
         printRow({"search", "", "", "", "", "failed: no find window"});
         return 1;

@@ -224,8 +224,8 @@ QWidget *aboutTwin()
 {
     QWidget *about = window("Quillon Soft", 734, 596);
     picture(about, 504, 560, "shared/CloseButtonArt.gif");
-    auto *line = new QLabel(QStringLiteral("Quillon Soft (http://www.quillonsoft.example/) 2005 - \"Zivizerozo about "
-                                           "Vostrel\". guide@quillonsoft.example"),
+    auto *line = new QLabel(QStringLiteral("Quillon Soft (" VOSTREL_HOME_PAGE_URL ") 2005 - \"Zivizerozo about "
+                                           "Vostrel\". " VOSTREL_MAKER_EMAIL),
                             about);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);

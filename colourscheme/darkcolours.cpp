@@ -12,7 +12,7 @@ struct RoleColours {
 
 // Grounds from the darkest (the text's) to the lightest (buttons and scroll bar handles); light
 // grey text; a light blue selection under near-black text.
-const RoleColours kRoles[] = {
+constexpr RoleColours kRoles[] = {
     {QPalette::Base, {30, 31, 34}, {30, 31, 34}},
     {QPalette::AlternateBase, {38, 40, 44}, {38, 40, 44}},
     {QPalette::Window, {45, 47, 51}, {45, 47, 51}},
@@ -37,11 +37,6 @@ const RoleColours kRoles[] = {
 };
 
 } // namespace
-
-bool isDark(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightness() < 128;
-}
 
 QPalette darkColours()
 {

@@ -8,9 +8,6 @@
 
 namespace vostrel::colourscheme {
 
-// Dark when the palette's window colour is (its lightness below the middle).
-bool isDark(const QPalette &palette);
-
 QPalette darkColours();
 
 } // namespace vostrel::colourscheme

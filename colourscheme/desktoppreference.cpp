@@ -14,15 +14,15 @@ Q_LOGGING_CATEGORY(lcScheme, "vostrel.colourscheme", QtWarningMsg)
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
-const QString kNamespace = QStringLiteral("org.freedesktop.appearance");
-const QString kKey = QStringLiteral("color-scheme");
+constexpr QLatin1String kService("org.freedesktop.portal.Desktop");
+constexpr QLatin1String kPath("/org/freedesktop/portal/desktop");
+constexpr QLatin1String kInterface("org.freedesktop.portal.Settings");
+constexpr QLatin1String kNamespace("org.freedesktop.appearance");
+constexpr QLatin1String kKey("color-scheme");
 // ReadOne answers with the value itself. It came with the interface's version 2; before it, Read
 // answered with the value wrapped in a second variant.
-const QString kReadOne = QStringLiteral("ReadOne");
-const QString kRead = QStringLiteral("Read");
+constexpr QLatin1String kReadOne("ReadOne");
+constexpr QLatin1String kRead("Read");
 
 // How long a window about to be shown waits for the portal's answer.
 constexpr int kSettleMs = 1000;

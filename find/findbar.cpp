@@ -1,10 +1,7 @@
 #include "findbar.h"
 
 #include "controls.h"
-#include "extension.h"
-#include "find.h"
 #include "findtexts.h"
-#include "formregistry.h"
 #include "textsearch.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -30,8 +27,8 @@ namespace {
 
 // Every match in sight is marked in dark letters on yellow, whatever the panel's own colours; the
 // current one is the panel's selection.
-const QColor kMatchColour(255, 222, 110);
-const QColor kMatchTextColour(0, 0, 0);
+constexpr QColor kMatchColour(255, 222, 110);
+constexpr QColor kMatchTextColour(0, 0, 0);
 
 bool isKey(const QEvent *event, std::initializer_list<int> keys)
 {
@@ -39,18 +36,7 @@ bool isKey(const QEvent *event, std::initializer_list<int> keys)
     return std::find(keys.begin(), keys.end(), key->key()) != keys.end();
 }
 
-class FindBarOnEveryPanel final : public Extension
-{
-public:
-    void textPanelBuilt(TextPanel &panel) override { FindBar::attach(&panel); }
-};
-
 } // namespace
-
-void find::install(FormRegistry &registry)
-{
-    registry.install(std::make_unique<FindBarOnEveryPanel>());
-}
 
 void selectInPanel(TextPanel *panel, qsizetype start, qsizetype length)
 {
@@ -148,7 +134,7 @@ FindBar::FindBar(TextPanel *panel)
 void FindBar::open()
 {
     if (isHidden()) {
-        m_panel->reserveBottom(sizeHint().height());
+        m_panel->setViewportMargins(0, 0, 0, sizeHint().height());
         place();
         show();
         raise();
@@ -164,7 +150,7 @@ void FindBar::dismiss()
     if (isHidden())
         return;
     hide();
-    m_panel->reserveBottom(0);
+    m_panel->setViewportMargins({});
     m_matches.clear();
     m_litStale = true;
     updateHighlights();

@@ -242,7 +242,7 @@ private:
         return shift;
     }
 
-    static inline const QString kEllipsis = QStringLiteral("\u2026");
+    static constexpr QChar kEllipsis = u'\u2026';
 
     int pageColumnWidth(const QFontMetrics &metrics) const
     {

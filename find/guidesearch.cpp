@@ -22,8 +22,9 @@ GuideSearch::GuideSearch(std::span<const FormSpec *const> pages)
             if (control->kind == ControlKind::TextBox)
                 panels.push_back(control);
         }
-        std::stable_sort(panels.begin(), panels.end(),
-                         [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
+        std::stable_sort(panels.begin(), panels.end(), [](const ControlSpec *a, const ControlSpec *b) {
+            return a->keyboard.tabIndex < b->keyboard.tabIndex;
+        });
         for (const ControlSpec *panel : panels) {
             Source source{page, panel, loadPageText(panel->text), {}};
             source.folded = foldForSearch(source.text);

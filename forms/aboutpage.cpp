@@ -1,6 +1,7 @@
 #include "aboutpage.h"
 
 #include "assets.h"
+#include "controls.h"
 #include "forms.h"
 
 #include <QBuffer>
@@ -15,7 +16,7 @@ namespace {
 // The splash drawn at twice its size, so that the mark stays sharp on a scaled screen too; the
 // page shows it at half these pixels.
 constexpr std::string_view kMarkSource = "load/SplashArt@2x.jpg";
-const QRect kMarkInSource(516, 884, 298, 62);
+constexpr QRect kMarkInSource(516, 884, 298, 62);
 
 // The page's colours, its CSS custom properties: by night, the guide's own night sky; by day, a
 // pale sky with the title in deep amber. The strip behind the maker's mark stays black either
@@ -41,10 +42,10 @@ constexpr PageColour kColours[] = {
     {"button-text", "#ffffff", "#ffffff"},   // its word
 };
 
-// The night colours go with a view whose window colour is dark, the day colours with any other.
+// The night colours go with a view whose palette is dark, the day colours with any other.
 QString colours(const QPalette &view)
 {
-    const bool night = view.color(QPalette::Window).lightness() < 128;
+    const bool night = isDark(view);
     QString block;
     for (const PageColour &colour : kColours)
         block += QStringLiteral("  --%1: %2;\n")

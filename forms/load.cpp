@@ -26,7 +26,7 @@ constexpr ControlSpec timer{
     .kind = ControlKind::Timer,
     .interval = 5000,
     .onTimer = showMenuInsteadOfSplash,
-    .keys = kSkipKeys,
+    .keyboard = {.keys = kSkipKeys},
 };
 
 constexpr ControlSpec homePageLine{
@@ -35,8 +35,7 @@ constexpr ControlSpec homePageLine{
     .rect = {8, 456, 273, 17},
     .cursor = HandCursor,
     .onClick = showQuillon,
-    .accessibleName = HomePageUrl,
-    .role = Role::Link,
+    .screenReader = {.name = HomePageUrl, .role = Role::Link},
 };
 
 constexpr const ControlSpec *kControls[] = {&timer, &homePageLine};

@@ -15,18 +15,13 @@ namespace {
 
 constexpr FontSpec kAboutFont{.face = "Arial", .points = 9.75, .weight = 700};
 
-void navigateHome(Form &me)
-{
-    me.control<WebBrowser>(webView).Navigate(HomePageUrl);
-}
-
 } // namespace
 
 constexpr ControlSpec webView{.name = "W",
                               .kind = ControlKind::WebBrowser,
                               .rect = {8, 56, 721, 497},
-                              .tabIndex = 0,
-                              .unreachablePage = aboutPage};
+                              .unreachablePage = aboutPage,
+                              .keyboard = {.tabIndex = 0}};
 
 constexpr ControlSpec close = closePicture("Image5", 504, 560);
 
@@ -34,15 +29,24 @@ constexpr ControlSpec aboutLine{
     .name = "Label1",
     .kind = ControlKind::Label,
     .rect = {8, 8, 721, 41},
-    .caption = "Quillon Soft (http://www.quillonsoft.example/) 2005 - \"Zivizerozo about Vostrel\". "
-               "guide@quillonsoft.example",
+    .caption = "Quillon Soft (" VOSTREL_HOME_PAGE_URL ") 2005 - \"Zivizerozo about Vostrel\". " VOSTREL_MAKER_EMAIL,
     .textColour = Rgb{128, 0, 0},
     .align = Align::Centre,
     .font = &kAboutFont,
-    .tabIndex = 1,
+    .keyboard = {.tabIndex = 1},
 };
 
 constexpr const ControlSpec *kControls[] = {&webView, &close, &aboutLine};
+
+namespace {
+
+// Each time the window is loaded, before it is shown.
+void navigateHome(Form &me)
+{
+    me.control<WebBrowser>(webView).Navigate(HomePageUrl);
+}
+
+} // namespace
 
 } // namespace quillon
 

@@ -46,8 +46,8 @@ constexpr ControlSpec textPanel(std::string_view name, Rect rect, std::string_vi
             .rect = rect,
             .text = text,
             .font = &TextPanelFont,
-            .tabIndex = tabIndex,
-            .accessibleName = accessibleName};
+            .keyboard = {.tabIndex = tabIndex},
+            .screenReader = {.name = accessibleName}};
 }
 
 // The home-page banner along the bottom of a page: opens the about window.
@@ -59,8 +59,7 @@ constexpr ControlSpec homePageBanner(std::string_view name, int x = 8)
             .picture = HomePageBanner,
             .cursor = HandCursor,
             .onClick = showQuillon,
-            .accessibleName = "Quillon Soft home page",
-            .role = Role::Link};
+            .screenReader = {.name = "Quillon Soft home page", .role = Role::Link}};
 }
 
 // The Close picture: unloads the form it is on, as Escape and Ctrl+W do.
@@ -71,8 +70,8 @@ constexpr ControlSpec closePicture(std::string_view name, int x, int y)
             .rect = {x, y, 222, 31},
             .picture = CloseButtonArt,
             .onClick = unloadMe,
-            .accessibleName = "Close",
-            .keys = CloseKeys};
+            .keyboard = {.keys = CloseKeys},
+            .screenReader = {.name = "Close"}};
 }
 
 // An illustration: a picture with no handler. A screen reader gives its short name and a
@@ -84,8 +83,7 @@ constexpr ControlSpec illustration(std::string_view name, Rect rect, std::string
             .kind = ControlKind::Image,
             .rect = rect,
             .picture = picture,
-            .accessibleName = accessibleName,
-            .description = description};
+            .screenReader = {.name = accessibleName, .description = description}};
 }
 
 } // namespace vostrel::forms

@@ -1,5 +1,4 @@
 // The main menu: one picture of buttons with an invisible click area over each.
-#include "findinguide.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -25,13 +24,8 @@ void endProgram(Form &me)
 // An invisible click area over a button drawn in the menu picture, named by the word on it.
 constexpr ControlSpec clickArea(std::string_view name, Rect rect, Handler onClick, std::string_view word)
 {
-    return {.name = name, .kind = ControlKind::Image, .rect = rect, .onClick = onClick, .accessibleName = word};
+    return {.name = name, .kind = ControlKind::Image, .rect = rect, .onClick = onClick, .screenReader = {.name = word}};
 }
-
-// Ctrl+F opens the find window over the menu.
-constexpr FormKey kKeys[] = {
-    {.key = Key::CtrlF, .onKey = openFindWindow},
-};
 
 } // namespace
 
@@ -52,9 +46,9 @@ constexpr ControlSpec exit{
     .kind = ControlKind::Label,
     .rect = {232, 424, 185, 33},
     .transparent = true,
-    .tabIndex = 0,
     .onClick = endProgram,
-    .accessibleName = "Exit",
+    .keyboard = {.tabIndex = 0},
+    .screenReader = {.name = "Exit"},
 };
 
 // In stored order: no two areas overlap.
@@ -68,6 +62,11 @@ constexpr const ControlSpec *kReadingOrder[] = {
     &features, &clothing, &eating,      &gangs,    &locations, // left
     &zavev,    &exit,                                          // middle
     &cheats,   &weapons,  &walkthrough, &vehicles, &overview,  // right
+};
+
+// The ten topic pages as their buttons read, the left column then the right.
+constexpr const FormSpec *kTopics[] = {
+    &Features, &Clothing, &Eating, &Gangs, &Locations, &Cheats, &Weapons, &Walkthrough, &Vehicles, &Overview,
 };
 
 } // namespace menu
@@ -84,7 +83,7 @@ constexpr FormSpec Vostrel{
     .icon = AppIcon,
     .controls = menu::kControls,
     .keyboardButtons = menu::kReadingOrder,
-    .keys = menu::kKeys,
+    .pages = menu::kTopics,
 };
 
 static_assert(isWellFormed(Vostrel));

@@ -83,9 +83,9 @@ constexpr ControlSpec quarryCharge
     = weaponTile("Image29", 5, 2, "weapons/Image29.gif", "Quarry Charge",
                  "The Quarry Charge: a canvas satchel with a shoulder strap and a short antenna.");
 
-constexpr ControlSpec hailstormAuto12
-    = weaponTile("Image28", 5, 1, "weapons/Image28.gif", "Hailstorm Auto-12",
-                 "The Hailstorm Auto-12: a chunky shotgun with a big round drum magazine and a carry handle.");
+constexpr ControlSpec ironsleetDrum
+    = weaponTile("Image28", 5, 1, "weapons/Image28.gif", "Ironsleet Drum",
+                 "The Ironsleet Drum: a chunky shotgun with a big round drum magazine and a carry handle.");
 
 constexpr ControlSpec mortarman40
     = weaponTile("Image27", 1, 3, "weapons/Image27.gif", "Mortarman 40",
@@ -123,9 +123,9 @@ constexpr ControlSpec vireoBullpup
     = weaponTile("Image19", 8, 1, "weapons/Image19.gif", "Vireo Bullpup",
                  "The Vireo Bullpup: a short rifle with its magazine behind the trigger and a scope on top.");
 
-constexpr ControlSpec lanzaM9Carbine = weaponTile(
-    "Image18", 7, 1, "weapons/Image18.gif", "Lanza M9 Carbine",
-    "The Lanza M9 Carbine: a carbine with a straight magazine, a carry handle on top, a triangular front sight and "
+constexpr ControlSpec brackenCarbine = weaponTile(
+    "Image18", 7, 1, "weapons/Image18.gif", "Bracken Carbine",
+    "The Bracken Carbine: a carbine with a straight magazine, a carry handle on top, a triangular front sight and "
     "a short stock.");
 
 constexpr ControlSpec kovacKr9
@@ -136,9 +136,9 @@ constexpr ControlSpec firebreakExtinguisher
     = weaponTile("Image16", 4, 3, "weapons/Image16.gif", "Firebreak Extinguisher",
                  "The Firebreak Extinguisher: a tall cylinder with a squeeze handle on top and a hose to a nozzle.");
 
-constexpr ControlSpec tagmasterSprayCan
-    = weaponTile("Image15", 3, 3, "weapons/Image15.gif", "Tagmaster Spray Can",
-                 "The Tagmaster Spray Can: an aerosol can with a nozzle cap and a fan of spray dots.");
+constexpr ControlSpec tagdauberSprayCan
+    = weaponTile("Image15", 3, 3, "weapons/Image15.gif", "Tagdauber Spray Can",
+                 "The Tagdauber Spray Can: an aerosol can with a nozzle cap and a fan of spray dots.");
 
 constexpr ControlSpec snapjackCamera
     = weaponTile("Image14", 2, 3, "weapons/Image14.gif", "Snapjack Camera",
@@ -169,13 +169,13 @@ constexpr ControlSpec drumline45 = weaponTile(
     "The Drumline .45: a submachine gun with a wooden stock, a round drum under its body, an upright front grip and "
     "a finned barrel.");
 
-constexpr ControlSpec tessaroSm5 = weaponTile(
-    "Image7", 1, 1, "weapons/Image7.gif", "Tessaro SM-5",
-    "The Tessaro SM-5: a submachine gun with a curved magazine ahead of the trigger and a folded wire stock behind.");
+constexpr ControlSpec stoat30 = weaponTile(
+    "Image7", 1, 1, "weapons/Image7.gif", "Stoat 30",
+    "The Stoat 30: a submachine gun with a curved magazine ahead of the trigger and a folded wire stock behind.");
 
-constexpr ControlSpec longreachSniper
-    = weaponTile("Image6", 0, 2, "weapons/Image6.gif", "Longreach Sniper",
-                 "The Longreach Sniper: a long rifle with a large scope on two rings and the knob of its bolt handle.");
+constexpr ControlSpec hawkreachSniper
+    = weaponTile("Image6", 0, 2, "weapons/Image6.gif", "Hawkreach Sniper",
+                 "The Hawkreach Sniper: a long rifle with a large scope on two rings and the knob of its bolt handle.");
 
 constexpr ControlSpec knuckleIron = weaponTile(
     "Image4", 0, 0, "weapons/Image4.gif", "Knuckle Iron",
@@ -214,7 +214,7 @@ constexpr const ControlSpec *kControls[] = {
     &huntsmanLeverRifle,
     &owlEyeGoggles,
     &quarryCharge,
-    &hailstormAuto12,
+    &ironsleetDrum,
     &mortarman40,
     &thunderlance50,
     &silverheadCane,
@@ -224,10 +224,10 @@ constexpr const ControlSpec *kControls[] = {
     &dunmarrRpg,
     &whistlerKnives,
     &vireoBullpup,
-    &lanzaM9Carbine,
+    &brackenCarbine,
     &kovacKr9,
     &firebreakExtinguisher,
-    &tagmasterSprayCan,
+    &tagdauberSprayCan,
     &snapjackCamera,
     &firewaterBottle,
     &weeperCanister,
@@ -235,8 +235,8 @@ constexpr const ControlSpec *kControls[] = {
     &ridgebackPump,
     &farrierSawnOff,
     &drumline45,
-    &tessaroSm5,
-    &longreachSniper,
+    &stoat30,
+    &hawkreachSniper,
     &knuckleIron,
     &buzzsawRotary,
     &waspMp,

@@ -25,8 +25,8 @@ namespace {
 // The corner radius of the buttons the ring goes round, as the menu picture draws them.
 constexpr qreal kButtonRadius = 12;
 // A light band between two dark ones: whatever lies beneath, one of them stands out from it.
-const QColor kRingLight(255, 226, 72);
-const QColor kRingDark(16, 12, 24);
+constexpr QColor kRingLight(255, 226, 72);
+constexpr QColor kRingDark(16, 12, 24);
 
 // Walks a form's keyboard buttons. Until a key asks for them no button has the focus, so a
 // mouse user never sees a ring; the first Tab, Shift+Tab or arrow key focuses the first button
@@ -141,10 +141,49 @@ private:
     FocusRing *m_ring;
 };
 
+// The keys of the form's controls run the handler a click (a tick) runs, through the same
+// dispatch: nothing runs once the form is unloaded or the program has ended.
+void bindKeys(Form &form)
+{
+    for (const ControlSpec *control : form.spec().controls) {
+        const Handler handler = control->kind == ControlKind::Timer ? control->onTimer : control->onClick;
+        for (Key key : control->keyboard.keys) {
+            for (const QKeySequence &sequence : keySequences(key)) {
+                // A window shortcut: a widget of the window that claims the key first (a find
+                // bar taking Escape through ShortcutOverride) keeps it.
+                auto *shortcut = new QShortcut(sequence, &form, [&form, handler] { form.dispatch(handler); });
+                shortcut->setAutoRepeat(false);
+            }
+        }
+    }
+}
+
+// The walk through the form's keyboard buttons, if it has any.
+void walkButtons(Form &form)
+{
+    const FormSpec &spec = form.spec();
+    if (spec.keyboardButtons.empty())
+        return;
+    std::vector<QWidget *> buttons;
+    for (const ControlSpec *control : spec.keyboardButtons) {
+        QWidget *button = form.widgetOf(*control);
+        if (!button || !dynamic_cast<ClickableControl *>(button))
+            throw std::runtime_error("the keyboard button " + std::string(control->name) + " of "
+                                     + std::string(spec.name) + " is no Image or Label of the form");
+        buttons.push_back(button);
+    }
+    new ButtonWalk(form, std::move(buttons));
+    qCDebug(lcKeyboard) << "keyboard walk on" << form.objectName();
+}
+
 class KeyboardExtension final : public Extension
 {
 public:
-    void formBuilt(Form &form) override { installKeyboard(form); }
+    void formBuilt(Form &form) override
+    {
+        bindKeys(form);
+        walkButtons(form);
+    }
 };
 
 } // namespace
@@ -165,46 +204,8 @@ QList<QKeySequence> keySequences(Key key)
         return {QKeySequence(Qt::Key_Escape)};
     case Key::CtrlW:
         return {QKeySequence(Qt::CTRL | Qt::Key_W)};
-    case Key::CtrlF:
-        return {QKeySequence(Qt::CTRL | Qt::Key_F)};
     }
     return {};
-}
-
-void installKeyboard(Form &form)
-{
-    // Through the same dispatch as a click or a tick: nothing runs once the form is unloaded or
-    // the program has ended.
-    const auto bind = [&form](Key key, Handler handler) {
-        for (const QKeySequence &sequence : keySequences(key)) {
-            // A window shortcut: a widget of the window that claims the key first (a find
-            // bar taking Escape through ShortcutOverride) keeps it.
-            auto *shortcut = new QShortcut(sequence, &form, [&form, handler] { form.dispatch(handler); });
-            shortcut->setAutoRepeat(false);
-        }
-    };
-    const FormSpec &spec = form.spec();
-    for (const ControlSpec *control : spec.controls) {
-        // The same handler a click (a tick) runs.
-        const Handler handler = control->kind == ControlKind::Timer ? control->onTimer : control->onClick;
-        for (Key key : control->keys)
-            bind(key, handler);
-    }
-    for (const FormKey &key : spec.keys)
-        bind(key.key, key.onKey);
-
-    if (spec.keyboardButtons.empty())
-        return;
-    std::vector<QWidget *> buttons;
-    for (const ControlSpec *control : spec.keyboardButtons) {
-        QWidget *button = form.widgetOf(*control);
-        if (!button || !dynamic_cast<ClickableControl *>(button))
-            throw std::runtime_error("the keyboard button " + std::string(control->name) + " of "
-                                     + std::string(spec.name) + " is no Image or Label of the form");
-        buttons.push_back(button);
-    }
-    new ButtonWalk(form, std::move(buttons));
-    qCDebug(lcKeyboard) << "keyboard walk on" << form.objectName();
 }
 
 FocusRing::FocusRing(QWidget *parent)

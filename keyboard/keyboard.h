@@ -1,8 +1,7 @@
 #pragma once
 
-// The keyboard's way through the guide. A control's keys (ControlSpec::keys) run its handler
-// while its window is active, as a click or a tick would, and a window's own keys
-// (FormSpec::keys) run theirs; a form's keyboard buttons
+// The keyboard's way through the guide. A control's keys (KeyboardSpec::keys) run its handler
+// while its window is active, as a click or a tick would; a form's keyboard buttons
 // (FormSpec::keyboardButtons) are walked with Tab, Shift+Tab and the arrow keys and pressed with
 // Enter or Space, the button holding the focus ringed over the picture beneath it.
 
@@ -14,17 +13,13 @@
 
 namespace vostrel {
 
-class Form;
 class FormRegistry;
 
 namespace keyboard {
-// Gives every window built from now on its keys (see installKeyboard).
+// Gives every window built from now on its controls' keys and, if it has keyboard buttons, their
+// walk.
 void install(FormRegistry &registry);
 } // namespace keyboard
-
-// Binds the form's keys and, if it has keyboard buttons, their walk. Call once its controls are
-// built. A form with neither gets nothing.
-void installKeyboard(Form &form);
 
 // The key sequences a Key stands for (Enter: Return and the keypad's Enter).
 QList<QKeySequence> keySequences(Key key);

@@ -5,14 +5,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QPixmap>
 #include <QStringDecoder>
 
 #include <array>
 #include <atomic>
 #include <cstdio>
-#include <mutex>
-#include <optional>
+#include <memory>
+#include <utility>
 
 namespace vostrel {
 
@@ -29,26 +28,6 @@ QString assetResourcePath(std::string_view asset)
 }
 
 namespace {
-
-int g_liveDecodedPictures = 0;
-
-// Hands the pixels over to an image that counts itself alive until its last copy is gone.
-QImage counted(QImage image)
-{
-    if (image.isNull())
-        return image;
-    auto *pixels = new QImage(std::move(image));
-    ++g_liveDecodedPictures;
-    QImage view(
-        pixels->bits(), pixels->width(), pixels->height(), pixels->bytesPerLine(), pixels->format(),
-        [](void *owner) {
-            delete static_cast<QImage *>(owner);
-            --g_liveDecodedPictures;
-        },
-        pixels);
-    view.setColorTable(pixels->colorTable());
-    return view;
-}
 
 // The container formats we embed, recognised by their first bytes. Qt's decoders are lenient
 // with damaged files (a truncated JPEG decodes to a grey tail without an error), so a file must
@@ -67,35 +46,35 @@ constexpr Container kContainers[] = {
     {"cur", QByteArrayView("\0\0\2\0", 4), {}},
 };
 
-// An icon or cursor file is complete when its first image lies inside the file.
-bool iconDirectoryComplete(const QByteArray &bytes)
-{
-    if (bytes.size() < 22)
-        return false;
-    const auto u32 = [&](int at) {
-        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
-            | quint32(quint8(bytes[at + 3])) << 24;
-    };
-    const quint64 size = u32(14);
-    const quint64 offset = u32(18);
-    return offset + size <= quint64(bytes.size());
-}
-
-// The bytes of a GIF file, read past their end as -1.
-class GifBytes final
+// The bytes of a GIF, ICO or CUR file, whose numbers are stored little-endian, read at offsets
+// from the start. A byte or number that would lie past the end reads as -1.
+class FileBytes final
 {
 public:
-    explicit GifBytes(const QByteArray &bytes)
+    explicit FileBytes(const QByteArray &bytes)
         : m_bytes(bytes)
     {
     }
 
+    qsizetype size() const { return m_bytes.size(); }
     int at(qsizetype index) const { return index < m_bytes.size() ? int(quint8(m_bytes[index])) : -1; }
-    int u16(qsizetype index) const { return at(index) | at(index + 1) << 8; }
+    int u16(qsizetype index) const { return index + 2 <= m_bytes.size() ? at(index) | at(index + 1) << 8 : -1; }
+    qint64 u32(qsizetype index) const
+    {
+        return index + 4 <= m_bytes.size() ? qint64(u16(index)) | qint64(u16(index + 2)) << 16 : -1;
+    }
 
 private:
     const QByteArray &m_bytes;
 };
+
+// An icon or cursor file is complete when its first image lies inside the file.
+bool iconDirectoryComplete(const FileBytes &bytes)
+{
+    const qint64 size = bytes.u32(14);
+    const qint64 offset = bytes.u32(18);
+    return size >= 0 && offset >= 0 && offset + size <= bytes.size();
+}
 
 // The size of the colour table that a block's packed flags announce.
 int colourTableSize(int flags)
@@ -108,7 +87,7 @@ int colourTableSize(int flags)
 class CodeReader final
 {
 public:
-    CodeReader(const GifBytes &bytes, qsizetype firstBlock)
+    CodeReader(const FileBytes &bytes, qsizetype firstBlock)
         : m_bytes(bytes)
         , m_block(firstBlock)
         , m_read(firstBlock + 1)
@@ -146,7 +125,7 @@ private:
         return m_bytes.at(m_block) > 0;
     }
 
-    const GifBytes &m_bytes;
+    const FileBytes &m_bytes;
     qsizetype m_block; // the sub-block being read: its size byte
     qsizetype m_read;  // the next byte to read
     quint32 m_bits = 0;
@@ -311,57 +290,54 @@ private:
         return QStringLiteral("image data without its end code");
     }
 
-    GifBytes m_bytes;
+    FileBytes m_bytes;
     qsizetype m_at = 0;
 };
 
-// Qt's JPEG decoder reports damaged data only as a warning in its logging category, and decodes
-// on; collects those warnings while one picture is read on this thread. Pictures may be decoded
-// on two threads at once (a picture decoded ahead of its window): each collects only its own thread's warnings, and
-// every other message goes on to the handler that was installed before.
-class DecoderComplaints
+// Qt's JPEG decoder reports damaged data only as warnings in its logging category, through the
+// one message handler of the process, and decodes on. A decoding listens for them on its own
+// thread while it lasts; the handler that hands them to it goes in front of the process's own the
+// first time a picture is decoded and stays there, passing every other message on. Qt calls that
+// handler, a plain function, with nothing but the message: it finds the decoding listening on its
+// thread through one thread-local pointer.
+class DecoderComplaints final
 {
 public:
     DecoderComplaints()
-        : m_outer(t_current)
+        : m_outer(std::exchange(t_listening, this))
     {
-        std::lock_guard lock(s_mutex);
-        if (s_collectors++ == 0)
-            s_previous = qInstallMessageHandler(&DecoderComplaints::heard);
-        t_current = this;
+        nextHandler();
     }
-    ~DecoderComplaints()
-    {
-        t_current = m_outer;
-        std::lock_guard lock(s_mutex);
-        if (--s_collectors == 0)
-            qInstallMessageHandler(s_previous);
-    }
+    ~DecoderComplaints() { t_listening = m_outer; }
     DecoderComplaints(const DecoderComplaints &) = delete;
     DecoderComplaints &operator=(const DecoderComplaints &) = delete;
 
     const QStringList &list() const { return m_complaints; }
 
 private:
+    // The handler this one went in front of, which gets every message but the decoders' own.
+    static QtMessageHandler nextHandler()
+    {
+        static const QtMessageHandler next = qInstallMessageHandler(&heard);
+        return next;
+    }
+
     static void heard(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (t_current && QByteArrayView(context.category).startsWith("qt.gui.imageio"))
-            t_current->m_complaints.append(message);
-        else if (const QtMessageHandler previous = s_previous)
-            previous(type, context, message);
-        else // another thread's message in the instant before the first collector knew the handler
+        if (t_listening && QByteArrayView(context.category).startsWith("qt.gui.imageio"))
+            t_listening->m_complaints.append(message);
+        else if (const QtMessageHandler next = nextHandler())
+            next(type, context, message);
+        else
             std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     }
 
-    static inline thread_local DecoderComplaints *t_current = nullptr;
-    static inline std::mutex s_mutex;
-    static inline int s_collectors = 0;
-    static inline std::atomic<QtMessageHandler> s_previous = nullptr;
+    static inline thread_local DecoderComplaints *t_listening = nullptr;
     DecoderComplaints *m_outer;
     QStringList m_complaints;
 };
 
-QImage decode(std::string_view asset, const QByteArray &bytes, const char *expectedFormat, QImage into = {})
+QImage decode(std::string_view asset, const QByteArray &bytes, const char *expectedFormat)
 {
     const Container *container = nullptr;
     for (const auto &candidate : kContainers) {
@@ -378,7 +354,7 @@ QImage decode(std::string_view asset, const QByteArray &bytes, const char *expec
             QStringLiteral("wrong format (%1 instead of %2)")
                 .arg(QString::fromLatin1(container->format).toUpper(), QString::fromLatin1(expectedFormat).toUpper()));
     const bool complete
-        = container->trailer.isEmpty() ? iconDirectoryComplete(bytes) : bytes.endsWith(container->trailer);
+        = container->trailer.isEmpty() ? iconDirectoryComplete(FileBytes(bytes)) : bytes.endsWith(container->trailer);
     if (!complete)
         throw AssetError(asset,
                          QStringLiteral("truncated %1 file").arg(QString::fromLatin1(container->format).toUpper()));
@@ -397,14 +373,14 @@ QImage decode(std::string_view asset, const QByteArray &bytes, const char *expec
     // image plugin in turn until one takes it.
     reader.setAutoDetectImageFormat(false);
     DecoderComplaints complaints;
-    // Into the given image if it has the right size and format; a new one otherwise.
-    if (!reader.read(&into))
+    QImage image;
+    if (!reader.read(&image))
         throw AssetError(asset, QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
     if (!complaints.list().isEmpty())
         throw AssetError(asset,
                          QStringLiteral("cannot be decoded: damaged image data (%1)")
                              .arg(complaints.list().join(QLatin1String("; "))));
-    return into;
+    return image;
 }
 
 } // namespace
@@ -417,77 +393,30 @@ QByteArray readAsset(std::string_view asset)
     return file.readAll();
 }
 
-QImage decodePicture(std::string_view asset, const QByteArray &bytes, QImage into)
+QImage loadPicture(std::string_view asset)
 {
-    return decode(asset, bytes, nullptr, std::move(into));
-}
-
-QImage jpegDecodeTarget(const QByteArray &bytes)
-{
-    const auto byte = [&](qsizetype at) { return at < bytes.size() ? int(quint8(bytes[at])) : -1; };
-    const auto u16 = [&](qsizetype at) { return byte(at) < 0 || byte(at + 1) < 0 ? -1 : byte(at) << 8 | byte(at + 1); };
-    if (byte(0) != 0xFF || byte(1) != 0xD8)
-        return {};
-    qsizetype at = 2;
-    while (byte(at) == 0xFF) {
-        const int marker = byte(at + 1);
-        const int length = u16(at + 2);
-        if (marker < 0 || length < 2)
-            return {};
-        // Start of frame: baseline, extended, progressive or lossless, Huffman or arithmetic.
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            const int height = u16(at + 5);
-            const int width = u16(at + 7);
-            const int components = byte(at + 9);
-            if (width <= 0 || height <= 0 || (components != 1 && components != 3 && components != 4))
-                return {};
-            // What Qt's JPEG decoder makes: grey for one colour component, RGB32 for three or four.
-            return QImage(width, height, components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-        }
-        if (marker == 0xDA || marker == 0xD9) // the image data, or the end, before any frame header
-            return {};
-        at += 2 + length;
-    }
-    return {};
-}
-
-QImage loadPicture(std::string_view asset, std::optional<QImage> decoded)
-{
-    if (!decoded)
-        decoded = decodePicture(asset, readAsset(asset));
     // Pictures are drawn opaque: a GIF's declared transparent colour is never used. The JPEG
     // decoder already gives RGB32; moving the image along keeps it the only copy of its pixels.
-    return counted(std::move(*decoded).convertToFormat(QImage::Format_RGB32));
+    return decode(asset, readAsset(asset), nullptr).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage loadIconImage(std::string_view asset)
 {
-    return counted(decode(asset, readAsset(asset), "ico"));
-}
-
-QIcon loadIcon(std::string_view asset)
-{
-    return QIcon(QPixmap::fromImage(loadIconImage(asset)));
+    return decode(asset, readAsset(asset), "ico");
 }
 
 CursorImage loadCursorImage(std::string_view asset)
 {
     const QByteArray bytes = readAsset(asset);
-    QImage image = counted(decode(asset, bytes, "cur"));
+    QImage image = decode(asset, bytes, "cur");
     // Qt's decoder drops the hot spot, which the directory entry keeps in its planes and
     // bit-count fields.
-    const int hotX = quint8(bytes[10]) | quint8(bytes[11]) << 8;
-    const int hotY = quint8(bytes[12]) | quint8(bytes[13]) << 8;
+    const FileBytes file(bytes);
+    const int hotX = file.u16(10);
+    const int hotY = file.u16(12);
     if (hotX >= image.width() || hotY >= image.height())
         throw AssetError(asset, QStringLiteral("hot spot outside the cursor"));
     return {std::move(image), QPoint(hotX, hotY)};
-}
-
-QCursor loadCursor(std::string_view asset)
-{
-    const CursorImage cursor = loadCursorImage(asset);
-    return QCursor(QPixmap::fromImage(cursor.image), cursor.hotSpot.x(), cursor.hotSpot.y());
 }
 
 QString loadPageText(std::string_view asset)
@@ -519,9 +448,39 @@ QString loadPageText(std::string_view asset)
     return text;
 }
 
-int liveDecodedPictures()
+LivePictures::LivePictures()
+    : m_count(std::make_shared<std::atomic<int>>(0))
 {
-    return g_liveDecodedPictures;
+}
+
+int LivePictures::count() const
+{
+    return *m_count;
+}
+
+QImage LivePictures::counted(QImage image) const
+{
+    if (image.isNull())
+        return image;
+    // The pixels, kept with the count they are in until the last image showing them goes.
+    struct Kept {
+        QImage pixels;
+        std::shared_ptr<std::atomic<int>> count;
+    };
+    auto *kept = new Kept{std::move(image), m_count};
+    ++*m_count;
+    QImage &pixels = kept->pixels;
+    QImage view(
+        pixels.bits(), pixels.width(), pixels.height(), pixels.bytesPerLine(), pixels.format(),
+        [](void *info) {
+            auto *gone = static_cast<Kept *>(info);
+            --*gone->count;
+            delete gone;
+        },
+        kept);
+    view.setColorTable(pixels.colorTable());
+    view.setDevicePixelRatio(pixels.devicePixelRatio());
+    return view;
 }
 
 } // namespace vostrel

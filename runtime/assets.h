@@ -2,15 +2,17 @@
 
 // Reading the pictures and texts embedded in the program. Every asset is decoded when the form
 // that shows it is loaded and lives only as long as that form's window: nothing goes through a
-// global cache, so unloading a form really releases its pictures.
+// global cache, so unloading a form really releases its pictures. The loaders check each file
+// before and while Qt decodes it, and throw AssetError for one that is missing or damaged; they
+// may run on any thread.
 
 #include <QByteArray>
-#include <QCursor>
-#include <QIcon>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
-#include <optional>
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -35,28 +37,13 @@ QString assetResourcePath(std::string_view asset);
 // The bytes of an embedded file. Throws AssetError when there is none.
 QByteArray readAsset(std::string_view asset);
 
-// The checks and the decoding behind loadPicture(), before the picture is made ready to draw:
-// plain image data, which may be decoded on any thread. If `into` already has the size and format
-// the file decodes to, the pixels are decoded into it and nothing is allocated (for whoever decodes
-// a picture ahead of its window, while the application is still being made).
-QImage decodePicture(std::string_view asset, const QByteArray &bytes, QImage into = {});
+// Decodes an embedded JPEG, GIF or ICO picture into an opaque image ready to draw.
+QImage loadPicture(std::string_view asset);
 
-// An image of the size and format decodePicture() makes of these JPEG bytes, read from the frame
-// header, for it to decode into; null for bytes that are not a JPEG with a readable frame header.
-QImage jpegDecodeTarget(const QByteArray &bytes);
-
-// Decodes an embedded JPEG, GIF or ICO picture into an opaque image ready to draw; or makes the
-// picture's pixels ready to draw when they were decoded ahead (decodePicture).
-QImage loadPicture(std::string_view asset, std::optional<QImage> decoded = std::nullopt);
-
-// Decodes an embedded ICO file into a window icon, keeping its transparent parts.
-QIcon loadIcon(std::string_view asset);
-// The same icon's image, for whoever builds the icon itself.
+// Decodes an embedded ICO file into the image of a window icon, keeping its transparent parts.
 QImage loadIconImage(std::string_view asset);
 
-// Decodes an embedded CUR file into a cursor with the hot spot the file stores.
-QCursor loadCursor(std::string_view asset);
-// The same cursor's image and hot spot, for whoever builds the cursor itself.
+// Decodes an embedded CUR file into a cursor's image and the hot spot the file stores.
 struct CursorImage {
     QImage image;
     QPoint hotSpot;
@@ -66,9 +53,21 @@ CursorImage loadCursorImage(std::string_view asset);
 // Decodes an embedded page text: Windows-1251 bytes with CR LF line ends.
 QString loadPageText(std::string_view asset);
 
-// How many pictures decoded by the loaders above are alive: one counts from its decoding until
-// the last copy of its pixels is gone, wherever that copy is kept. Read-only, for checking that
-// unloading a form really releases what it decoded.
-int liveDecodedPictures();
+// Counts pictures while they are alive: one counts from when it is handed to counted() until the
+// last copy of its pixels is gone, wherever that copy is kept, even past this count's own end. A
+// registry counts the pictures its windows decode (FormRegistry::livePictures()), which shows
+// whether unloading a form really releases them.
+class LivePictures final
+{
+public:
+    LivePictures();
+
+    int count() const;
+    // The same picture, counted from now on.
+    QImage counted(QImage image) const;
+
+private:
+    std::shared_ptr<std::atomic<int>> m_count; // shared with the pictures counted
+};
 
 } // namespace vostrel

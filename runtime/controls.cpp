@@ -16,6 +16,11 @@ QFont fontFor(const FontSpec &spec)
     return font;
 }
 
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
 int averageCharWidth(const QFont &font)
 {
     // The classic definition: lower-case letters and the space, weighted by how often they occur

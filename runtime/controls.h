@@ -115,9 +115,9 @@ public:
 
     const ControlSpec &spec() const { return m_spec; }
 
-    // Keeps a strip this high free below the text, for a bar laid over the panel's bottom edge;
-    // 0 gives the room back.
-    void reserveBottom(int height) { setViewportMargins(0, 0, 0, height); }
+    // Keeps room free along the panel's edges, between its frame and its text, for what an
+    // extension lays over them; no margins give the room back to the text.
+    using QPlainTextEdit::setViewportMargins;
 
 private:
     const ControlSpec &m_spec;
@@ -129,5 +129,9 @@ int averageCharWidth(const QFont &font);
 
 // The pixel font for a font spec: the layouts are pixels at 96 dots per inch, so the font is too.
 QFont fontFor(const FontSpec &spec);
+
+// Whether a palette is dark: its window colour's lightness lies below the middle. What takes its
+// looks from its surroundings (a page made in a web view) goes by it.
+bool isDark(const QPalette &palette);
 
 } // namespace vostrel

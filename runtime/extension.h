@@ -2,14 +2,23 @@
 
 // The one way a feature reaches the windows the runtime builds. A feature (the keyboard, screen
 // readers, find, zoom...) lives in a folder of its own beside the runtime and installs an
-// Extension on the FormRegistry when the program starts (FormRegistry::install). The runtime then
-// tells every installed extension, in the order they were installed, when a window has been
-// built, so that the feature can add what it adds to it. The runtime itself knows no feature.
-
-#include <QImage>
-
-#include <optional>
-#include <string_view>
+// Extension on the FormRegistry when the program starts (FormRegistry::install), before the first
+// window is built. The runtime itself knows no feature.
+//
+// When the registry has built a window from its layout, it records it (registry.window() returns
+// it from then on) and tells every extension of it, one after another in the order they were
+// installed: first each of the window's text panels, in the layout's order, then the window
+// itself. The window is hidden and its load handler has not run yet; it runs once every extension
+// has been told, and the window is shown after it.
+//
+// The order matters where two extensions work on the same widget: the later one finds what the
+// earlier one added, and where both watch the widget's events, Qt asks the event filter installed
+// last first. app/CMakeLists.txt lists the program's features in the order they are installed and
+// says why.
+//
+// An exception thrown from either call is reported as a failure to show the form: the extensions
+// after it are not told, the window is destroyed without being shown or its load handler run,
+// and the program ends with the error report, as for a damaged picture.
 
 namespace vostrel {
 
@@ -21,17 +30,10 @@ class Extension
 public:
     virtual ~Extension() = default;
 
-    // The pixels of an embedded picture file (already the twin's name on a denser screen) that
-    // this extension decoded before the window showing it was built, as the loaders would have
-    // decoded them; nothing if it has none. A window asks before it decodes a picture itself.
-    // A failure to decode is thrown from here, as it would have been from the loaders.
-    virtual std::optional<QImage> decodedAhead(std::string_view /*file*/) { return std::nullopt; }
-
     // A text panel of a window has been built, with its font, text and place.
     virtual void textPanelBuilt(TextPanel & /*panel*/) { }
 
-    // A window has been built from its layout with all its controls, hidden; its load handler has
-    // not run yet. An exception thrown from here is reported as a failure to show the form.
+    // A window has been built from its layout with all its controls, and recorded by its registry.
     virtual void formBuilt(Form & /*form*/) { }
 };
 

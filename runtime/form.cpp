@@ -2,7 +2,6 @@
 
 #include "assets.h"
 #include "controls.h"
-#include "extension.h"
 #include "formregistry.h"
 #include "utf8.h"
 #include "webbrowser.h"
@@ -37,17 +36,6 @@ Qt::WindowFlags windowFlagsFor(const FormSpec &spec)
     if (!spec.showInTaskbar)
         flags = (flags & ~Qt::WindowType_Mask) | Qt::SplashScreen;
     return flags;
-}
-
-quint64 g_handlersRun = 0;
-
-// The window manager's frame is known only once a window has been framed. Remembering it lets
-// later windows of the same border open centred at once instead of moving after they appear.
-QMargins g_learnedFrame[2];
-
-QMargins &learnedFrame(Border border)
-{
-    return g_learnedFrame[border == Border::None ? 0 : 1];
 }
 
 QMargins frameOf(const QWidget *window)
@@ -90,27 +78,12 @@ Form::Form(FormRegistry &registry, const FormSpec &spec)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_QuitOnClose, false);
     if (!spec.backPicture.empty())
-        m_backPicture = ScaledPicture(loadPicture(spec.backPicture));
+        m_backPicture = ScaledPicture(loadPictureFor(spec.backPicture, devicePixelRatio(), registry.m_livePictures));
     buildControls();
-    tellExtensions();
-    if (!m_decorationDeferred)
-        decorate();
+    decorate();
 }
 
 Form::~Form() = default;
-
-QImage Form::loadPicture(std::string_view asset) const
-{
-    // Until the window exists this is the densest screen's ratio: the pictures are read for it.
-    const auto ahead = [this](std::string_view file) -> std::optional<QImage> {
-        for (Extension *extension : m_registry.extensions()) {
-            if (std::optional<QImage> decoded = extension->decodedAhead(file))
-                return decoded;
-        }
-        return std::nullopt;
-    };
-    return loadPictureFor(asset, devicePixelRatio(), ahead);
-}
 
 void Form::buildControls()
 {
@@ -153,7 +126,7 @@ QWidget *Form::buildImage(const ControlSpec &control)
 {
     ScaledPicture picture;
     if (!control.picture.empty()) {
-        picture = ScaledPicture(loadPicture(control.picture));
+        picture = ScaledPicture(loadPictureFor(control.picture, devicePixelRatio(), m_registry.m_livePictures));
         checkPictureSize(control, picture.decoded(), devicePixelRatio());
     }
     return new ImageControl(
@@ -183,7 +156,7 @@ void Form::giveFocusInTabOrder()
     std::vector<std::pair<int, QWidget *>> focusable;
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
         if (isWindowed(it->first->kind))
-            focusable.emplace_back(it->first->tabIndex, static_cast<QWidget *>(it->second));
+            focusable.emplace_back(it->first->keyboard.tabIndex, static_cast<QWidget *>(it->second));
     }
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -191,17 +164,6 @@ void Form::giveFocusInTabOrder()
         setTabOrder(focusable[i - 1].second, focusable[i].second);
     if (!focusable.empty())
         focusable.front().second->setFocus(Qt::OtherFocusReason);
-}
-
-void Form::tellExtensions()
-{
-    for (Extension *extension : m_registry.extensions()) {
-        for (const auto &[control, built] : m_controls) {
-            if (control->kind == ControlKind::TextBox)
-                extension->textPanelBuilt(*static_cast<TextPanel *>(built));
-        }
-        extension->formBuilt(*this);
-    }
 }
 
 QWidget *Form::widgetOf(const ControlSpec &control) const
@@ -228,22 +190,16 @@ void Form::throwNoSuchControl(const ControlSpec &spec) const
                            + " of the kind asked for");
 }
 
-void Form::completeDecoration()
-{
-    m_decorationDeferred = false;
-    decorate();
-    activateWindow();
-}
-
 void Form::decorate()
 {
     const qreal ratio = devicePixelRatio();
+    const LivePictures &live = m_registry.m_livePictures;
     if (!m_spec.icon.empty())
-        setWindowIcon(loadIconFor(m_spec.icon, ratio));
+        setWindowIcon(loadIconFor(m_spec.icon, ratio, live));
     for (const auto &[control, built] : m_controls) {
         auto *widget = qobject_cast<QWidget *>(built);
         if (widget && !control->cursor.empty())
-            widget->setCursor(loadCursorFor(control->cursor, ratio));
+            widget->setCursor(loadCursorFor(control->cursor, ratio, live));
     }
 }
 
@@ -251,17 +207,12 @@ void Form::dispatch(Handler handler)
 {
     if (!handler || m_retired || m_registry.hasEnded())
         return;
-    ++g_handlersRun;
+    ++m_registry.m_handlersRun;
     try {
         handler(*this);
     } catch (const std::exception &error) {
         m_registry.reportFailure(QString::fromUtf8(error.what()));
     }
-}
-
-quint64 Form::handlersRun()
-{
-    return g_handlersRun;
 }
 
 void Form::present()
@@ -274,8 +225,7 @@ void Form::present()
     if (isMinimized())
         showNormal();
     raise();
-    if (!m_decorationDeferred)
-        activateWindow();
+    activateWindow();
 }
 
 void Form::centre()
@@ -283,7 +233,7 @@ void Form::centre()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = isVisible() ? frameOf(this) : learnedFrame(m_spec.border);
+    const QMargins frame = isVisible() ? frameOf(this) : learnedFrame();
     const QSize outer = size().grownBy(frame);
     const QRect area = screen->availableGeometry();
     // move() places the frame's top-left corner.
@@ -296,10 +246,15 @@ bool Form::event(QEvent *event)
     if (m_awaitingFrame && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         && frameGeometry() != geometry()) {
         m_awaitingFrame = false;
-        learnedFrame(m_spec.border) = frameOf(this);
+        learnedFrame() = frameOf(this);
         centre();
     }
     return QWidget::event(event);
+}
+
+QMargins &Form::learnedFrame() const
+{
+    return m_registry.m_learnedFrames[m_spec.border == Border::None ? 0 : 1];
 }
 
 void Form::paintEvent(QPaintEvent *)

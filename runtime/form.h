@@ -14,12 +14,12 @@ namespace vostrel {
 class FormRegistry;
 
 // The live window of a loaded form, built from its FormSpec. It owns its controls and the
-// pictures they show; the registry owns it and destroys it when the form is unloaded.
+// pictures they show; the registry builds it, owns it and destroys it when the form is unloaded.
 class Form final : public QWidget
 {
 public:
-    // Builds the window, hidden, and tells the registry's extensions. Throws AssetError when a
-    // picture or text can't be loaded.
+    // Builds the window, hidden, with its icon and its controls' pointers. Throws AssetError when
+    // a picture or text can't be loaded.
     Form(FormRegistry &registry, const FormSpec &spec);
     ~Form() override;
 
@@ -40,18 +40,6 @@ public:
     // A failure the handler throws (its message names the form) goes to the registry's error report.
     void dispatch(Handler handler);
 
-    // How many handlers have run in this process, of every form. Read-only, for checking that
-    // none runs once the program has ended.
-    static quint64 handlersRun();
-
-    // A window takes its icon and its controls' mouse pointers as it is built, and is activated
-    // as it is shown. An extension that wants the window's first frame on the screen sooner can
-    // leave those steps until later: it calls deferDecoration() while the window is being built
-    // (Extension::formBuilt), then completeDecoration() when it is time. The latter throws
-    // AssetError when the icon or a cursor can't be loaded.
-    void deferDecoration() { m_decorationDeferred = true; }
-    void completeDecoration();
-
     // Places the window centred on the screen, shows it in front and gives it the focus.
     void present();
 
@@ -66,17 +54,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QImage loadPicture(std::string_view asset) const;
     void buildControls();
     QObject *buildControl(const ControlSpec &control);
     QWidget *buildImage(const ControlSpec &control);
     QObject *buildTimer(const ControlSpec &control);
     void stackWindowedControls();
     void giveFocusInTabOrder();
-    void tellExtensions();
     // Gives the window its icon and its controls their mouse pointers.
     void decorate();
     void centre();
+    QMargins &learnedFrame() const;
     [[noreturn]] void throwNoSuchControl(const ControlSpec &spec) const;
 
     FormRegistry &m_registry;
@@ -86,7 +73,6 @@ private:
     std::vector<std::pair<const ControlSpec *, QObject *>> m_controls;
     bool m_retired = false;
     bool m_awaitingFrame = false;
-    bool m_decorationDeferred = false;
 };
 
 template <class Control>

@@ -1,6 +1,6 @@
 #include "formregistry.h"
 
-#include "assets.h"
+#include "controls.h"
 #include "form.h"
 #include "utf8.h"
 
@@ -38,7 +38,6 @@ FormRegistry::~FormRegistry()
 
 void FormRegistry::install(std::unique_ptr<Extension> extension)
 {
-    m_extensionList.push_back(extension.get());
     m_extensions.push_back(std::move(extension));
 }
 
@@ -87,27 +86,53 @@ void FormRegistry::Show(const FormSpec &form)
     if (m_ended)
         return;
     Entry *entry = find(form);
-    const QString name = toQString(form.name);
     if (!entry) {
-        reportFailure(QStringLiteral("Cannot show %1: the program has no such form.").arg(name));
+        reportFailure(QStringLiteral("Cannot show %1: the program has no such form.").arg(toQString(form.name)));
         return;
     }
-    if (!entry->window) {
-        try {
-            entry->window = new Form(*this, form);
-        } catch (const AssetError &error) {
-            reportFailure(form, error);
-            return;
-        } catch (const std::exception &error) {
-            reportFailure(QStringLiteral("Cannot show %1: %2").arg(name, QString::fromLocal8Bit(error.what())));
-            return;
-        }
-        qCDebug(lcRegistry) << "loaded" << name;
-        entry->window->dispatch(form.onLoad);
-        if (m_ended || !entry->window)
-            return;
-    }
+    if (!entry->window && !load(*entry))
+        return;
     entry->window->present();
+}
+
+bool FormRegistry::load(Entry &entry)
+{
+    const FormSpec &form = *entry.spec;
+    try {
+        entry.window = new Form(*this, form);
+        tellExtensions(*entry.window);
+    } catch (const AssetError &error) {
+        discard(entry);
+        reportFailure(form, error);
+        return false;
+    } catch (const std::exception &error) {
+        discard(entry);
+        reportFailure(
+            QStringLiteral("Cannot show %1: %2").arg(toQString(form.name), QString::fromLocal8Bit(error.what())));
+        return false;
+    }
+    qCDebug(lcRegistry) << "loaded" << entry.window->objectName();
+    entry.window->dispatch(form.onLoad);
+    // The load handler may have ended the program or unloaded the form.
+    return !m_ended && entry.window;
+}
+
+void FormRegistry::tellExtensions(Form &window)
+{
+    for (const std::unique_ptr<Extension> &extension : m_extensions) {
+        for (const ControlSpec *control : window.spec().controls) {
+            if (control->kind == ControlKind::TextBox)
+                extension->textPanelBuilt(window.control<TextPanel>(*control));
+        }
+        extension->formBuilt(window);
+    }
+}
+
+void FormRegistry::discard(Entry &entry)
+{
+    // Never shown, and none of its handlers has run: it can go at once.
+    delete entry.window.data();
+    entry.window = nullptr;
 }
 
 void FormRegistry::Unload(const FormSpec &form)

@@ -1,22 +1,28 @@
 #pragma once
 
+#include "assets.h"
 #include "extension.h"
 #include "formspec.h"
 
+#include <QMargins>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace vostrel {
 
-class AssetError;
 class Form;
 
 // The table of the program's forms, each with at most one live window. Handlers reach every
 // window through it: Show builds a form's window on first use, Unload destroys it, End ends
 // the program. The program ends by itself as soon as no form is loaded any more.
+//
+// It also keeps what its windows share for as long as it lives: the features' extensions, the
+// count of the pictures the windows decoded, the count of handlers they ran, and the frame the
+// window manager gives a window of each border.
 class FormRegistry final
 {
 public:
@@ -26,10 +32,10 @@ public:
     FormRegistry(const FormRegistry &) = delete;
     FormRegistry &operator=(const FormRegistry &) = delete;
 
-    // Adds a feature's extension, told about every window built from now on, after those
-    // installed before it. The registry keeps it until the registry itself goes.
+    // Adds a feature's extension: every window built from now on is told to it, after the
+    // extensions installed before it (extension.h says what it is told, and when). The registry
+    // keeps it until the registry itself goes.
     void install(std::unique_ptr<Extension> extension);
-    std::span<Extension *const> extensions() const { return m_extensionList; }
 
     // Shows the start-up form and runs the message loop until the program ends; returns the
     // process's exit status.
@@ -42,6 +48,8 @@ public:
     // process's exit status. run() is start() and then this.
     int exec();
 
+    // Builds the form's window if it has none (records it, tells the extensions, runs its load
+    // handler), then shows it in front.
     void Show(const FormSpec &form);
     void Unload(const FormSpec &form);
     void End();
@@ -57,18 +65,33 @@ public:
 
     // The live window of a form, or null while it is unloaded.
     Form *window(const FormSpec &form) const;
-    std::span<const FormSpec *const> forms() const { return m_forms; }
+
+    // The pictures the windows decoded (their backgrounds, Images, icons and pointers) that are
+    // still alive, wherever they are kept: once a form is unloaded, none of its own.
+    int livePictures() const { return m_livePictures.count(); }
+    // How many handlers the windows have run. Once the program has ended, it stays as it is.
+    quint64 handlersRun() const { return m_handlersRun; }
 
 private:
+    friend class Form; // the windows count their pictures and handlers here, and learn frames
+
     struct Entry;
     Entry *find(const FormSpec &form);
     const Entry *find(const FormSpec &form) const;
+    bool load(Entry &entry);
+    void tellExtensions(Form &window);
+    void discard(Entry &entry);
     void finish(int exitCode);
 
     std::span<const FormSpec *const> m_forms;
     std::vector<Entry> m_entries;
     std::vector<std::unique_ptr<Extension>> m_extensions;
-    std::vector<Extension *> m_extensionList; // the same, as the windows read them
+    LivePictures m_livePictures;
+    quint64 m_handlersRun = 0;
+    // The window manager's frame around a window without a border and around one with, known
+    // once such a window has been framed: later windows of that border open centred at once
+    // instead of moving after they appear.
+    std::array<QMargins, 2> m_learnedFrames{};
     bool m_ended = false;
     int m_exitCode = 0;
 };

@@ -45,19 +45,35 @@ enum class Border { None, FixedSingle };
 // What a control is to a screen reader. Auto follows from the kind: an Image or Label with a
 // Click handler is a push button, an Image without one a graphic, a Label without one static
 // text. Only a link has to be said.
-enum class Role { Auto, Button, Link, Graphic, StaticText };
+enum class Role { Auto, Link };
 
-// A key (Enter is Return or the keypad's Enter) or key combination that runs a control's handler,
-// or a window's own (FormKey), while its window is active.
-enum class Key { Enter, Space, Escape, CtrlW, CtrlF };
+// What a screen reader says of a control of any kind but a Timer.
+struct ScreenReaderSpec {
+    std::string_view name{};        // empty: a Label's caption; a button's or a link's must be set
+    std::string_view description{}; // a picture: one sentence on what it shows
+    Role role = Role::Auto;
+};
+
+// A key (Enter is Return or the keypad's Enter) or key combination.
+enum class Key { Enter, Space, Escape, CtrlW };
+
+// How the keyboard reaches a control.
+struct KeyboardSpec {
+    // The control's place in the window's tab order, by which Tab walks its text panels and web
+    // views.
+    int tabIndex = 0;
+    // Keys that run the control's onClick (a Timer's onTimer) as a click (a tick) does, while its
+    // window is active.
+    std::span<const Key> keys{};
+};
 
 // One control. Which fields matter depends on the kind:
 //   Image:      rect, picture (may be empty), cursor, onClick
-//   Label:      rect, caption, textColour, align, transparent, font, tabIndex, onClick
-//   TextBox:    rect, text, font, tabIndex
+//   Label:      rect, caption, textColour, align, transparent, font, onClick
+//   TextBox:    rect, text, font
 //   Timer:      interval, onTimer
-//   WebBrowser: rect, tabIndex, unreachablePage
-// and, for every kind but Timer, what screen readers say of it: accessibleName, description, role.
+//   WebBrowser: rect, unreachablePage
+// and for each kind what the keyboard and screen readers make of it.
 struct ControlSpec {
     std::string_view name{};
     ControlKind kind = ControlKind::Image;
@@ -70,23 +86,13 @@ struct ControlSpec {
     Align align = Align::Left;
     bool transparent = false; // Label: no background of its own
     const FontSpec *font = nullptr;
-    int tabIndex = 0;
     int interval = 0; // Timer, in milliseconds
     Handler onClick = nullptr;
     Handler onTimer = nullptr;
-    std::string_view accessibleName{}; // empty: a Label's caption; a button's or a link's must be set
-    std::string_view description{};    // a picture: one sentence on what it shows
-    Role role = Role::Auto;
-    std::span<const Key> keys{}; // run onClick (a Timer: onTimer) as if clicked (ticked)
     // WebBrowser: the page shown when a page's server can't be reached; none: the engine's own.
     UnreachablePage unreachablePage = nullptr;
-};
-
-// A key of a whole window that runs a handler of its own while the window is active: the
-// menu's Ctrl+F, which no control of the menu stands for.
-struct FormKey {
-    Key key = Key::Enter;
-    Handler onKey = nullptr;
+    KeyboardSpec keyboard{};
+    ScreenReaderSpec screenReader{};
 };
 
 struct FormSpec {
@@ -108,7 +114,8 @@ struct FormSpec {
     // one is also in `controls`. The keyboard reaches them only once a key asks for them; a mouse
     // never gives them the focus.
     std::span<const ControlSpec *const> keyboardButtons{};
-    std::span<const FormKey> keys{};
+    // The pages this window leads to, in the order its buttons read: the main menu's topics.
+    std::span<const FormSpec *const> pages{};
 };
 
 // What a layout can be checked for when the program is compiled: its controls' names are unique

@@ -52,36 +52,36 @@ std::string pictureFileFor(std::string_view asset, qreal ratio)
     return std::string(asset);
 }
 
-QImage loadPictureFor(std::string_view asset, qreal ratio, const DecodedAhead &ahead)
+QImage loadPictureFor(std::string_view asset, qreal ratio, const LivePictures &live)
 {
     const std::string file = pictureFileFor(asset, ratio);
-    QImage image = loadPicture(file, ahead ? ahead(file) : std::nullopt);
+    QImage image = live.counted(loadPicture(file));
     if (file != asset)
         image.setDevicePixelRatio(kTwinRatio);
     return image;
 }
 
-QIcon loadIconFor(std::string_view asset, qreal ratio)
+QIcon loadIconFor(std::string_view asset, qreal ratio, const LivePictures &live)
 {
     const std::string file = pictureFileFor(asset, ratio);
-    if (file == asset)
-        return loadIcon(asset);
-    QPixmap pixmap = QPixmap::fromImage(loadIconImage(file));
-    pixmap.setDevicePixelRatio(kTwinRatio);
+    QPixmap pixmap = QPixmap::fromImage(live.counted(loadIconImage(file)));
+    if (file != asset)
+        pixmap.setDevicePixelRatio(kTwinRatio);
     return QIcon(pixmap);
 }
 
-QCursor loadCursorFor(std::string_view asset, qreal ratio)
+QCursor loadCursorFor(std::string_view asset, qreal ratio, const LivePictures &live)
 {
     const std::string file = pictureFileFor(asset, ratio);
-    if (file == asset)
-        return loadCursor(asset);
     CursorImage cursor = loadCursorImage(file);
-    cursor.image.setDevicePixelRatio(kTwinRatio);
+    QImage image = live.counted(std::move(cursor.image));
+    if (file == asset)
+        return QCursor(QPixmap::fromImage(image), cursor.hotSpot.x(), cursor.hotSpot.y());
+    image.setDevicePixelRatio(kTwinRatio);
     // Qt on X11 hands the hot spot to the server as it is, in the cursor image's own pixels: it
     // scales with the image, so it stays on the same point of the drawing (the fingertip).
     const QPoint hotSpot = cursor.hotSpot * (ratio / kTwinRatio);
-    ScaledPicture picture(std::move(cursor.image));
+    ScaledPicture picture(std::move(image));
     return QCursor(QPixmap::fromImage(picture.imageFor(ratio)), hotSpot.x(), hotSpot.y());
 }
 

@@ -4,20 +4,20 @@
 // and height under Qt's "@2x" name (overview/Image2.jpg and overview/Image2@2x.jpg). On a screen
 // whose device pixel ratio is above 1 the twin is decoded instead of the 1x file and drawn at
 // ratio 2; other ratios get a copy scaled smoothly from it. At a ratio of 1 only the 1x file is
-// ever read, exactly as before. Layouts stay in layout pixels whatever the ratio.
+// ever read. Layouts stay in layout pixels whatever the ratio.
 
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 class QPainter;
 
 namespace vostrel {
+
+class LivePictures;
 
 // The name of an asset's twin: "overview/Image2.jpg" gives "overview/Image2@2x.jpg".
 std::string twinName(std::string_view asset);
@@ -26,21 +26,20 @@ std::string twinName(std::string_view asset);
 // above 1 its twin when one is embedded (a picture without a twin falls back to its 1x file).
 std::string pictureFileFor(std::string_view asset, qreal ratio);
 
-// Where a picture file's pixels may have been decoded already, asked with the file's name before
-// it is decoded; empty or answering nothing, the file is decoded as usual.
-using DecodedAhead = std::function<std::optional<QImage>(std::string_view file)>;
+// The loaders below decode the file pictureFileFor() names, with the checks of assets.h, and count
+// what they decode in `live` for as long as it is alive.
 
-// Decodes the file pictureFileFor() names, with the checks loadPicture() makes, unless `ahead` has
-// it decoded already; the image's device pixel ratio says which it is (1 for the 1x file, 2 for
-// the twin).
-QImage loadPictureFor(std::string_view asset, qreal ratio, const DecodedAhead &ahead = {});
+// A picture: the image's device pixel ratio says which file it is (1 for the 1x file, 2 for the
+// twin). Until a window is shown, its device pixel ratio is the densest screen's: a window's
+// pictures are read for that.
+QImage loadPictureFor(std::string_view asset, qreal ratio, const LivePictures &live);
 
 // The window icon for a ratio: above 1, the twin's 64 x 64 image.
-QIcon loadIconFor(std::string_view asset, qreal ratio);
+QIcon loadIconFor(std::string_view asset, qreal ratio, const LivePictures &live);
 
 // The cursor for a ratio: above 1 the twin's 64 x 64 image and its hot spot, scaled smoothly to
 // the ratio's size; the hot spot, in the image's pixels, stays on the same point of the drawing.
-QCursor loadCursorFor(std::string_view asset, qreal ratio);
+QCursor loadCursorFor(std::string_view asset, qreal ratio, const LivePictures &live);
 
 // A decoded picture that draws sharp at the device pixel ratio it is painted at: as decoded when
 // the ratios agree, otherwise from a copy scaled smoothly once to the device's pixels and kept

@@ -1,13 +1,16 @@
 #pragma once
 
-// The contract between the forms runtime and the web view module. The module is a Qt plugin
-// holding everything that needs the browser engine; the runtime loads it with QPluginLoader when
-// the first WebBrowser control is built, so a session that never shows a web view never maps
-// the engine. Only this header is shared: the runtime does not link the engine, and the module
-// does not link the runtime.
+// The contract between the forms runtime and the web view module. The module is a Qt plugin that
+// makes web views, with whatever the browser engine behind them needs; the runtime loads it with
+// QPluginLoader when the first WebBrowser control is built, so a session that never shows a web
+// view never maps the engine. Only this header is shared: the runtime does not link the engine,
+// and the module does not link the runtime.
 
 #include "unreachable.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
@@ -47,5 +50,27 @@ public:
 
 } // namespace vostrel
 
-#define VOSTREL_WEBVIEW_MODULE_IID "example.quillonsoft.Vostrel.WebViewModule/2"
+#define VOSTREL_WEBVIEW_MODULE_IID "Vostrel.WebViewModule/2"
 Q_DECLARE_INTERFACE(vostrel::WebViewModule, VOSTREL_WEBVIEW_MODULE_IID)
+
+namespace vostrel {
+
+// Loads a web view module, found at a path relative to the program's own folder: the same in the
+// build tree and once installed. Qt keeps it loaded for the rest of the process and hands every
+// later loader the same module. Returns null and says why in *error when there is none.
+inline WebViewModule *loadWebViewModule(const QString &relativePath, QString *error)
+{
+    const QString path = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(relativePath));
+    QPluginLoader loader(path);
+    QObject *instance = loader.instance();
+    if (!instance) {
+        *error = QStringLiteral("cannot load the web view module %1: %2").arg(path, loader.errorString());
+        return nullptr;
+    }
+    auto *module = qobject_cast<WebViewModule *>(instance);
+    if (!module)
+        *error = QStringLiteral("%1 is not a web view module").arg(path);
+    return module;
+}
+
+} // namespace vostrel

@@ -1,6 +1,6 @@
-# What tools/screenshots.sh and tools/screenshots-scaled.sh share: a virtual display with a
-# window manager, a scratch folder that is removed on exit, and helpers that find the program's
-# windows and save them as PNG in docs/screenshots/. Sourced, not run.
+# What the screenshot scripts of tools/ share: a virtual display with a window manager, a scratch
+# folder that is removed on exit, helpers that find the program's windows and save them as PNG in
+# docs/screenshots/, and the manifest there that says what each screenshot shows. Sourced, not run.
 # Needs: xvfb openbox xdotool x11-utils imagemagick (Debian packages).
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -74,4 +74,40 @@ shot() {
     mkdir -p "$out"
     import -window "$2" -frame "$out/$1.png"
     echo "$out/$1.png: $(identify -format '%wx%h' "$out/$1.png")"
+}
+
+# docs/screenshots/manifest.txt: for each screenshot, the command that takes it and every text it
+# shows, with the text's SHA-256 as it read when the screenshot was taken. Hashes rather than
+# dates, so that a fresh clone, where every file is as new as every other, still tells a
+# screenshot that shows an old text (tools/screenshots-retake.sh reads it, and so does a test).
+manifest=$out/manifest.txt
+
+# record NAME TAKEN-BY [TEXT...]: notes in the manifest that NAME.png was just taken by TAKEN-BY (a
+# script of tools/ with its arguments after the program) and shows these texts (paths below the
+# repository), as they read now. The program must have been built from them.
+record() {
+    local shot=$1.png by=$2 text
+    shift 2
+    {
+        echo "$shot taken-by $by"
+        for text; do
+            echo "$shot shows $text $(sha256sum <"$here/$text" | cut -d' ' -f1)"
+        done
+        [ ! -f "$manifest" ] || awk -v shot="$shot" '!/^#/ && $1 != shot' "$manifest"
+    } | LC_ALL=C sort >"$work/manifest"
+    {
+        echo "# Each screenshot of this folder, the command that takes it (a script of tools/, with its"
+        echo "# arguments after the program), and each text it shows with the text's SHA-256 when it was"
+        echo "# taken. Written by the scripts; tools/screenshots-retake.sh takes again those that show a"
+        echo "# text that has changed since."
+        cat "$work/manifest"
+    } >"$manifest"
+}
+
+# The texts a topic page shows (Overview: assets/overview/*.txt), and those of every page.
+page_texts() {
+    (cd "$here" && printf '%s\n' assets/"${1,,}"/*.txt)
+}
+all_page_texts() {
+    (cd "$here" && printf '%s\n' assets/*/*.txt)
 }

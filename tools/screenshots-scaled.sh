@@ -5,6 +5,7 @@
 # menu-<percent>.png and <page>-<percent>.png.
 #   tools/screenshots-scaled.sh [program] [page] [scales...]
 # program: default build/bin/vostrel; page: default Vehicles; scales: default 1 1.5 2.
+# Notes in docs/screenshots/manifest.txt which texts each screenshot shows.
 # Needs: xvfb openbox xdotool x11-utils imagemagick (Debian packages).
 set -euo pipefail
 
@@ -18,6 +19,8 @@ scales=("$@")
 [ -n "${area[$page]:-}" ] && [ "$page" != Zavev ] || { echo "no such page: $page" >&2; exit 1; }
 
 start_display 2048x1600  # large enough for a page at twice the size
+taken_by="tools/screenshots-scaled.sh $page ${scales[*]}"
+mapfile -t texts < <(page_texts "$page")
 
 for scale in "${scales[@]}"; do
     percent=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 100 + 0.5 }')
@@ -26,12 +29,14 @@ for scale in "${scales[@]}"; do
     pids+=("$program_pid")
     menu=$(window "$program_pid" "Zivizerozo Zavev Vostrel")  # after the splash's five seconds
     shot "menu-$percent" "$menu"
+    record "menu-$percent" "$taken_by"
     read -r x y <<<"${area[$page]}"
     # xdotool works in the screen's pixels: the layout's, times the scale.
     xdotool mousemove --window "$menu" "$(awk -v v="$x" -v s="$scale" 'BEGIN { printf "%d", v * s }')" \
         "$(awk -v v="$y" -v s="$scale" 'BEGIN { printf "%d", v * s }')" click 1
     topic=$(window "$program_pid" "Vostrel: $page")
     shot "${page,,}-$percent" "$topic"
+    record "${page,,}-$percent" "$taken_by" "${texts[@]}"
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
 done

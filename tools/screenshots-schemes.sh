@@ -6,7 +6,7 @@
 # as <page>-light.png and <page>-dark.png in docs/screenshots/.
 #   tools/screenshots-schemes.sh [program] [page]
 # program: default build/bin/vostrel, with colourscheme_fake_portal beside it (the tests build it);
-# page: default Weapons.
+# page: default Weapons. Notes in docs/screenshots/manifest.txt which texts each screenshot shows.
 # Needs: xvfb openbox xdotool x11-utils imagemagick dbus (Debian packages).
 set -euo pipefail
 
@@ -20,6 +20,8 @@ portal=$(dirname "$program")/colourscheme_fake_portal
 command -v dbus-daemon >/dev/null || { echo "missing: dbus-daemon (apt-get install dbus)" >&2; exit 1; }
 
 start_display 1280x1024
+taken_by="tools/screenshots-schemes.sh $page"
+mapfile -t texts < <(page_texts "$page")
 
 # A session bus of our own, configured as the tests' (it starts no services), and the stand-in
 # portal on it, told the scheme line by line through a pipe.
@@ -41,7 +43,9 @@ program_pid=$!
 pids+=("$program_pid")
 topic=$(window "$program_pid" "Vostrel: .*")
 shot "${page,,}-light" "$topic"
+record "${page,,}-light" "$taken_by" "${texts[@]}"
 
 echo 1 >&3  # the desktop now prefers dark; the page stays open
 shot "${page,,}-dark" "$topic"
+record "${page,,}-dark" "$taken_by" "${texts[@]}"
 exec 3>&-

@@ -1,38 +1,31 @@
-// The module's entry point: makes hardened web views for the runtime.
-#include "hardenedview.h"
+// The web view module that the runtime loads: it makes the process ready for the browser engine,
+// then loads the engine's own module (engineplugin.cpp) and has it make every view.
 #include "webviewmodule.h"
 
-#include <QAccessible>
-#include <QObject>
+#include <QCoreApplication>
+#include <QOpenGLContext>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+// Qt Gui's own hook for the context every OpenGL context of the process shares with; what
+// Qt::AA_ShareOpenGLContexts would create when the application starts.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
 
 namespace vostrel {
 
 namespace {
 
-// The engine's sandbox refuses to start for the root user and takes the whole process down with
-// it. The program never switches the sandbox off itself, so it says so instead of crashing; only
-// the environment (as in the tests) can switch it off.
-bool sandboxRefusesToStart()
+// The engine draws through OpenGL contexts shared with one global context, and looks for that
+// context as soon as its libraries are loaded. Asking Qt for it at start (Qt::AA_ShareOpenGLContexts)
+// would bring the OpenGL driver up before the splash, doubling the time to the splash and its
+// memory on a real display, for a web view most sessions never open; so it is made here, just
+// before the engine's module is loaded.
+void shareOpenGLContexts()
 {
-#ifdef Q_OS_UNIX
-    return geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")
-        && !qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
-#else
-    return false;
-#endif
-}
-
-// On Linux the engine keeps a page's content from screen readers unless told otherwise (it costs
-// time on every page). Tell it when one is listening as the engine starts: the page is all there
-// is to read in a web view.
-void letScreenReadersReadPages()
-{
-    if (QAccessible::isActive() && !qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
-        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+    if (qt_gl_global_share_context())
+        return;
+    auto *context = new QOpenGLContext(qApp);
+    context->create();
+    qt_gl_set_global_share_context(context);
 }
 
 } // namespace
@@ -46,19 +39,18 @@ class WebViewPlugin final : public QObject, public WebViewModule
 public:
     WebView *createView(QWidget *parent, QString *error) override
     {
-        if (sandboxRefusesToStart()) {
-            *error = QStringLiteral("the web view can't run as the root user with its sandbox on; "
-                                    "start the guide as an ordinary user");
-            return nullptr;
+        if (!m_engine) {
+            shareOpenGLContexts();
+            // The engine's module lies beside this one.
+            m_engine = loadWebViewModule(QStringLiteral(VOSTREL_WEBENGINE_MODULE), error);
+            if (!m_engine)
+                return nullptr;
         }
-        letScreenReadersReadPages();
-        try {
-            return new HardenedView(parent);
-        } catch (const std::exception &failure) {
-            *error = QStringLiteral("cannot create a web view: %1").arg(QString::fromLocal8Bit(failure.what()));
-            return nullptr;
-        }
+        return m_engine->createView(parent, error);
     }
+
+private:
+    WebViewModule *m_engine = nullptr; // the engine module's own plugin object, which Qt keeps
 };
 
 } // namespace vostrel

@@ -119,7 +119,7 @@ TEST_F(Guide, AClosePictureTellsItsKeys)
 
 TEST_F(Guide, EveryWindowIsNamedByItsCaption)
 {
-    for (const FormSpec *form : registry.forms()) {
+    for (const FormSpec *form : forms::table()) {
         SCOPED_TRACE(form->name);
         QAccessibleInterface *iface = accessibleOf(show(*form));
         EXPECT_EQ(iface->role(), QAccessible::Window);
@@ -137,7 +137,7 @@ TEST_F(Guide, EveryPictureIsAGraphicWithItsOwnOneSentenceDescription)
     const QRegularExpression sentenceBreak(QStringLiteral("[.!?]\\s+[A-Z]"));
     std::set<QString> descriptions;
     int pictures = 0;
-    for (const FormSpec *form : registry.forms()) {
+    for (const FormSpec *form : forms::table()) {
         if (form == &Load || form == &Vostrel || form == &Quillon)
             continue;
         Form *window = show(*form);
@@ -172,16 +172,16 @@ TEST_F(Guide, EveryPictureIsAGraphicWithItsOwnOneSentenceDescription)
 TEST_F(Guide, APressDoesWhatAClickDoes)
 {
     Form *menu = show(Vostrel);
-    quint64 before = Form::handlersRun();
+    quint64 before = registry.handlersRun();
     press(accessibleOf(controlOf(menu, menu::weapons)));
     ASSERT_TRUE(loaded(Weapons)) << "the Weapons button";
-    EXPECT_EQ(Form::handlersRun(), before + 1);
+    EXPECT_EQ(registry.handlersRun(), before + 1);
 
     // A picture has nothing to press: asking anyway does nothing.
     Form *weapons = registry.window(Weapons);
-    before = Form::handlersRun();
+    before = registry.handlersRun();
     accessibleOf(controlOf(weapons, weapons::knuckleIron))->actionInterface()->doAction(kPress);
-    EXPECT_EQ(Form::handlersRun(), before);
+    EXPECT_EQ(registry.handlersRun(), before);
 
     press(accessibleOf(controlOf(weapons, weapons::close)));
     EXPECT_FALSE(loaded(Weapons)) << "the Close picture";
@@ -192,9 +192,9 @@ TEST_F(Guide, APressDoesWhatAClickDoes)
     EXPECT_FALSE(menu->isVisible());
 
     // After the end a press reaches no handler, as a click would not.
-    before = Form::handlersRun();
+    before = registry.handlersRun();
     press(accessibleOf(controlOf(menu, menu::features)));
-    EXPECT_EQ(Form::handlersRun(), before);
+    EXPECT_EQ(registry.handlersRun(), before);
     EXPECT_FALSE(loaded(Features));
 }
 

@@ -8,8 +8,8 @@
 #include "controls.h"
 #include "darkcolours.h"
 #include "desktopbus.h"
+#include "find.h"
 #include "findbar.h"
-#include "findinguide.h"
 #include "findwindow.h"
 #include "guidetest.h"
 #include "identity.h"
@@ -250,7 +250,7 @@ protected:
     // The menu's find window, open with words in its field, the words not selected.
     static FindWindow *openFindWindow(Form *menu, const QString &words)
     {
-        FindWindow &window = showFindWindow(*menu, words);
+        FindWindow &window = find::showFindWindow(*menu, words);
         fieldOf(&window)->deselect();
         return &window;
     }
@@ -653,7 +653,7 @@ TEST_F(Scheme, PicturesFormBackgroundsAndTheMenusFocusRingStayAsTheyAre)
     FakePortal portal(2, QStringLiteral("2"));
     registry.Show(Load);
     registry.window(Load)->findChild<QTimer *>()->stop(); // the splash stays open for the test
-    for (const FormSpec *form : registry.forms())
+    for (const FormSpec *form : forms::table())
         show(*form);
     Form *menu = registry.window(Vostrel);
     QWidget *button = menu->widgetOf(menu::weapons);
@@ -661,7 +661,7 @@ TEST_F(Scheme, PicturesFormBackgroundsAndTheMenusFocusRingStayAsTheyAre)
     const auto grabs = [&] {
         menu->setFocus(); // no button focused: the menu's picture alone
         std::vector<QImage> images;
-        for (const FormSpec *form : registry.forms()) {
+        for (const FormSpec *form : forms::table()) {
             QImage image = grabbed(registry.window(*form));
             QPainter painter(&image);
             for (const ControlSpec *control : form->controls) {
@@ -695,7 +695,7 @@ TEST_F(Scheme, PicturesFormBackgroundsAndTheMenusFocusRingStayAsTheyAre)
     const QImage darkRing = ringed();
 
     for (std::size_t i = 0; i < light.size(); ++i)
-        EXPECT_EQ(light[i], dark[i]) << registry.forms()[i]->name;
+        EXPECT_EQ(light[i], dark[i]) << forms::table()[i]->name;
     EXPECT_EQ(lightRing, darkRing);
 }
 

@@ -136,7 +136,7 @@ protected:
 
     void expectLoaded(std::initializer_list<const FormSpec *> forms)
     {
-        for (const FormSpec *form : registry.forms())
+        for (const FormSpec *form : vostrel::forms::table())
             EXPECT_EQ(loaded(*form), std::find(forms.begin(), forms.end(), form) != forms.end()) << form->name;
     }
 };

@@ -3,8 +3,8 @@
 // names of the guide (assets/WORLD.md); what they should find is counted in the texts at test time.
 #include "assets.h"
 #include "controls.h"
+#include "find.h"
 #include "findbar.h"
-#include "findinguide.h"
 #include "findwindow.h"
 #include "guidetest.h"
 
@@ -43,7 +43,8 @@ std::vector<Expected> expectedMatches(const QString &word)
             if (control->kind == ControlKind::TextBox)
                 panels.push_back(control);
         }
-        std::sort(panels.begin(), panels.end(), [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
+        std::sort(panels.begin(), panels.end(),
+                  [](auto *a, auto *b) { return a->keyboard.tabIndex < b->keyboard.tabIndex; });
         for (const ControlSpec *panel : panels) {
             const QString text = loadPageText(panel->text);
             for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
@@ -67,7 +68,7 @@ int pagesOf(const std::vector<Expected> &matches)
 const QStringList kRightPanelWeapons = {"Pepperpot",    "Weeper",  "Firewater", "Dunmarr",  "Skyhound",
                                         "Dragonbreath", "Buzzsaw", "Mortarman", "Snapjack", "Owl-Eye"};
 const QStringList kWeapons
-    = QStringList{"Drumline", "Thunderlance", "Tessaro", "Hailstorm", "Vireo", "Longreach"} + kRightPanelWeapons;
+    = QStringList{"Drumline", "Thunderlance", "Stoat", "Ironsleet", "Vireo", "Hawkreach"} + kRightPanelWeapons;
 const QStringList kCities = {"Alvarenza", "Port Varenne", "Bellcaster"};
 const QStringList kOtherNames
     = {"Rafe",       "Os Telhados",  "Sorrel",   "Laneway Kings",  "Cinder Jackals", "Big Bolo",
@@ -176,6 +177,20 @@ TEST_F(FindInGuide, CtrlFOnTheMenuOpensTheWindowWhichReadsNoTextBeforeTheFirstSe
     EXPECT_EQ(field(window)->selectedText(), "b");
 }
 
+TEST_F(FindInGuide, OnlyAWindowThatLeadsToPagesHasOne)
+{
+    // The splash leads to no page: Ctrl+F there opens nothing.
+    registry.Show(Load);
+    Form *splash = registry.window(Load);
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    QApplication::setActiveWindow(splash);
+    press(splash, Qt::Key_F, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(FindWindow::of(splash), nullptr);
+    EXPECT_EQ(FindWindow::of(menu), nullptr) << "nor does the menu's open from another window";
+}
+
 TEST_F(FindInGuide, AWordOnOnePageOnSeveralAndOnNone)
 {
     const QString words[] = {
@@ -226,12 +241,12 @@ TEST_F(FindInGuide, TheSearchTakesThePagesInTheOrderTheMenusButtonsRead)
             continue; // the middle column: Zavev and Exit
         QApplication::setActiveWindow(menu);
         clickAt(menu, {area->rect.x + area->rect.width / 2, area->rect.y + area->rect.height / 2});
-        for (const FormSpec *form : registry.forms()) {
+        for (const FormSpec *form : forms::table()) {
             if (loaded(*form) && form != &Vostrel && std::find(opened.begin(), opened.end(), form) == opened.end())
                 opened.push_back(form);
         }
     }
-    const std::span<const FormSpec *const> order = pagesInMenuOrder();
+    const std::span<const FormSpec *const> order = Vostrel.pages;
     EXPECT_EQ(opened, std::vector<const FormSpec *>(order.begin(), order.end()));
     EXPECT_EQ(opened, std::vector<const FormSpec *>(std::begin(kMenuOrder), std::end(kMenuOrder)));
 
@@ -393,7 +408,7 @@ TEST_F(FindInGuide, TheMenusTwelveAreasStillDoWhatTheyDid)
             break;
         }
         open.insert(area.form);
-        for (const FormSpec *form : registry.forms())
+        for (const FormSpec *form : forms::table())
             EXPECT_EQ(loaded(*form), open.count(form) == 1) << form->name;
         EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(*area.form)));
         EXPECT_TRUE(menu->isVisible());

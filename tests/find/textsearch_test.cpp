@@ -1,9 +1,8 @@
 // The matching that the find bar and the find window share.
+#include "forms.h"
 #include "guidesearch.h"
 #include "guitest.h"
 #include "textsearch.h"
-
-#include "findinguide.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +56,7 @@ TEST(TextMatcher, FoldingKeepsEveryCharacterInItsPlace)
 
 TEST(GuideSearch, SnippetIsTheLineAroundTheMatchWithTheMatchAsWritten)
 {
-    const GuideSearch search(forms::pagesInMenuOrder());
+    const GuideSearch search(forms::Vostrel.pages);
     const GuideSearch::Results results = search.find(u"the", 400);
     ASSERT_GT(results.total, 400) << "a word common enough to reach the cap";
     EXPECT_EQ(results.hits.size(), 400u);

@@ -6,6 +6,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "guidecontrols.h"
 #include "guitest.h"
 
 #include <QTest>

@@ -65,7 +65,7 @@ TEST_F(Guide, EveryPageOpensFromTheMenuInItsFrame)
         EXPECT_EQ(window->childAt(page.banner)->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(window->childAt(page.close)->cursor().shape(), Qt::ArrowCursor);
     }
-    for (const FormSpec *form : registry.forms())
+    for (const FormSpec *form : forms::table())
         EXPECT_EQ(loaded(*form), form != &Load && form != &Quillon) << form->name;
 }
 

@@ -84,27 +84,7 @@ TEST(GuidePictures, EachIsInItsFormatAndSize)
     EXPECT_EQ(pictures.size(), 4u + 2u + 79u);
     for (const auto &[asset, expected] : pictures)
         EXPECT_EQ(problemWith(asset, expected), QString()) << asset.toStdString();
-    EXPECT_EQ(loadCursor("shared/HandCursor.cur").hotSpot(), QPoint(12, 1));
-}
-
-TEST(GuidePictures, EachJpegDecodesIntoTheImageItsFrameHeaderAnnounces)
-{
-    // What lets the start-up picture be decoded while the application is created: the worker
-    // decodes into an image made beforehand and must allocate none of its own.
-    int jpegs = 0;
-    for (const auto &[asset, expected] : picturesOfTheGuide()) {
-        if (expected.kind != "jpeg")
-            continue;
-        ++jpegs;
-        const QByteArray bytes = readAsset(asset.toStdString());
-        QImage target = jpegDecodeTarget(bytes);
-        ASSERT_FALSE(target.isNull()) << asset.toStdString();
-        const uchar *pixels = target.constBits();
-        const QImage decoded = decodePicture(asset.toStdString(), bytes, std::move(target));
-        EXPECT_EQ(decoded.constBits(), pixels) << asset.toStdString() << " was decoded into a new image";
-        EXPECT_EQ(decoded, decodePicture(asset.toStdString(), bytes)) << asset.toStdString();
-    }
-    EXPECT_GT(jpegs, 30);
+    EXPECT_EQ(loadCursorImage("shared/HandCursor.cur").hotSpot, QPoint(12, 1));
 }
 
 TEST(GuidePictures, TheCheckNamesABadFile)

@@ -4,7 +4,6 @@
 #include "utf8.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTimer>
 
 namespace vostrel::test {
@@ -28,7 +27,7 @@ TEST_F(Guide, StartShowsTheSplashAloneThenItsTimerReplacesItByTheMenu)
     QPointer<Form> splash = registry.window(Load);
     ASSERT_NE(splash, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
-    for (const FormSpec *form : registry.forms())
+    for (const FormSpec *form : forms::table())
         EXPECT_EQ(loaded(*form), form == &Load) << "only the splash is built at start: " << form->name;
     EXPECT_EQ(splash->size(), QSize(640, 479));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -98,7 +97,7 @@ TEST_F(Guide, ClicksOutsideTheAreasDoNothing)
     for (QPoint p : {QPoint(320, 100), QPoint(220, 236), QPoint(420, 300), QPoint(112, 261), QPoint(320, 415),
                      QPoint(228, 440), QPoint(636, 462)})
         clickAt(menu, p);
-    for (const FormSpec *form : registry.forms())
+    for (const FormSpec *form : forms::table())
         EXPECT_EQ(loaded(*form), form == &Vostrel) << form->name;
     EXPECT_FALSE(registry.hasEnded());
 }
@@ -137,46 +136,6 @@ TEST_F(Guide, TheSplashLinkOpensOneAboutWindowAndItOutlivesTheSplash)
     EXPECT_EQ(registry.window(Quillon), about);
     EXPECT_TRUE(about->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(Vostrel))) << "the menu opens in front";
-}
-
-// What the program itself says, with its start-up and registry messages on, until `until` appears.
-QString runTheProgramUntil(const QStringList &arguments, QLatin1String until)
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                       QStringLiteral("vostrel.headstart.debug=true\nvostrel.registry.debug=true"));
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vostrel"), arguments);
-    if (!program.waitForStarted())
-        return QStringLiteral("did not start");
-    QString said;
-    const bool arrived = QTest::qWaitFor(
-        [&] {
-            said += QString::fromLocal8Bit(program.readAllStandardError());
-            return said.contains(until) || program.state() != QProcess::Running;
-        },
-        20'000);
-    program.kill();
-    program.waitForFinished();
-    return arrived ? said : said + QStringLiteral("\n(gave up waiting)");
-}
-
-TEST(TheProgram, TakesTheSplashPictureDecodedWhileItStartedAndCompletesTheSplashAfterItsFirstFrame)
-{
-    const QString said = runTheProgramUntil({}, QLatin1String("completed:"));
-    EXPECT_TRUE(said.contains(QLatin1String("taken: load/SplashArt.jpg"))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QLatin1String("given up"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QLatin1String("completed: \"Load\""))) << said.toStdString();
-}
-
-TEST(TheProgram, OpeningOnAPageDecodesNoSplashAhead)
-{
-    const QString said
-        = runTheProgramUntil({QStringLiteral("--page"), QStringLiteral("cheats")}, QLatin1String("loaded \"Cheats\""));
-    EXPECT_TRUE(said.contains(QLatin1String("loaded \"Cheats\""))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QLatin1String("vostrel.headstart"))) << said.toStdString();
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "assets.h"
 #include "controls.h"
 #include "guidetest.h"
-#include "headstart.h"
 #include "picturescale.h"
 
 #include <QApplication>
@@ -168,17 +167,15 @@ TEST_F(Screen, IconAndHandCursorFollowTheRatio)
     EXPECT_LT(qAlpha(pixels.pixel(cursor.hotSpot().x(), 0)), 128);
 }
 
-TEST_F(Screen, TheSplashStartedAheadIsDrawnAndDecoratedForTheRatio)
+TEST_F(Screen, TheSplashIsDrawnAndDecoratedForTheRatio)
 {
-    // The splash picture is decoded from its 1x file before the ratio is known; a denser screen
-    // takes the twin instead, and the icon and pointer set after the first frame follow the ratio.
-    const HeadStart headStart(Load);
+    // The start-up window, shown before any other: a denser screen takes the twin of its picture,
+    // and its icon and pointer follow the ratio.
     registry.start();
     Form *splash = registry.window(Load);
     ASSERT_NE(splash, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
     expectPicture(screenShot(splash), {0, 0}, Load.backPicture, {Load.clientWidth, Load.clientHeight});
-    ASSERT_TRUE(waitFor([&] { return !splash->windowIcon().isNull(); }));
     EXPECT_EQ(splash->windowIcon().availableSizes(), QList<QSize>{atRatio(1) ? QSize(32, 32) : QSize(64, 64)});
     const QCursor cursor = splash->widgetOf(load::homePageLine)->cursor();
     EXPECT_EQ(cursor.pixmap().size(), (QSizeF(32, 32) * screenRatio()).toSize());

@@ -34,7 +34,7 @@ TEST(TwinFiles, EachPictureIsReadFromTheFileItsScaleCallsFor)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.asset);
         EXPECT_EQ(pictureFileFor(c.asset, qApp->devicePixelRatio()), denser() ? c.readAbove1x : c.asset);
-        const QImage picture = loadPictureFor(c.asset, qApp->devicePixelRatio());
+        const QImage picture = loadPictureFor(c.asset, qApp->devicePixelRatio(), LivePictures());
         const bool twin = denser() && std::string(c.readAbove1x) != c.asset;
         EXPECT_EQ(picture.devicePixelRatio(), twin ? 2.0 : 1.0);
         EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(40, 30));

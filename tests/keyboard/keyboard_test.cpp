@@ -88,7 +88,7 @@ TEST_F(Guide, TheMenuOpensWithNoFocusThenTabWalksTheButtonsInReadingOrder)
     std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(back, expected);
     EXPECT_EQ(QApplication::focusWidget(), button(menu, "Features"));
-    for (const FormSpec *form : registry.forms())
+    for (const FormSpec *form : forms::table())
         EXPECT_EQ(loaded(*form), form == &Vostrel) << "walking presses nothing: " << form->name;
 }
 
@@ -141,17 +141,17 @@ TEST_F(Guide, EnterAndSpacePressTheFocusedButton)
     Form *menu = show(Vostrel);
     key(menu, Qt::Key_Return);
     key(menu, Qt::Key_Space);
-    for (const FormSpec *form : registry.forms())
+    for (const FormSpec *form : forms::table())
         EXPECT_EQ(loaded(*form), form == &Vostrel) << "with no button focused: " << form->name;
 
     for (const auto &p : presses) {
         menu->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
         button(menu, p.word)->setFocus(Qt::OtherFocusReason);
-        const quint64 before = Form::handlersRun();
+        const quint64 before = registry.handlersRun();
         key(menu, p.key);
         ASSERT_TRUE(loaded(*p.opens)) << p.word;
-        EXPECT_EQ(Form::handlersRun(), before + 1) << p.word;
+        EXPECT_EQ(registry.handlersRun(), before + 1) << p.word;
         EXPECT_TRUE(QTest::qWaitForWindowActive(registry.window(*p.opens))) << p.word;
     }
 
@@ -239,9 +239,9 @@ TEST_F(Guide, EnterSpaceOrEscapeSkipTheSplashAsItsTimerWould)
         EXPECT_TRUE(loaded(Load));
         EXPECT_FALSE(loaded(Vostrel));
 
-        const quint64 before = Form::handlersRun();
+        const quint64 before = registry.handlersRun();
         key(splash, k);
-        EXPECT_EQ(Form::handlersRun(), before + 1) << "the timer's handler, once";
+        EXPECT_EQ(registry.handlersRun(), before + 1) << "the timer's handler, once";
         EXPECT_FALSE(loaded(Load));
         ASSERT_TRUE(loaded(Vostrel));
         EXPECT_TRUE(registry.window(Vostrel)->isVisible());
@@ -256,7 +256,7 @@ TEST_F(Guide, EnterSpaceOrEscapeSkipTheSplashAsItsTimerWould)
 TEST_F(Guide, EscapeAndCtrlWCloseEachPageAndTheAboutWindow)
 {
     std::vector<const FormSpec *> windows{&Quillon};
-    for (const FormSpec *form : registry.forms()) {
+    for (const FormSpec *form : forms::table()) {
         if (form->border == Border::FixedSingle && form != &Quillon)
             windows.push_back(form);
     }

@@ -3,8 +3,8 @@
 // form's layout binds is listed for that window; and the page lists no key that this test does not
 // press. A key changed in the code and not in the manual page, or the other way round, fails here.
 #include "controls.h"
+#include "find.h"
 #include "findbar.h"
-#include "findinguide.h"
 #include "findwindow.h"
 #include "guidetest.h"
 #include "manualpage.h"
@@ -69,8 +69,6 @@ QString wordsFor(Key key)
         return QStringLiteral("Escape");
     case Key::CtrlW:
         return QStringLiteral("Ctrl+W");
-    case Key::CtrlF:
-        return QStringLiteral("Ctrl+F");
     }
     return QStringLiteral("?");
 }
@@ -120,7 +118,7 @@ protected:
     FindWindow *findWindow()
     {
         Form *menu = freshMenu();
-        FindWindow &window = showFindWindow(*menu, QStringLiteral("the"));
+        FindWindow &window = find::showFindWindow(*menu, QStringLiteral("the"));
         QApplication::setActiveWindow(&window); // the menu, shown just before, may take it back
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         return &window;
@@ -355,7 +353,8 @@ TEST_F(ManualKeys, EveryKeyListedDoesWhatItsLineSays)
         ADD_FAILURE() << (where + ": " + key).toStdString() << " works, but the manual page does not list it";
 }
 
-// Every key a layout binds, to a control or to the whole window, is listed for that window.
+// Every key a layout binds to a control, and the Ctrl+F of a window that leads to pages, is listed
+// for that window.
 TEST(ManualPageKeys, ListEveryKeyTheLayoutsBind)
 {
     std::set<std::pair<QString, QString>> listed;
@@ -364,12 +363,14 @@ TEST(ManualPageKeys, ListEveryKeyTheLayoutsBind)
     for (const FormSpec *form : forms::table()) {
         const QString where = form == &Load ? kSplash : form == &Vostrel ? kMenu : kPage;
         std::vector<Key> bound;
-        for (const FormKey &key : form->keys)
-            bound.push_back(key.key);
         for (const ControlSpec *control : form->controls)
-            bound.insert(bound.end(), control->keys.begin(), control->keys.end());
+            bound.insert(bound.end(), control->keyboard.keys.begin(), control->keyboard.keys.end());
         for (const Key key : bound)
             EXPECT_TRUE(listed.count({where, wordsFor(key)})) << form->name << ": " << wordsFor(key).toStdString();
+        // A window that leads to pages has its find window on Ctrl+F.
+        if (!form->pages.empty()) {
+            EXPECT_TRUE(listed.count({where, QStringLiteral("Ctrl+F")})) << form->name << ": Ctrl+F";
+        }
     }
 }
 

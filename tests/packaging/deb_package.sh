@@ -35,6 +35,7 @@ echo "$contents" | awk '{print $1, $6}'
 files=$(awk '$1 !~ /^d/ {print $6}' <<<"$contents" | sort)
 expected=$(sort <<LIST
 ./usr/bin/vostrel
+./usr/$libdir/vostrel/vostrel-webengine.so
 ./usr/$libdir/vostrel/vostrel-webview.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/vostrel/LICENSE

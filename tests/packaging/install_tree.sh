@@ -13,6 +13,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=$(sort <<LIST
 bin/vostrel
+$libdir/vostrel/vostrel-webengine.so
 $libdir/vostrel/vostrel-webview.so
 share/applications/$id.desktop
 share/doc/vostrel/LICENSE
@@ -56,6 +57,14 @@ for licence in LICENSE LICENSE-CC-BY-4.0.txt; do
     cmp -s "$source/$licence" "$prefix/share/doc/vostrel/$licence" || fail "share/doc/vostrel/$licence differs from the tree's"
 done
 grep -q "<project_license>MIT AND CC-BY-4.0</project_license>" "$metainfo" || fail "metainfo project_license"
+# The copyright file names the holder and the year that LICENSE names, for every file it covers.
+holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+[ -n "$holder" ] || fail "LICENSE names no copyright holder"
+stanzas=$(sed -n 's/^Copyright: //p' "$prefix/share/doc/vostrel/copyright")
+[ -n "$stanzas" ] || fail "the copyright file names no copyright"
+while read -r stanza; do
+    [ "$stanza" = "$holder" ] || fail "the copyright file says 'Copyright: $stanza', LICENSE '$holder'"
+done <<<"$stanzas"
 
 # The program looks for its web view module at a path relative to its own folder: that path,
 # read from the program (a UTF-16 string), leads to the installed module.

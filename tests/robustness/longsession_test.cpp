@@ -54,7 +54,7 @@ TEST(LongSession, OpeningAndClosingEveryFormLeavesNothingBehind)
             QCoreApplication::processEvents();
             if (!window->isVisible())
                 return ::testing::AssertionFailure() << "cycle " << n << ": " << form->name << " is not shown";
-            mostPictures = std::max(mostPictures, liveDecodedPictures());
+            mostPictures = std::max(mostPictures, registry.livePictures());
             registry.Unload(*form);
         }
         settle();
@@ -65,13 +65,13 @@ TEST(LongSession, OpeningAndClosingEveryFormLeavesNothingBehind)
 
     for (int n = 0; n < kWarmUpCycles; ++n)
         ASSERT_TRUE(cycle(n));
-    const LiveCounts baseline = liveCounts();
+    const LiveCounts baseline = liveCounts(registry);
     EXPECT_EQ(baseline.pictures, 0) << "with only a bare window open, no decoded picture is left";
 
     for (int n = kWarmUpCycles; n < kCycles; ++n) {
         ASSERT_TRUE(cycle(n));
         if (n % 100 == 99 || n == kCycles - 1) {
-            ASSERT_EQ(liveCounts(), baseline) << "after cycle " << n;
+            ASSERT_EQ(liveCounts(registry), baseline) << "after cycle " << n;
         }
     }
     // The count sees what a page decodes: the Weapons page alone shows forty weapon pictures,

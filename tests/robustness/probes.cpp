@@ -1,6 +1,7 @@
 #include "probes.h"
 
 #include "assets.h"
+#include "forms.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -55,7 +56,7 @@ bool anyTimerActive(const Form *window)
     std::map<const FormSpec *, std::vector<Form *>> live;
     for (Form *window : formWindows()) {
         const FormSpec *spec = &window->spec();
-        if (std::find(registry.forms().begin(), registry.forms().end(), spec) == registry.forms().end())
+        if (std::find(forms::table().begin(), forms::table().end(), spec) == forms::table().end())
             return ::testing::AssertionFailure() << "a window of " << nameOf(*spec) << " outside the registry";
         if (window->isRetired()) {
             // Unloaded windows are destroyed once their handler has returned; after the end the
@@ -71,7 +72,7 @@ bool anyTimerActive(const Form *window)
     }
 
     int loaded = 0;
-    for (const FormSpec *spec : registry.forms()) {
+    for (const FormSpec *spec : forms::table()) {
         const std::vector<Form *> &windows = live[spec];
         Form *registered = registry.window(*spec);
         if (windows.size() > 1)
@@ -95,7 +96,7 @@ bool anyTimerActive(const Form *window)
     if (ended && registry.exitCode() != 0)
         return ::testing::AssertionFailure() << "the program ended with status " << registry.exitCode();
     if (ended && !endRan) {
-        for (const FormSpec *spec : registry.forms()) {
+        for (const FormSpec *spec : forms::table()) {
             if (registry.window(*spec))
                 return ::testing::AssertionFailure()
                     << "the program ended without End while " << nameOf(*spec) << " is loaded";
@@ -110,7 +111,7 @@ bool anyTimerActive(const Form *window)
     return ::testing::AssertionSuccess();
 }
 
-LiveCounts liveCounts()
+LiveCounts liveCounts(const FormRegistry &registry)
 {
     LiveCounts counts;
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -128,7 +129,7 @@ LiveCounts liveCounts()
             counts.activeTimers += int(dispatcher->registeredTimers(object).size());
         }
     }
-    counts.pictures = liveDecodedPictures();
+    counts.pictures = registry.livePictures();
     return counts;
 }
 

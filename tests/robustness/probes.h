@@ -22,13 +22,13 @@ std::vector<Form *> formWindows();
 // The control a point of a window falls on, or null over the bare form.
 const ControlSpec *controlAt(Form *window, QPoint pos);
 
-// The registry's promises, checked against the windows that exist: each form has at most one
+// The registry's promises for the guide's forms, checked against the windows that exist: each form has at most one
 // live window and it is the registry's, a loaded form's window is visible, no unloaded window
 // lingers, no window of the guide exists outside the registry, and the program has ended exactly
 // when End ran or no form is loaded (then every window is hidden and no timer runs).
 ::testing::AssertionResult registryMatchesWindows(const FormRegistry &registry, bool endRan);
 
-// What a session keeps alive, counted process-wide.
+// What a session keeps alive, counted process-wide; the pictures those of the registry's windows.
 struct LiveCounts {
     int windows = 0;      // top-level widgets
     int widgets = 0;      // widgets of every kind
@@ -38,7 +38,7 @@ struct LiveCounts {
 
     bool operator==(const LiveCounts &) const = default;
 };
-LiveCounts liveCounts();
+LiveCounts liveCounts(const FormRegistry &registry);
 std::ostream &operator<<(std::ostream &out, const LiveCounts &counts);
 
 } // namespace vostrel::test

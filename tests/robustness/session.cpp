@@ -181,14 +181,14 @@ private:
         }
         const ControlSpec &control = *buttons[index];
         std::vector<const FormSpec *> before;
-        for (const FormSpec *form : m_registry.forms()) {
+        for (const FormSpec *form : forms::table()) {
             if (m_registry.window(*form))
                 before.push_back(form);
         }
         QApplication::setActiveWindow(menu);
         vostrel::test::clickAt(menu, centreOf(control));
         const FormSpec *opened = nullptr;
-        for (const FormSpec *form : m_registry.forms()) {
+        for (const FormSpec *form : forms::table()) {
             if (m_registry.window(*form) && std::find(before.begin(), before.end(), form) == before.end())
                 opened = form;
         }

@@ -9,6 +9,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "guidecontrols.h"
 #include "guitest.h"
 #include "probes.h"
 #include "shared.h"
@@ -89,7 +90,7 @@ public:
     {
         restart();
         for (m_step = 0; m_step < steps; ++m_step) {
-            const quint64 handlersBefore = Form::handlersRun();
+            const quint64 handlersBefore = m_registry->handlersRun();
             noteLoaded();
             const std::string action = step();
             settle();
@@ -99,7 +100,7 @@ public:
                 return failure(ok.message());
             // One click or tick runs one handler at most, plus the load handler of a form it
             // shows; when it ends the program, nothing queued behind it may run another.
-            const quint64 ran = Form::handlersRun() - handlersBefore;
+            const quint64 ran = m_registry->handlersRun() - handlersBefore;
             m_handlerBudget += m_loadHandlersRun;
             if (ran > m_handlerBudget)
                 return failure(std::to_string(ran) + " handler(s) ran, " + std::to_string(m_handlerBudget)
@@ -146,7 +147,7 @@ private:
     std::vector<Form *> openWindows() const
     {
         std::vector<Form *> open;
-        for (const FormSpec *spec : m_registry->forms()) {
+        for (const FormSpec *spec : forms::table()) {
             if (Form *window = m_registry->window(*spec))
                 open.push_back(window);
         }
@@ -340,7 +341,7 @@ private:
     void noteLoaded()
     {
         m_loadedBefore.clear();
-        for (const FormSpec *spec : m_registry->forms())
+        for (const FormSpec *spec : forms::table())
             m_loadedBefore.push_back(m_registry->window(*spec));
     }
 
@@ -348,7 +349,7 @@ private:
     {
         m_loadHandlersRun = 0;
         std::size_t i = 0;
-        for (const FormSpec *spec : m_registry->forms()) {
+        for (const FormSpec *spec : forms::table()) {
             if (!m_loadedBefore[i++] && m_registry->window(*spec)) {
                 ++m_stats.built[std::string(spec->name)];
                 m_loadHandlersRun += spec->onLoad ? 1 : 0;

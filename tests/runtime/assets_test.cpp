@@ -165,11 +165,9 @@ TEST(BrokenAssets, AStartUpFormThatCannotLoadEndsRunWithAFailure)
 
 TEST(Assets, TwoThreadsDecodingAtOnceEachHearOnlyTheDamageOfTheirOwnFile)
 {
-    // The start-up picture is decoded on a worker thread while this one may decode others. Qt's
-    // JPEG decoder reports damaged data only as warnings: each must reach the decoding it belongs
-    // to. Two threads decode side by side for a while, one a damaged file, one a sound one.
-    const QByteArray damaged = readAsset("test/corrupt-data.jpg");
-    const QByteArray sound = readAsset("test/pattern-40x30.jpg");
+    // The loaders may run on any thread, and Qt's JPEG decoder reports damaged data only as
+    // warnings, through the one message handler of the process: each must reach the decoding it
+    // belongs to. Two threads decode side by side for a while, one a damaged file, one a sound one.
     constexpr int kRounds = 1000;
     std::atomic<bool> go = false;
     int damageReported = 0;
@@ -178,7 +176,7 @@ TEST(Assets, TwoThreadsDecodingAtOnceEachHearOnlyTheDamageOfTheirOwnFile)
             std::this_thread::yield();
         for (int i = 0; i < kRounds; ++i) {
             try {
-                decodePicture("test/corrupt-data.jpg", damaged);
+                loadPicture("test/corrupt-data.jpg");
             } catch (const AssetError &error) {
                 damageReported += error.reason().contains("damaged image data");
             }
@@ -188,7 +186,7 @@ TEST(Assets, TwoThreadsDecodingAtOnceEachHearOnlyTheDamageOfTheirOwnFile)
     go = true;
     for (int i = 0; i < kRounds; ++i) {
         try {
-            decodePicture("test/pattern-40x30.jpg", sound);
+            loadPicture("test/pattern-40x30.jpg");
         } catch (const AssetError &) {
             ++soundRefused;
         }
@@ -202,7 +200,7 @@ TEST(Assets, GoodFilesDecode)
 {
     EXPECT_EQ(loadPicture("test/pattern-40x30.jpg").size(), QSize(40, 30));
     EXPECT_EQ(loadPicture("test/pattern-40x30.gif").size(), QSize(40, 30));
-    EXPECT_EQ(loadCursor("test/hand.cur").hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(loadCursorImage("test/hand.cur").hotSpot, QPoint(12, 1));
     EXPECT_EQ(loadPageText("test/text.txt").count('\n'), 3);
 }
 

@@ -50,13 +50,13 @@ constexpr ControlSpec kStackControls[] = {
      .rect = {100, 0, 60, 40},
      .text = "test/text.txt",
      .font = &kPanelFont,
-     .tabIndex = 1},
+     .keyboard = {.tabIndex = 1}},
     {.name = "First",
      .kind = ControlKind::TextBox,
      .rect = {0, 170, 100, 30},
      .text = "test/text.txt",
      .font = &kPanelFont,
-     .tabIndex = 0},
+     .keyboard = {.tabIndex = 0}},
 };
 constexpr auto kStackControlTable = inOrder(kStackControls);
 constexpr FormSpec kStack{.name = "Stack",

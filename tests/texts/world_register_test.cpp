@@ -34,7 +34,12 @@ struct World {
     }();
     std::set<std::string> ordinary = worldnotes::ordinaryWords(texts);
     std::vector<worldnotes::Problem> factProblems;
-    worldnotes::Facts facts = worldnotes::readFacts(notes, textcheck::weaponCatalogue(notes), factProblems);
+    worldnotes::Facts facts = [this] {
+        auto f = worldnotes::readFacts(notes, textcheck::weaponCatalogue(notes), factProblems);
+        for (const char *page : {"weapons/Weapons.txt", "weapons/Text1.txt"})
+            f.damage.merge(worldnotes::weaponDamage(text(page), reg));
+        return f;
+    }();
 
     const std::string &text(std::string_view page) const
     {
@@ -313,6 +318,9 @@ TEST(SharedFacts, ClaimsOnEveryPageAgreeWithTheWorldNotes)
     EXPECT_TRUE(w.factProblems.empty()) << textcheck::describe(w.factProblems);
     EXPECT_FALSE(w.facts.starsFor.empty()) << "the notes' table of wanted levels";
     EXPECT_FALSE(w.facts.fromVehicle.empty()) << "the notes' list of what fires from a vehicle";
+    EXPECT_FALSE(w.facts.takes.empty()) << "the notes' table of vehicle strength";
+    EXPECT_FALSE(w.facts.ruledOut.empty()) << "the notes' claims ruled out";
+    EXPECT_EQ(w.facts.damage.size(), 22u) << "the firearms' damage on the Weapons pages";
     ASSERT_NE(w.reg.find(kCrew), nullptr);
     for (const char *page : kPages) {
         const auto problems = worldnotes::checkClaims(page, w.text(page), w.reg, w.facts, kCrew);
@@ -363,7 +371,7 @@ TEST(SharedFacts, FaultsPutIntoThePagesAreFound)
         {"eating/Text1.txt", "Roost Burger\t\t$4\t3\t30", "Roost Burger\t\t$5\t3\t30",
          "Roost Burger: price $5, the register has $4"},
         {"eating/Text1.txt", "Cabin Boy\t\t$2", "Cabin Lad\t\t$2", "Pizza Pirata's meal 1 is \"Cabin Boy\""},
-        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Fennick",
+        {"gangs/Text1.txt", "the towers of Collier Flats and the pubs of Wrenlow",
          "the towers of Collier Flats and the pubs of Hedgemere",
          "the paragraph on Laneway Kings names Collier Flats, Hedgemere, Lantern Lanes"},
         {"locations/Text1.txt", "Its roads twist through the trees", "Les Corbeaux race its roads through the trees",
@@ -410,7 +418,7 @@ TEST(SharedFacts, ClaimsAgainstTheWorldNotesAreFound)
          "\"police sniper\" comes at 5 stars, the page says 6"},
         {"weapons/Weapons.txt", "On foot, one shot at the tyres of a car coming at you spins it out at once.",
          "Shoot the tyres of a chasing car and it spins out at once.",
-         "Hailstorm Auto-12 does not fire from a vehicle, the page has it do so (\"chasing car\")"},
+         "Ironsleet Drum does not fire from a vehicle, the page has it do so (\"chasing car\")"},
         {"weapons/Text1.txt", "so on foot it can stop the police cars of a five-star wanted level one lock at a time",
          "so it is the best answer to a five-star chase on the ring road",
          "Skyhound Launcher does not fire from a vehicle"},
@@ -430,12 +438,127 @@ TEST(SharedFacts, ClaimsAgainstTheWorldNotesAreFound)
         {"overview/Text1.txt", "Rafe has to gather the crew on the rooftops of Pedravelha, rebuild it",
          "Rafe has to win back the rooftops of Pedravelha, rebuild his crew",
          "Pedravelha is Os Telhados' from the start: no page has Rafe win it"},
-        {"gangs/Text1.txt", "villas in Belvento and most of Hedgemere", "villas in Belvento and most of Fennick",
-         "the page has Sorrel Family hold Fennick, the register has it held by Laneway Kings"},
+        {"gangs/Text1.txt", "villas in Belvento and most of Hedgemere", "villas in Belvento and most of Wrenlow",
+         "the page has Sorrel Family hold Wrenlow, the register has it held by Laneway Kings"},
     };
     expectFound(faults, [&](const std::string &page, const std::string &text) {
         return worldnotes::checkClaims(page, text, w.reg, w.facts, kCrew);
     });
+}
+
+// Statements that once strained against other pages, each put back where its mend now stands.
+TEST(SharedFacts, StrainsOnceBetweenThePagesAreFound)
+{
+    const World &w = world();
+    const std::vector<PageFault> faults = {
+        {"weapons/Text1.txt", "and the whistle is too faint to carry", "and they are completely silent",
+         "they whistle softly as they fly"},
+        {"weapons/Weapons.txt", "quiet street, so open it before creeping up.", "quiet street.",
+         "Rafe opens it before he creeps up"},
+        {"walkthrough/Text1.txt", "grab the Longball Bat leaning on the ticket office",
+         "pick up the Longball Bat that the second one drops", "Os Ganchos carry the Longball Bat"},
+        {"walkthrough/Text1.txt", "at noon, this mission's time limit.", "at noon.", "says it is its time limit"},
+        {"features/Text1.txt", "and a stray rocket may blow up", "and he will happily blow up", "never attack Rafe"},
+        {"features/Text1.txt",
+         "In a rival's district, kill three of its members while in Os Telhados colours (a disguise starts no war)",
+         "Start a fight in a rival's district and kill enough of its members", "when Rafe kills three members"},
+        {"features/Text1.txt", "kill three of its members while in Os Telhados colours (a disguise starts no war)",
+         "kill three of its members", "a disguise starts none"},
+        {"gangs/Text1.txt", "All three waves of a war against them wait indoors, so bring",
+         "A war against Fleur Noire is won indoors, room by room, so bring", "all three waves wait indoors"},
+        {"features/Text1.txt", "The first two waves come on foot and the third in cars",
+         "The first waves attack on foot, the last ones arrive in cars", "each wave is named"},
+        {"features/Text1.txt", "brings no revenge attack.", "starts no fight.", "neither starts a fight"},
+        {"features/Text1.txt", "Cheats work at any time, from the first mission on, and the Cheats page turns",
+         "When you have seen the ending, the cheats on the Cheats page turn", "cheats work at any time"},
+        {"features/Text1.txt", "from the first mission on, and the Cheats page turns",
+         "once you have seen the ending, the Cheats page turns", "never only after it"},
+        {"gangs/Text1.txt",
+         "each bigger than the last and armed with the gang's own weapons: the first two come on foot and the third in "
+         "cars",
+         "the first on foot with knives and pistols, the second on foot with submachine guns, the third in cars with "
+         "shotguns",
+         "each wave carries its own gang's weapons"},
+        {"weapons/Weapons.txt",
+         "the gun most police officers and bank guards carry, though no gang of Vostrel relies on it",
+         "the gun most police officers carry and gang foot soldiers bring to the first wave of a war",
+         "no gang carries the plain Brask 9"},
+        {"locations/Text1.txt", "Its Rowdian shop is the chain's flagship",
+         "Its Rowdian shop sells the best hoodies in Vostrel", "the chain's one list"},
+        {"vehicles/Text1.txt", "*Slowest small car: 95 km/h*", "*Slowest car of all: 95 km/h*",
+         "a speed record names the group it leads"},
+        {"clothing/Text1.txt", "a 9/10 car adds 90", "a 9/10 car adds 9",
+         "a 9/10 vehicle adds 90 sex appeal, the page says 9"},
+        {"weapons/Weapons.txt", "three bring down a helicopter", "four bring down a helicopter",
+         "4 x Thunderlance .50 (300 each) = 1200 against a helicopter, which takes 800: one fewer would do"},
+        {"weapons/Text1.txt", "One rocket destroys any car or boat, two destroy a truck or a helicopter,",
+         "One rocket destroys any car, truck or boat,",
+         "1 x Dunmarr RPG (400 each) = 400 against a truck, which takes 800: too few"},
+        {"weapons/Text1.txt", "and two bring down any helicopter", "and a single missile brings down any helicopter",
+         "1 x Skyhound Launcher (400 each) = 400 against a helicopter, which takes 800: too few"},
+        {"overview/Text1.txt", "is as large as a city:", "is big:", "as large as any one of the three cities"},
+        {"locations/Text1.txt", "in the middle of the city's island", "in the middle of the island",
+         "a page says which"},
+        {"locations/Text1.txt", "Ile Fresnel is a small island of its own in the river:",
+         "Ile Fresnel is the island in the river:", "a page says which"},
+        {"gangs/Text1.txt", "each rival gang whistles", "each gang whistles", "only the seven rival gangs"},
+        {"gangs/Text1.txt", "runs them from the ship-repair hall in Costa Ferrugem but sleeps on a barge",
+         "sleeps on a moored barge", "from their ship-repair hall"},
+        {"gangs/Text1.txt", "Its men carry Brask 9 Hush pistols (its bodyguards, Vireo Bullpups),",
+         "Its men carry Brask 9 Hush pistols and Vireo Bullpups,", "only the Sorrel Family's bodyguards"},
+        {"weapons/Weapons.txt", "raids into rival turf", "raids through Pointe-Gaspard",
+         "Les Corbeaux raid Pointe-Gaspard, which they hold"},
+        {"weapons/Weapons.txt", "It fires for as long as you hold the trigger",
+         "It fires as fast as you pull the trigger", "it is fully automatic"},
+        {"weapons/Text1.txt", "which tells you which one in a car park has just arrived",
+         "which makes them the tool for tracking a stolen vehicle back to its owner", "never whose it is"},
+    };
+    expectFound(faults, [&](const std::string &page, const std::string &text) {
+        return worldnotes::checkClaims(page, text, w.reg, w.facts, kCrew);
+    });
+}
+
+// The Vehicles page rates sex appeal out of 10, the Clothing page counts it to 1,000: a page must say
+// what the one adds to the other, and without the Clothing page's example none does.
+TEST(SharedFacts, APageSaysWhatAVehicleRatingAddsToSexAppeal)
+{
+    const World &w = world();
+    EXPECT_EQ(w.facts.appealPerPoint, 10);
+    const auto examples = [&](const std::string &clothing) {
+        size_t n = 0;
+        for (const char *page : kPages)
+            n += worldnotes::appealExamples(std::string_view(page) == "clothing/Text1.txt" ? clothing : w.text(page))
+                     .size();
+        return n;
+    };
+    EXPECT_GT(examples(w.text("clothing/Text1.txt")), 0u);
+    EXPECT_EQ(examples(replaced(w.text("clothing/Text1.txt"), ": a 9/10 car adds 90.", ".")), 0u);
+}
+
+TEST(SharedFacts, ReadsVehicleStrengthSexAppealAndRuledOutClaims)
+{
+    const std::string notes = "| Vehicle | Takes |\n|---|---|\n| Car | 400 |\n| boat | lots |\n\n"
+                              "| Rating out of 10 | Sex appeal while driving |\n|---|---|\n| 2 | 25 |\n\n"
+                              "| About | Pattern | Unless | Truth |\n|---|---|---|---|\n"
+                              "| Zorbo | \\b(red\\|blue)\\b | \\bpaint | it is green |\n"
+                              "| | (unclosed | | broken |\n"
+                              "| | | | no pattern |\n";
+    std::vector<worldnotes::Problem> problems;
+    const auto facts = worldnotes::readFacts(notes, {}, problems);
+    EXPECT_EQ(facts.takes, (std::map<std::string, int>{{"car", 400}}));
+    EXPECT_TRUE(mentions(problems, "a vehicle's strength needs a kind and a number")) << textcheck::describe(problems);
+    EXPECT_EQ(facts.appealPerPoint, 0); // 25 is no whole number of points per rating point
+    EXPECT_TRUE(mentions(problems, "expected one row: a rating and its sex appeal")) << textcheck::describe(problems);
+    EXPECT_TRUE(mentions(problems, "a pattern that is no regular expression")) << textcheck::describe(problems);
+    EXPECT_TRUE(mentions(problems, "a ruled-out claim needs a pattern and the truth")) << textcheck::describe(problems);
+    ASSERT_EQ(facts.ruledOut.size(), 1u);
+    const auto &claim = facts.ruledOut.front();
+    EXPECT_EQ(claim.about, "Zorbo");
+    EXPECT_EQ(claim.line, 12);
+    EXPECT_TRUE(std::regex_search("a Blue door", claim.pattern)); // "\|" is the pattern's "|", case ignored
+    EXPECT_FALSE(std::regex_search("a green door", claim.pattern));
+    ASSERT_TRUE(claim.unless.has_value());
+    EXPECT_TRUE(std::regex_search("fresh PAINT", *claim.unless));
 }
 
 TEST(SharedFacts, GridFaultsAreFound)

@@ -92,16 +92,21 @@ bool isTableLine(const std::string &l)
     return !l.empty() && l.front() == '|';
 }
 
+// The cells of a table row; a "\|" is a "|" inside a cell.
 std::vector<std::string> tableCells(const std::string &l)
 {
     std::vector<std::string> cells;
-    size_t start = 1;
-    while (start < l.size()) {
-        size_t end = l.find('|', start);
-        if (end == std::string::npos)
-            break;
-        cells.push_back(trim(std::string_view(l).substr(start, end - start)));
-        start = end + 1;
+    std::string cell;
+    for (size_t i = 1; i < l.size(); ++i) {
+        if (l[i] == '\\' && i + 1 < l.size() && l[i + 1] == '|') {
+            cell += '|';
+            ++i;
+        } else if (l[i] == '|') {
+            cells.push_back(trim(cell));
+            cell.clear();
+        } else {
+            cell += l[i];
+        }
     }
     return cells;
 }
@@ -739,25 +744,34 @@ std::vector<Problem> checkCheatMentions(std::string_view file, std::string_view 
 namespace {
 
 // A sentence of a page, or a vehicle's note with the vehicle's name in front; `weapon` is the
-// catalogue entry it belongs to on the Weapons pages.
+// catalogue entry it belongs to on the Weapons pages, `topic` the registered name that opens the
+// heading of its section (a gang on the Gangs page, a mission on the Walkthrough page).
 struct Sentence {
     int line; // 1-based
     std::string text;
     std::string weapon;
+    std::string topic;
 };
 
-void splitSentences(int line, std::string_view text, const std::string &weapon, std::vector<Sentence> &out)
+void splitSentences(const Sentence &where, std::string_view text, std::vector<Sentence> &out)
 {
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const bool stop = text[i] == '.' || text[i] == '!' || text[i] == '?';
         if (stop && (i + 1 == text.size() || text[i + 1] == ' ')) {
-            out.push_back({line, trim(text.substr(start, i + 1 - start)), weapon});
+            out.push_back({where.line, trim(text.substr(start, i + 1 - start)), where.weapon, where.topic});
             start = i + 1;
         }
     }
     if (const std::string rest = trim(text.substr(std::min(start, text.size()))); !rest.empty())
-        out.push_back({line, rest, weapon});
+        out.push_back({where.line, rest, where.weapon, where.topic});
+}
+
+// The registered name a heading opens with, or nothing.
+std::string topicOf(const std::string &heading, const Register &reg)
+{
+    const auto names = findNames(heading, reg);
+    return !names.empty() && names.front().begin == 0 ? names.front().entry->of : std::string();
 }
 
 std::vector<Sentence> sentences(std::string_view text, const Register &reg)
@@ -765,6 +779,7 @@ std::vector<Sentence> sentences(std::string_view text, const Register &reg)
     static const std::regex weaponEntry(R"(^\t(.+?) - )");
     std::vector<Sentence> out;
     std::string vehicle; // the Vehicles page's name line last seen
+    std::string topic;
     const auto lines = textcheck::splitLines(text);
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string &line = lines[n];
@@ -774,13 +789,16 @@ std::vector<Sentence> sentences(std::string_view text, const Register &reg)
             vehicle = line;
             continue;
         }
+        if (isHeadingLine(line))
+            topic = topicOf(line, reg);
         std::smatch m;
         if (std::regex_search(line, m, weaponEntry) && reg.find(m[1].str()) && reg.find(m[1].str())->kind == "weapon") {
-            splitSentences(lineNo, std::string_view(line).substr(m.length()), reg.find(m[1].str())->of, out);
+            splitSentences({lineNo, "", reg.find(m[1].str())->of, topic}, std::string_view(line).substr(m.length()),
+                           out);
         } else if (line.size() > 2 && line.front() == '*' && line.back() == '*') {
-            out.push_back({lineNo, vehicle + ": " + line.substr(1, line.size() - 2), ""});
+            out.push_back({lineNo, vehicle + ": " + line.substr(1, line.size() - 2), "", topic});
         } else {
-            splitSentences(lineNo, line, "", out);
+            splitSentences({lineNo, "", "", topic}, line, out);
         }
     }
     return out;
@@ -950,26 +968,224 @@ void checkCityGangs(std::string_view file, const Sentence &s, const std::vector<
                                   + std::to_string(cityGangs.size())));
 }
 
-} // namespace
-
-Facts readFacts(std::string_view worldNotes, const std::vector<std::string> &catalogue, std::vector<Problem> &problems)
+// The gang a sentence speaks of and where: the first gang it names, else the gang that heads its
+// section (standing at the start of the sentence).
+const Entry *gangOf(const Sentence &s, const std::vector<Match> &names, const Register &reg, size_t &where)
 {
-    Facts facts;
-    for (const Table &t : tables(worldNotes)) {
-        const int stars = t.column("Stars"), who = t.column("Who comes");
-        if (stars < 0 || who < 0)
+    for (const Match &m : names)
+        if (isGang(m)) {
+            where = m.begin;
+            return reg.find(m.entry->of);
+        }
+    const Entry *topic = reg.find(s.topic);
+    where = 0;
+    return topic && topic->kind == "gang" ? topic : nullptr;
+}
+
+// "<gang> ... carry / drop / fire / swing ... <weapon>", or the entry's weapon as "it", "them", "one"
+// or "his" after such a verb: the weapon must be in the gang's Arms column ("any": whatever Rafe
+// hands them).
+void checkArms(std::string_view file, const Sentence &s, const std::vector<Match> &names, const Register &reg,
+               std::vector<Problem> &problems)
+{
+    static const std::regex verb(
+        R"(\b(carry|carries|carrying|drop|drops|dropped|swing|swings|fire|fires|firing|fight with|fights with|armed with)\b)",
+        std::regex::icase);
+    static const std::regex pronoun(R"(\b(carry|carries|drop|drops|swing|swings|fire|fires) (it|them|one|his)\b)",
+                                    std::regex::icase);
+    size_t gangAt = 0;
+    const Entry *gang = gangOf(s, names, reg, gangAt);
+    if (!gang || gang->field("Arms").empty() || gang->field("Arms") == "any")
+        return;
+    std::set<std::string> carried;
+    const std::string afterGang = s.text.substr(gangAt);
+    if (std::regex_search(afterGang, verb)) // "Ganchos fight with ...", "the Bat that the Gancho drops"
+        for (const Match &m : names)
+            if (m.entry->kind == "weapon" && m.begin > gangAt)
+                carried.insert(m.entry->of);
+    if (!s.weapon.empty() && std::regex_search(afterGang, pronoun))
+        carried.insert(s.weapon);
+    const auto arms = splitList(gang->field("Arms"), ',');
+    for (const std::string &w : carried)
+        if (std::find(arms.begin(), arms.end(), w) == arms.end())
+            problems.push_back(
+                at(file, s.line, gang->name + " carry the " + w + ", the notes arm them with " + gang->field("Arms")));
+}
+
+// "<gang> ... raids into <place>": a gang raids rival turf, never its own.
+void checkRaids(std::string_view file, const Sentence &s, const std::vector<Match> &names, const Register &reg,
+                std::vector<Problem> &problems)
+{
+    static const std::regex raids(R"(\braids?\b)", std::regex::icase);
+    size_t gangAt = 0;
+    const Entry *gang = gangOf(s, names, reg, gangAt);
+    if (!gang)
+        return;
+    for (auto it = std::sregex_iterator(s.text.begin(), s.text.end(), raids); it != std::sregex_iterator(); ++it) {
+        const size_t raid = static_cast<size_t>(it->position());
+        if (gangAt > raid)
             continue;
-        for (size_t r = 0; r < t.rows.size(); ++r) {
-            const int n = static_cast<int>(t.rows[r].size()) > std::max(stars, who) ? parseMoney(t.rows[r][stars]) : -1;
-            if (n <= 0) {
-                problems.push_back(at("WORLD.md", t.lines[r], "a wanted level needs a number of stars"));
+        for (const Match &m : names)
+            if (m.begin > raid && isPlace(m) && holderOf(reg, m.entry->of) == gang->name)
+                problems.push_back(at(
+                    file, s.line, gang->name + " raid " + m.entry->of + ", which they hold: a gang raids rival turf"));
+    }
+}
+
+// The weapon a sentence is about: its entry's, or the only weapon it names.
+std::string weaponOf(const Sentence &s, const std::vector<Match> &names)
+{
+    if (!s.weapon.empty())
+        return s.weapon;
+    std::set<std::string> named;
+    for (const Match &m : names)
+        if (m.entry->kind == "weapon")
+            named.insert(m.entry->of);
+    return named.size() == 1 ? *named.begin() : std::string();
+}
+
+// "one rocket destroys any car or boat, two destroy a truck": the number of hits before each verb
+// (after the one before it) and the kinds of vehicle after it, up to the next number or ";".
+void checkVehicleDamage(std::string_view file, const Sentence &s, const std::vector<Match> &names, const Facts &facts,
+                        std::vector<Problem> &problems)
+{
+    static const std::regex verb(R"(\b(destroys?|destroyed|brings? down|brought down)\b)", std::regex::icase);
+    static const std::regex number(R"(\b(a single|one|two|three|four|five|six|seven|eight|nine|ten|\d+)\b)",
+                                   std::regex::icase);
+    const std::string weapon = weaponOf(s, names);
+    const auto damage = facts.damage.find(weapon);
+    if (damage == facts.damage.end())
+        return;
+    size_t from = 0;
+    for (auto it = std::sregex_iterator(s.text.begin(), s.text.end(), verb); it != std::sregex_iterator(); ++it) {
+        const size_t verbAt = static_cast<size_t>(it->position()), end = verbAt + it->length();
+        const std::string before = s.text.substr(from, verbAt - from);
+        from = end;
+        int hits = 0;
+        for (auto n = std::sregex_iterator(before.begin(), before.end(), number); n != std::sregex_iterator(); ++n)
+            hits = lower((*n)[1].str()) == "a single" ? 1 : numberWord((*n)[1].str());
+        if (hits == 0)
+            continue;
+        const size_t semicolon = s.text.find(';', end);
+        std::string after = s.text.substr(end, semicolon == std::string::npos ? semicolon : semicolon - end);
+        if (std::smatch next; std::regex_search(after, next, number))
+            after.resize(static_cast<size_t>(next.position()));
+        for (const auto &[kind, takes] : facts.takes) {
+            if (wordPlaces(lower(after), kind).empty())
                 continue;
-            }
-            for (const std::string &name : splitList(t.rows[r][who], ','))
-                if (!facts.starsFor.emplace(lower(name), n).second)
-                    problems.push_back(at("WORLD.md", t.lines[r], "\"" + name + "\" comes at two wanted levels"));
+            const int dealt = hits * damage->second;
+            const std::string said = std::to_string(hits) + " x " + weapon + " (" + std::to_string(damage->second)
+                + " each) = " + std::to_string(dealt) + " against a " + kind + ", which takes " + std::to_string(takes);
+            if (dealt < takes)
+                problems.push_back(at(file, s.line, said + ": too few"));
+            else if (dealt - damage->second >= takes)
+                problems.push_back(at(file, s.line, said + ": one fewer would do"));
         }
     }
+}
+
+void checkAppeal(std::string_view file, const Sentence &s, const Facts &facts, std::vector<Problem> &problems)
+{
+    for (const AppealExample &e : appealExamples(s.text))
+        if (e.adds != e.rating * facts.appealPerPoint)
+            problems.push_back(at(file, s.line,
+                                  "a " + std::to_string(e.rating) + "/10 vehicle adds "
+                                      + std::to_string(e.rating * facts.appealPerPoint) + " sex appeal, the page says "
+                                      + std::to_string(e.adds)));
+}
+
+// Whether a sentence is about `about`, a registered name or a kind of names: whether it names it, stands in
+// its Weapons page entry or under a heading that opens with it.
+bool isAbout(const Sentence &s, const std::vector<Match> &names, const Register &reg, const std::string &about)
+{
+    if (about.empty())
+        return true;
+    const auto fits = [&](const std::string &name) {
+        const Entry *e = name.empty() ? nullptr : reg.find(name);
+        return e && (e->of == about || e->kind == about);
+    };
+    return fits(s.weapon) || fits(s.topic)
+        || std::any_of(names.begin(), names.end(), [&](const Match &m) { return fits(m.entry->of); });
+}
+
+void checkRuledOut(std::string_view file, const Sentence &s, const std::vector<Match> &names, const Register &reg,
+                   const Facts &facts, std::vector<Problem> &problems)
+{
+    for (const RuledOut &r : facts.ruledOut)
+        if (isAbout(s, names, reg, r.about) && std::regex_search(s.text, r.pattern)
+            && !(r.unless && std::regex_search(s.text, *r.unless)))
+            problems.push_back(at(file, s.line, "the notes rule this out: " + r.truth));
+}
+
+const std::string kNotes = "WORLD.md";
+
+void readWantedLevels(const Table &t, Facts &facts, std::vector<Problem> &problems)
+{
+    const int stars = t.column("Stars"), who = t.column("Who comes");
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        const int n = static_cast<int>(t.rows[r].size()) > std::max(stars, who) ? parseMoney(t.rows[r][stars]) : -1;
+        if (n <= 0) {
+            problems.push_back(at(kNotes, t.lines[r], "a wanted level needs a number of stars"));
+            continue;
+        }
+        for (const std::string &name : splitList(t.rows[r][who], ','))
+            if (!facts.starsFor.emplace(lower(name), n).second)
+                problems.push_back(at(kNotes, t.lines[r], "\"" + name + "\" comes at two wanted levels"));
+    }
+}
+
+void readVehicleStrength(const Table &t, Facts &facts, std::vector<Problem> &problems)
+{
+    const int vehicle = t.column("Vehicle"), takes = t.column("Takes");
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        const auto &row = t.rows[r];
+        const int points = static_cast<int>(row.size()) > std::max(vehicle, takes) ? parseMoney(row[takes]) : -1;
+        if (points <= 0 || row[vehicle].empty())
+            problems.push_back(at(kNotes, t.lines[r], "a vehicle's strength needs a kind and a number"));
+        else
+            facts.takes[lower(row[vehicle])] = points;
+    }
+}
+
+void readAppeal(const Table &t, Facts &facts, std::vector<Problem> &problems)
+{
+    const int rating = t.column("Rating out of 10"), adds = t.column("Sex appeal while driving");
+    const bool read = t.rows.size() == 1 && static_cast<int>(t.rows[0].size()) > std::max(rating, adds)
+        && parseMoney(t.rows[0][rating]) > 0 && parseMoney(t.rows[0][adds]) % parseMoney(t.rows[0][rating]) == 0;
+    if (read)
+        facts.appealPerPoint = parseMoney(t.rows[0][adds]) / parseMoney(t.rows[0][rating]);
+    else
+        problems.push_back(
+            at(kNotes, t.lines.empty() ? 0 : t.lines[0], "expected one row: a rating and its sex appeal"));
+}
+
+void readRuledOut(const Table &t, Facts &facts, std::vector<Problem> &problems)
+{
+    const int about = t.column("About"), pattern = t.column("Pattern"), unless = t.column("Unless"),
+              truth = t.column("Truth");
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        const auto &row = t.rows[r];
+        if (static_cast<int>(row.size()) <= std::max({about, pattern, unless, truth}) || row[pattern].empty()
+            || row[truth].empty()) {
+            problems.push_back(at(kNotes, t.lines[r], "a ruled-out claim needs a pattern and the truth"));
+            continue;
+        }
+        try {
+            const auto flags = std::regex::ECMAScript | std::regex::icase;
+            RuledOut claim{row[about], std::regex(row[pattern], flags), std::nullopt, row[truth], t.lines[r]};
+            if (!row[unless].empty())
+                claim.unless = std::regex(row[unless], flags);
+            facts.ruledOut.push_back(std::move(claim));
+        } catch (const std::regex_error &e) {
+            problems.push_back(
+                at(kNotes, t.lines[r], std::string("a pattern that is no regular expression: ") + e.what()));
+        }
+    }
+}
+
+void readFromVehicle(std::string_view worldNotes, const std::vector<std::string> &catalogue, Facts &facts,
+                     std::vector<Problem> &problems)
+{
     static const std::regex item(R"(^(\d+) (.+)$)");
     const auto lines = noteLines(worldNotes);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -984,13 +1200,62 @@ Facts readFacts(std::string_view worldNotes, const std::vector<std::string> &cat
             std::smatch m;
             const int number = std::regex_match(entry, m, item) ? std::stoi(m[1].str()) : 0;
             if (number < 1 || number > static_cast<int>(catalogue.size()) || catalogue[number - 1] != m[2].str())
-                problems.push_back(at("WORLD.md", static_cast<int>(i) + 1,
+                problems.push_back(at(kNotes, static_cast<int>(i) + 1,
                                       "\"" + entry + "\" is no number and name of the weapons catalogue"));
             else
                 facts.fromVehicle.insert(m[2].str());
         }
     }
+}
+
+} // namespace
+
+Facts readFacts(std::string_view worldNotes, const std::vector<std::string> &catalogue, std::vector<Problem> &problems)
+{
+    Facts facts;
+    for (const Table &t : tables(worldNotes)) {
+        if (t.column("Stars") >= 0 && t.column("Who comes") >= 0)
+            readWantedLevels(t, facts, problems);
+        else if (t.column("Vehicle") >= 0 && t.column("Takes") >= 0)
+            readVehicleStrength(t, facts, problems);
+        else if (t.column("Rating out of 10") >= 0 && t.column("Sex appeal while driving") >= 0)
+            readAppeal(t, facts, problems);
+        else if (t.column("Pattern") >= 0 && t.column("Truth") >= 0)
+            readRuledOut(t, facts, problems);
+    }
+    readFromVehicle(worldNotes, catalogue, facts, problems);
     return facts;
+}
+
+std::map<std::string, int> weaponDamage(std::string_view weaponsText, const Register &reg)
+{
+    static const std::regex entry(R"(^\t(.+?) - )");
+    static const std::regex damage(R"(^Damage: (\d+)$)");
+    std::map<std::string, int> out;
+    std::string weapon;
+    for (const auto &line : textcheck::splitLines(weaponsText)) {
+        std::smatch m;
+        if (std::regex_search(line, m, entry)) {
+            const Entry *e = reg.find(m[1].str());
+            weapon = e && e->kind == "weapon" ? e->of : std::string();
+        } else if (std::regex_match(line, m, damage) && !weapon.empty()) {
+            out[weapon] = std::stoi(m[1].str());
+        }
+    }
+    return out;
+}
+
+std::vector<AppealExample> appealExamples(std::string_view text)
+{
+    static const std::regex example(R"(\b(\d+)/10\b[^.]*?\badds (\d+)\b)");
+    std::vector<AppealExample> out;
+    int lineNo = 0;
+    for (const auto &line : textcheck::splitLines(text)) {
+        ++lineNo;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), example); it != std::sregex_iterator(); ++it)
+            out.push_back({lineNo, std::stoi((*it)[1].str()), std::stoi((*it)[2].str())});
+    }
+    return out;
 }
 
 std::vector<Problem> checkClaims(std::string_view file, std::string_view text, const Register &reg, const Facts &facts,
@@ -1006,6 +1271,11 @@ std::vector<Problem> checkClaims(std::string_view file, std::string_view text, c
             checkHoldClaims(file, s, names, reg, problems);
         checkWinClaims(file, s, names, reg, crew, problems);
         checkCityGangs(file, s, names, reg, denied, problems);
+        checkRaids(file, s, names, reg, problems);
+        checkArms(file, s, names, reg, problems);
+        checkVehicleDamage(file, s, names, facts, problems);
+        checkAppeal(file, s, facts, problems);
+        checkRuledOut(file, s, names, reg, facts, problems);
     }
     return problems;
 }

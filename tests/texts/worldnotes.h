@@ -7,6 +7,8 @@
 #include "textcheck.h"
 
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -80,14 +82,42 @@ std::vector<Problem> checkCheatsPage(std::string_view file, std::string_view tex
 std::vector<Problem> checkCheatMentions(std::string_view file, std::string_view text, const Register &reg,
                                         bool vehicleEntries);
 
+// A claim the world notes rule out: `pattern` matched against a sentence about `about` (a registered
+// name, a kind of name, or every sentence when empty), unless `unless` matches it too.
+struct RuledOut {
+    std::string about;
+    std::regex pattern;
+    std::optional<std::regex> unless;
+    std::string truth;
+    int line = 0; // in the notes
+};
+
 // Facts of the world notes that are no names but that several pages state: who the police send at
-// each wanted level (the table with the columns Stars and Who comes) and what fires from a vehicle
-// (the "From a vehicle:" list of catalogue numbers and names). Reports rows it cannot read.
+// each wanted level (the table with the columns Stars and Who comes), what fires from a vehicle
+// (the "From a vehicle:" list of catalogue numbers and names), the damage that destroys a vehicle of
+// each kind (Vehicle, Takes), the sex appeal a vehicle's rating out of 10 adds (Rating out of 10,
+// Sex appeal while driving) and the claims the notes rule out (About, Pattern, Unless, Truth; a "\|"
+// in a cell is a "|" of the pattern). Reports rows it cannot read.
 struct Facts {
     std::map<std::string, int> starsFor; // who comes, lower-case ("soldier"), and at how many stars
     std::set<std::string> fromVehicle;   // catalogue names
+    std::map<std::string, int> takes;    // vehicle kind, lower-case ("truck"), and the damage that destroys it
+    int appealPerPoint = 0;              // sex appeal added for each point of a vehicle's rating
+    std::vector<RuledOut> ruledOut;
+    std::map<std::string, int> damage; // weapon and its damage a shot, from the Weapons pages (weaponDamage)
 };
 Facts readFacts(std::string_view worldNotes, const std::vector<std::string> &catalogue, std::vector<Problem> &problems);
+
+// The "Damage: N" of each entry of a Weapons page, by the entry's registered weapon.
+std::map<std::string, int> weaponDamage(std::string_view weaponsText, const Register &reg);
+
+// The places in a text that give a vehicle's rating and the sex appeal it adds ("a 9/10 car adds 90").
+struct AppealExample {
+    int line = 0;
+    int rating = 0;
+    int adds = 0;
+};
+std::vector<AppealExample> appealExamples(std::string_view text);
 
 // What a page says, sentence by sentence (a vehicle's note counts as a sentence about that vehicle),
 // about the facts several pages share:
@@ -99,7 +129,13 @@ Facts readFacts(std::string_view worldNotes, const std::vector<std::string> &cat
 // - turf: a gang said to hold, own, run, rule or control a district or region holds it; no page has
 //   Rafe win a district that `crew`, his own gang, holds from the start; a gang without a city
 //   district is never counted among the city or street gangs, and "N city gangs" counts those that
-//   hold one.
+//   hold one; a gang's raids go into rival turf, never its own;
+// - arms: a gang (named in the sentence, or the heading of its section) that carries, fires, swings
+//   or drops a weapon has it in its Arms column;
+// - vehicles: "N shots (rockets, missiles) destroy / bring down a car (truck, boat, helicopter)" of
+//   a weapon with a known damage: N times the damage destroys that kind, N - 1 times does not;
+// - sex appeal: "a 9/10 car adds 90" multiplies by the notes' sex appeal per point;
+// - every claim the notes rule out.
 std::vector<Problem> checkClaims(std::string_view file, std::string_view text, const Register &reg, const Facts &facts,
                                  std::string_view crew);
 

@@ -5,6 +5,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "guidecontrols.h"
 #include "guitest.h"
 #include "identity.h"
 #include "webbrowser.h"
@@ -245,7 +246,7 @@ protected:
         return window;
     }
 
-    static WebBrowser *viewOf(Form *window) { return &window->control<WebBrowser>(forms::quillon::webView); }
+    static WebBrowser *viewOf(Form *window) { return &window->control<WebBrowser>(quillon::webView); }
 
     static QObject *pageOf(Form *window)
     {
@@ -337,9 +338,9 @@ TEST_F(AboutWindow, ShowsTheAboutLineAndTheCloseButtonAroundAFocusedView)
         const char *name;
         QRect rect;
     };
-    for (const Expected &expected : {Expected{&forms::quillon::webView, "W", {8, 56, 721, 497}},
-                                     Expected{&forms::quillon::close, "Image5", {504, 560, 222, 31}},
-                                     Expected{&forms::quillon::aboutLine, "Label1", {8, 8, 721, 41}}}) {
+    for (const Expected &expected :
+         {Expected{&quillon::webView, "W", {8, 56, 721, 497}}, Expected{&quillon::close, "Image5", {504, 560, 222, 31}},
+          Expected{&quillon::aboutLine, "Label1", {8, 8, 721, 41}}}) {
         const auto *widget = window->widgetOf(*expected.control);
         ASSERT_TRUE(widget) << expected.name;
         EXPECT_EQ(widget->objectName(), QLatin1String(expected.name));
@@ -347,7 +348,7 @@ TEST_F(AboutWindow, ShowsTheAboutLineAndTheCloseButtonAroundAFocusedView)
         EXPECT_TRUE(widget->isVisible()) << expected.name;
     }
 
-    const auto *label = qobject_cast<const QLabel *>(window->widgetOf(forms::quillon::aboutLine));
+    const auto *label = qobject_cast<const QLabel *>(window->widgetOf(quillon::aboutLine));
     EXPECT_EQ(label->text(),
               QStringLiteral("Quillon Soft (http://www.quillonsoft.example/) 2005 - "
                              "\"Zivizerozo about Vostrel\". guide@quillonsoft.example"));

@@ -76,11 +76,13 @@ TEST(TheProgram, LeavesTheWebEngineToItsModule)
         QString file;
         bool needsEngine;
     };
+    // The module the program loads makes the process ready for the engine, then loads the engine's.
     for (const Case &binary :
-         {Case{inBin(QStringLiteral("vostrel")), false}, Case{QStringLiteral(VOSTREL_WEBVIEW_MODULE_FILE), true}}) {
+         {Case{inBin(QStringLiteral("vostrel")), false}, Case{QStringLiteral(VOSTREL_WEBVIEW_MODULE_FILE), false},
+          Case{QStringLiteral(VOSTREL_WEBENGINE_MODULE_FILE), true}}) {
         const QString needed = dependenciesOf(binary.file);
-        EXPECT_TRUE(needed.contains(QLatin1String("libQt6Widgets"))) << binary.file.toStdString() << "\n"
-                                                                     << needed.toStdString();
+        EXPECT_TRUE(needed.contains(QLatin1String("libQt6Gui"))) << binary.file.toStdString() << "\n"
+                                                                 << needed.toStdString();
         EXPECT_EQ(needed.contains(QLatin1String("libQt6WebEngine")), binary.needsEngine)
             << binary.file.toStdString() << "\n"
             << needed.toStdString();

@@ -528,7 +528,7 @@ void waspMP(Kit &k)
     k.trigger(32.5, 30, 4.5);
 }
 
-void tessaroSM5(Kit &k)
+void stoat30(Kit &k)
 {
     // perforated barrel shroud, a curved magazine ahead of the trigger, folded wire stock behind
     k.box(16, 20, 30, 9, White, 1);
@@ -612,7 +612,7 @@ void ridgebackPump(Kit &k)
     k.trigger(22, 30, 4);
 }
 
-void hailstormAuto12(Kit &k)
+void ironsleetDrum(Kit &k)
 {
     // a chunky automatic shotgun: thick barrel, carry handle, a big round drum, solid stock
     k.box(16, 19, 28, 11, White, 1.5);
@@ -657,7 +657,7 @@ void kovacKR9(Kit &k)
     k.triggerGuard(25, 30.5, 30, 4);
 }
 
-void lanzaM9Carbine(Kit &k)
+void brackenCarbine(Kit &k)
 {
     // carry handle, straight magazine, triangular front sight, short sliding stock
     k.box(18, 22, 22, 8, White, 0.8);
@@ -731,7 +731,7 @@ void huntsmanLeverRifle(Kit &k)
     k.trigger(23.5, 30, 3);
 }
 
-void longreachSniper(Kit &k)
+void hawkreachSniper(Kit &k)
 {
     // long thin barrel, a large scope on two rings, bolt knob, slim stock with a sling
     k.box(28, 27, 32, 2.2);
@@ -1029,7 +1029,7 @@ void snapjackCamera(Kit &k)
     k.disc(34, 33, 1.5, White);
 }
 
-void tagmasterSprayCan(Kit &k)
+void tagdauberSprayCan(Kit &k)
 {
     // an aerosol can with a nozzle cap and a fan of spray dots
     k.box(23, 22, 18, 32, White, 3);
@@ -1201,17 +1201,17 @@ std::vector<Asset> pictogramAssets()
         {"Image41", render<pocketDerring, 104>},
 
         {"Image2", render<waspMP, 112>},
-        {"Image7", render<tessaroSM5>},
+        {"Image7", render<stoat30>},
         {"Image8", render<drumline45>},
         {"Image9", render<farrierSawnOff, 110>},
         {"Image10", render<ridgebackPump>},
-        {"Image28", render<hailstormAuto12>},
+        {"Image28", render<ironsleetDrum>},
         {"Image17", render<kovacKR9>},
-        {"Image18", render<lanzaM9Carbine>},
+        {"Image18", render<brackenCarbine>},
         {"Image19", render<vireoBullpup>},
         {"Image31", render<huntsmanLeverRifle>},
 
-        {"Image6", render<longreachSniper>},
+        {"Image6", render<hawkreachSniper>},
         {"Image26", render<thunderlance50>},
         {"Image11", render<pepperpotGrenade>},
         {"Image12", render<weeperCanister>},
@@ -1225,7 +1225,7 @@ std::vector<Asset> pictogramAssets()
         {"Image3", render<buzzsawRotary>},
         {"Image27", render<mortarman40>},
         {"Image14", render<snapjackCamera>},
-        {"Image15", render<tagmasterSprayCan>},
+        {"Image15", render<tagdauberSprayCan>},
         {"Image16", render<firebreakExtinguisher>},
         {"Image30", render<owlEyeGoggles>},
         {"Image23", render<skylarkParachute>},

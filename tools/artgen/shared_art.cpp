@@ -1,10 +1,12 @@
 // The pictures several windows share (program icon, hand cursor, Close button, home-page banner)
 // and the two full-window pictures: the splash and the main menu.
 #include "artgen.h"
+#include "maker.h"
 #include "paint.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QUrl>
 
 #include <array>
 #include <cmath>
@@ -272,9 +274,9 @@ QImage drawCloseButton()
 QImage drawHomePageBanner()
 {
     return supersampled(472, 20, 4, Qt::white, [](QPainter &p) {
-        QPainterPath text = slanted(textPath(QStringLiteral("WWW.QUILLONSOFT.EXAMPLE"),
-                                             font(QStringLiteral("Liberation Sans"), 40, QFont::Bold), 9.0),
-                                    0.24);
+        const QString host = QUrl(QStringLiteral(VOSTREL_HOME_PAGE_URL)).host().toUpper();
+        QPainterPath text
+            = slanted(textPath(host, font(QStringLiteral("Liberation Sans"), 40, QFont::Bold), 9.0), 0.24);
         // Fill the strip: capitals 15 pixels high, at most 452 pixels wide.
         const QRectF ink = text.boundingRect();
         const qreal k = std::min(15.0 / ink.height(), 452.0 / (1.1 * ink.width()));
@@ -688,7 +690,7 @@ void mapMarshes(QPainter &p, Dice &dice)
 }
 
 // The rivers: the Tavra estuary to Alvarenza, the Riviere Grise past Port Varenne and its
-// island, the Yarrawong into Bellcaster bay.
+// island, the Wendle into Bellcaster bay.
 void mapRivers(QPainter &p)
 {
     p.setBrush(Qt::NoBrush);
@@ -699,11 +701,11 @@ void mapRivers(QPainter &p)
     tavra.cubicTo(220, 62, 240, 50, kMapW + 5, 44);
     p.drawPath(tavra);
     p.setPen(QPen(kMapRiver, 1.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath yarrawong;
-    yarrawong.moveTo(169, 162);
-    yarrawong.cubicTo(176, 146, 200, 136, 214, 118);
-    yarrawong.cubicTo(222, 108, 222, 96, 226, 86);
-    p.drawPath(yarrawong);
+    QPainterPath wendle;
+    wendle.moveTo(169, 162);
+    wendle.cubicTo(176, 146, 200, 136, 214, 118);
+    wendle.cubicTo(222, 108, 222, 96, 226, 86);
+    p.drawPath(wendle);
     p.setPen(QPen(kMapInk, 0.6));
     p.setBrush(QColor(150, 172, 96));
     p.drawEllipse(QPointF(226, 60), 6, 2.6);
@@ -1805,8 +1807,8 @@ void splashFooter(QPainter &p)
     const QFont small = font(QStringLiteral("Liberation Sans"), 12, QFont::Normal);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPath(textPath(QStringLiteral("guide@quillonsoft.example"), small).translated(12, 452));
-    p.drawPath(textPath(QStringLiteral("http://www.quillonsoft.example/"), small).translated(12, 469));
+    p.drawPath(textPath(QStringLiteral(VOSTREL_MAKER_EMAIL), small).translated(12, 452));
+    p.drawPath(textPath(QStringLiteral(VOSTREL_HOME_PAGE_URL), small).translated(12, 469));
     drawMakerMark(p, QRectF(262, 443, 124, 28));
     QPainterPath loading = slanted(
         textPath(QStringLiteral("LOADING..."), font(QStringLiteral("Liberation Sans"), 16, QFont::Bold), 1.5), 0.25);
