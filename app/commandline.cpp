@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "book.h"
+#include "bookfile.h"
 #include "find.h"
 #include "form.h"
 #include "formregistry.h"
@@ -48,6 +50,7 @@ constexpr struct {
 
 constexpr QLatin1String kFind("find");
 constexpr QLatin1String kPage("page");
+constexpr QLatin1String kExport("export");
 
 QString pageNameOf(const FormSpec &page)
 {
@@ -75,6 +78,24 @@ CommandLine mistake(const QString &program, const QString &what)
 {
     return {CommandLine::Action::Mistake,
             QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what)};
+}
+
+// --export FILE, perhaps with --page: a file name that names its format, and nothing to find.
+CommandLine exportCommand(const QString &program, const QCommandLineParser &parser, CommandLine command)
+{
+    if (parser.isSet(kFind))
+        return mistake(program, QStringLiteral("--find does not go with --export."));
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(program,
+                       QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().first()));
+    const QString file = parser.value(kExport);
+    if (!book::formatOf(file))
+        return mistake(program,
+                       QStringLiteral("cannot export to \"%1\": the file name must end in .epub or .pdf.").arg(file));
+    command.action = CommandLine::Action::Export;
+    command.exportTo = file;
+    command.program = program;
+    return command;
 }
 
 } // namespace
@@ -110,6 +131,11 @@ QList<QCommandLineOption> commandLineOptions()
          QStringLiteral("Skip the splash and open the main menu with this page in front: %1.")
              .arg(pageNames().join(QStringLiteral(", "))),
          QStringLiteral("name")},
+        {kExport,
+         QStringLiteral("Write the whole guide to the file as a book, in the format its name ends in: .epub "
+                        "(EPUB 3) or .pdf. With --page, that page alone. Needs no display and prints nothing "
+                        "when it succeeds."),
+         QStringLiteral("file")},
     };
     for (const auto &qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
@@ -170,6 +196,8 @@ CommandLine readCommandLine(const QStringList &arguments)
                                .arg(wanted, pageNames().join(QStringLiteral(", "))));
     }
     QStringList words = parser.positionalArguments();
+    if (parser.isSet(kExport))
+        return exportCommand(program, parser, command);
     if (parser.isSet(kFind)) {
         words.prepend(parser.value(kFind));
         command.find = words.join(u' ');
@@ -186,6 +214,16 @@ int answer(const CommandLine &command)
     std::fputs(command.text.toLocal8Bit().constData(), out);
     std::fflush(out);
     return command.exitStatus();
+}
+
+int exportBook(const CommandLine &command)
+{
+    const QString problem = book::save(command.exportTo, command.page);
+    if (problem.isEmpty())
+        return 0;
+    std::fputs(QStringLiteral("%1: %2\n").arg(command.program, problem).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    return 1;
 }
 
 int run(FormRegistry &registry, const CommandLine &command)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The command line: --find WORDS, --page NAME, --help and --version, with Qt's own options passed
-// on to Qt. It is read before Qt connects to a display, so that help, the version and a mistake
-// need no display and show no window.
+// The command line: --find WORDS, --page NAME, --export FILE, --help and --version, with Qt's own
+// options passed on to Qt. It is read before Qt connects to a display, so that help, the version,
+// an export and a mistake need no display and show no window.
 
 #include "formspec.h"
 
@@ -25,6 +25,7 @@ struct CommandLine {
         Help,    // print `text` on standard output and end
         Version, // print `text` on standard output and end
         Mistake, // print `text` on standard error and end with status 2
+        Export,  // write the guide (or `page` alone) to `exportTo` and end
     };
     Action action = Action::Start;
     QString text;
@@ -32,6 +33,10 @@ struct CommandLine {
     const FormSpec *page = nullptr;
     // --find: no splash; the menu opens with the find window in front, searching for these words.
     std::optional<QString> find{};
+    // --export: the file the guide is written to.
+    QString exportTo{};
+    // The program's name, for what it says on standard error.
+    QString program{};
 
     int exitStatus() const { return action == Action::Mistake ? 2 : 0; }
     // Neither: the guide opens on its splash, as without options.
@@ -57,6 +62,10 @@ CommandLine readCommandLine(const QStringList &arguments);
 // For a command line that starts nothing: prints its text where it belongs and returns the
 // status to exit with.
 int answer(const CommandLine &command);
+
+// Writes the book an Export command asks for; on failure prints one line on standard error and
+// returns 1. Call it once a QGuiApplication exists.
+int exportBook(const CommandLine &command);
 
 // Starts the guide as the command line asks and runs it until it ends; returns the exit status.
 // Without options this is the registry's own start: the splash, then the menu.

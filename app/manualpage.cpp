@@ -29,11 +29,13 @@ const KeyGroup kKeyGroups[] = {
          {"Left, Right, Up, Down", "Move to the nearest button beside, above or below."},
          {"Enter, Space", "Press the button with the ring."},
          {"Ctrl+F", "Open the \"Find in the guide\" window."},
+         {"Menu, Shift+F10", "Open the context menu: save the guide as an EPUB or a PDF, or print it."},
      }},
     {"A topic page or the about window",
      {
          {"Tab", "Move between the text panels."},
          {"Escape, Ctrl+W", "Close the window."},
+         {"Ctrl+P", "On a topic page: print the page."},
      }},
     {"A text panel",
      {
@@ -43,6 +45,7 @@ const KeyGroup kKeyGroups[] = {
          {"Escape", "Close the find bar, leaving the match selected."},
          {"Ctrl+plus, Ctrl+minus, Ctrl+wheel", "Make the text larger or smaller, from 50 % to 300 %."},
          {"Ctrl+0", "Bring the text back to 100 %."},
+         {"Menu, Shift+F10", "Open the panel's context menu, with \"Print this page\"."},
      }},
     {"The \"Find in the guide\" window",
      {
@@ -116,9 +119,13 @@ QString manualPage()
     page += roff(programDescription()) + u'\n';
     page += QStringLiteral(".PP\nFrom the main menu, drawn as one picture, open ten topic pages and the "
                            "about window. Every text and picture is built into the program. It keeps no "
-                           "settings and no file outlives it; it reads its web view module the first time "
-                           "the about window opens. Only the about window goes online, to show the "
-                           "maker's home page.\n");
+                           "settings and writes only the files it is asked to save; no other file outlives "
+                           "it. It reads its web view module the first time the about window opens, and "
+                           "its book module the first time it writes a PDF or prints. Only the about "
+                           "window goes online, to show the maker's home page.\n"
+                           ".PP\nThe whole guide, or one page, can be taken along as a book: "
+                           "\\fB\\-\\-export\\fR writes it as an EPUB or a PDF, and so does the main "
+                           "menu's context menu, which also prints it.\n");
 
     page += QStringLiteral(".SH OPTIONS\n");
     writeOptions(page, false);
@@ -137,13 +144,19 @@ QString manualPage()
                            "on a Wayland desktop that also runs an X server (\\fBWAYLAND_DISPLAY\\fR and "
                            "\\fBDISPLAY\\fR both set, as GNOME and Plasma do) the guide runs on the X server, "
                            "where its windows open centred on the screen and the splash and the menu "
-                           "without a frame; where only Wayland is there it runs on Wayland.\n");
+                           "without a frame; where only Wayland is there it runs on Wayland. "
+                           "\\fB\\-\\-export\\fR opens no window and always uses Qt's offscreen platform, "
+                           "which needs no display.\n");
     page += QStringLiteral(".SH EXIT STATUS\n"
-                           ".TP\n.B 0\nThe guide ended; or help or the version was shown.\n"
+                           ".TP\n.B 0\nThe guide ended; or help or the version was shown; or "
+                           "\\fB\\-\\-export\\fR wrote its file.\n"
                            ".TP\n.B 1\nA window could not be shown; the guide said why in a message box and "
                            "on standard error, then ended. This is what the root user meets when the about "
-                           "window opens: the web view's engine will not run as root with its sandbox on.\n"
-                           ".TP\n.B 2\nA mistake on the command line, such as an unknown page, reported on "
+                           "window opens: the web view's engine will not run as root with its sandbox on. "
+                           "Or \\fB\\-\\-export\\fR could not write its file, which it says in one line on "
+                           "standard error, leaving no file behind.\n"
+                           ".TP\n.B 2\nA mistake on the command line, such as an unknown page or a file name "
+                           "for \\fB\\-\\-export\\fR that ends in neither .epub nor .pdf, reported on "
                            "standard error before any window opens.\n");
     return page;
 }

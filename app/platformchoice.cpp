@@ -47,4 +47,11 @@ void choosePlatform(const QStringList &arguments)
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
+void chooseNoDisplay()
+{
+    // Beside the guide's own choice: the one place the program chooses Qt's platform.
+    // (docs/architecture.md lists every variable the program sets.)
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+}
+
 } // namespace vostrel::app

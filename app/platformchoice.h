@@ -28,4 +28,8 @@ QByteArray platformFor(const PlatformInputs &inputs);
 // Reads the environment and the arguments, and asks Qt for the platform platformFor() names.
 void choosePlatform(const QStringList &arguments);
 
+// For a command that shows no window (an export): Qt's offscreen platform, which needs no display
+// and never connects to the user's, whatever the environment names.
+void chooseNoDisplay();
+
 } // namespace vostrel::app

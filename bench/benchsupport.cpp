@@ -201,6 +201,9 @@ ChildRun runChild(const std::string &program, const std::vector<std::string> &ar
     run.wall = Clock::now() - start;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.maxResidentKiB = usage.ru_maxrss;
+    const auto microseconds
+        = [](const timeval &t) { return std::chrono::microseconds(t.tv_sec * 1000000LL + t.tv_usec); };
+    run.processor = microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
     return run;
 }
 

@@ -70,10 +70,11 @@ private:
 
 // A finished child program.
 struct ChildRun {
-    int exitStatus = -1;     // -1: did not exit normally
-    std::string output;      // its standard output
-    Clock::duration wall{};  // from just before it was spawned until it had exited
-    long maxResidentKiB = 0; // its peak resident memory, as the kernel counted it
+    int exitStatus = -1;                   // -1: did not exit normally
+    std::string output;                    // its standard output
+    Clock::duration wall{};                // from just before it was spawned until it had exited
+    std::chrono::microseconds processor{}; // the processor time it used, its own and the kernel's
+    long maxResidentKiB = 0;               // its peak resident memory, as the kernel counted it
 };
 
 // Runs the program with the arguments, the extra environment ("NAME=value") added to ours.

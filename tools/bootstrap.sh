@@ -29,6 +29,9 @@ guide_packages=(
     # text panels' face, Liberation Sans, Arial's metric twin (the art generator brings its own
     # fonts in tools/artgen/fonts)
     qt6-qpa-plugins qt6-wayland fonts-liberation
+    # the book (vostrel --export, and saving from the windows): zlib for the EPUB's archive, and
+    # libqpdf, which finishes the PDF that Qt writes (links, bookmarks, the pictures' own bytes)
+    zlib1g-dev libqpdf-dev
 )
 
 # What the tests, the benchmarks, the art generator and the packaging checks need besides.
@@ -51,6 +54,10 @@ test_packages=(
     mutter xwayland imagemagick
     # the guide's own start on a clean Debian 12, made for the test
     debootstrap
+    # judging the book: epubcheck on a Java runtime for the EPUB; pdftotext, pdfimages, pdffonts
+    # and pdftoppm (poppler-utils) and qpdf for the PDF; the locales' sources, from which the
+    # paper test makes a US locale of its own (localedef)
+    epubcheck default-jre-headless poppler-utils qpdf locales
 )
 
 packages=("${guide_packages[@]}")

@@ -11,10 +11,16 @@
 #include "textzoom.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -124,6 +130,69 @@ protected:
         return &window;
     }
 
+    // What a key opens that runs an event loop of its own until it closes (a context menu, a
+    // dialog): a timer notes the first such window, a menu's items included, and closes every one
+    // that opens, cancelling a dialog.
+    struct Opened {
+        QString kind; // the class of the popup or dialog; empty: nothing opened
+        QStringList items;
+    };
+    static Opened whatOpens(const std::function<void()> &pressTheKey)
+    {
+        Opened opened;
+        QTimer poll;
+        poll.callOnTimeout([&opened] {
+            QWidget *shown = QApplication::activePopupWidget();
+            if (!shown)
+                shown = QApplication::activeModalWidget();
+            if (!shown)
+                return;
+            if (opened.kind.isEmpty())
+                opened = {QString::fromLatin1(shown->metaObject()->className()), itemsOf(shown)};
+            QTimer::singleShot(0, shown, [shown] {
+                if (auto *dialog = qobject_cast<QDialog *>(shown))
+                    dialog->reject();
+                else
+                    shown->close();
+            });
+        });
+        poll.start(20);
+        pressTheKey();
+        EXPECT_TRUE(waitFor([&opened] { return !opened.kind.isEmpty(); })) << "nothing opened";
+        settle();
+        return opened;
+    }
+
+    static QStringList itemsOf(QWidget *popup)
+    {
+        QStringList items;
+        if (auto *menu = qobject_cast<QMenu *>(popup)) {
+            for (const QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    items.append(action->text());
+            }
+        }
+        return items;
+    }
+
+    // The Menu key as Qt's X11 plug-in delivers it: a context menu event from the keyboard, which
+    // Qt hands to the widget with the focus, and then the key itself. The offscreen plug-in sends
+    // only the key, which a real desktop would not leave at that.
+    static void pressMenuKey(QWidget *window)
+    {
+        QWindow *handle = window->windowHandle();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, handle->mapFromGlobal(QCursor::pos()), QCursor::pos());
+        QApplication::sendEvent(handle, &event);
+        press(window, Qt::Key_Menu);
+    }
+
+    static std::function<void()> pressing(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
+    {
+        if (key == Qt::Key_Menu)
+            return [window] { pressMenuKey(window); };
+        return [=] { press(window, key, modifiers); };
+    }
+
     using Check = std::function<void(const Listed &)>;
     std::map<std::pair<QString, QString>, Check> checks();
 };
@@ -194,6 +263,24 @@ std::map<std::pair<QString, QString>, ManualKeys::Check> ManualKeys::checks()
         EXPECT_TRUE(FindWindow::of(menu)->isVisible());
     };
 
+    // The line names what the menu offers: saving the guide as an EPUB or a PDF, and printing it.
+    const auto opensTheGuidesMenu = [this](int key, Qt::KeyboardModifiers modifiers) {
+        return [=, this](const Listed &line) {
+            Form *menu = freshMenu();
+            const Opened opened = whatOpens(pressing(menu, key, modifiers));
+            EXPECT_EQ(opened.kind, "QMenu");
+            for (const char *word : {"EPUB", "PDF", "print"}) {
+                ASSERT_TRUE(line.what.contains(QLatin1String(word))) << word;
+                EXPECT_EQ(opened.items.filter(QLatin1String(word), Qt::CaseInsensitive).size(), 1)
+                    << word << " in " << opened.items.join(u'|').toStdString();
+            }
+            EXPECT_EQ(opened.items.size(), 3);
+            EXPECT_TRUE(loaded(Vostrel));
+        };
+    };
+    c[{kMenu, "Menu"}] = opensTheGuidesMenu(Qt::Key_Menu, Qt::NoModifier);
+    c[{kMenu, "Shift+F10"}] = opensTheGuidesMenu(Qt::Key_F10, Qt::ShiftModifier);
+
     c[{kPage, "Tab"}] = [this](const Listed &) {
         Form *page = show(Weapons);
         ASSERT_TRUE(QTest::qWaitForWindowActive(page));
@@ -213,6 +300,35 @@ std::map<std::pair<QString, QString>, ManualKeys::Check> ManualKeys::checks()
     };
     c[{kPage, "Escape"}] = closesThePage(Qt::Key_Escape, Qt::NoModifier);
     c[{kPage, "Ctrl+W"}] = closesThePage(Qt::Key_W, Qt::ControlModifier);
+
+    c[{kPage, "Ctrl+P"}] = [this](const Listed &) {
+        Form *page = show(Cheats);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+        const Opened opened = whatOpens(pressing(page, Qt::Key_P, Qt::ControlModifier));
+        EXPECT_EQ(opened.kind, "QPrintDialog");
+        EXPECT_TRUE(loaded(Cheats)) << "cancelling the dialog leaves the page open";
+        registry.Unload(Cheats);
+    };
+
+    // The line quotes the item the panel's menu adds.
+    const auto opensThePanelsMenu = [this](int key, Qt::KeyboardModifiers modifiers) {
+        return [=, this](const Listed &line) {
+            const auto quoted = QRegularExpression(QStringLiteral("\\\\\\(dq(.+)\\\\\\(dq")).match(line.what);
+            ASSERT_TRUE(quoted.hasMatch()) << line.what.toStdString();
+            Form *page = show(Vehicles);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+            page->control<TextPanel>(vehicles::text).setFocus();
+            const Opened opened = whatOpens(pressing(page, key, modifiers));
+            EXPECT_EQ(opened.kind, "QMenu");
+            EXPECT_EQ(
+                opened.items.filter(QRegularExpression(u'^' + QRegularExpression::escape(quoted.captured(1)))).size(),
+                1)
+                << opened.items.join(u'|').toStdString();
+            registry.Unload(Vehicles);
+        };
+    };
+    c[{kPanel, "Menu"}] = opensThePanelsMenu(Qt::Key_Menu, Qt::NoModifier);
+    c[{kPanel, "Shift+F10"}] = opensThePanelsMenu(Qt::Key_F10, Qt::ShiftModifier);
 
     c[{kPanel, "Ctrl+F"}] = [this](const Listed &) {
         TextPanel *panel = panelFindingThe();

@@ -37,6 +37,7 @@ expected=$(sort <<LIST
 ./usr/bin/vostrel
 ./usr/$libdir/vostrel/vostrel-webengine.so
 ./usr/$libdir/vostrel/vostrel-webview.so
+./usr/$libdir/vostrel/vostrel-book.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/vostrel/LICENSE
 ./usr/share/doc/vostrel/LICENSE-CC-BY-4.0.txt

@@ -15,6 +15,7 @@ expected=$(sort <<LIST
 bin/vostrel
 $libdir/vostrel/vostrel-webengine.so
 $libdir/vostrel/vostrel-webview.so
+$libdir/vostrel/vostrel-book.so
 share/applications/$id.desktop
 share/doc/vostrel/LICENSE
 share/doc/vostrel/LICENSE-CC-BY-4.0.txt
@@ -66,9 +67,11 @@ while read -r stanza; do
     [ "$stanza" = "$holder" ] || fail "the copyright file says 'Copyright: $stanza', LICENSE '$holder'"
 done <<<"$stanzas"
 
-# The program looks for its web view module at a path relative to its own folder: that path,
-# read from the program (a UTF-16 string), leads to the installed module.
-module=$(strings -a -e l "$prefix/bin/vostrel" | grep -m1 '/vostrel-webview\.so$' || true)
-[ -n "$module" ] || fail "the program names no web view module"
-[ -f "$prefix/bin/$module" ] || fail "the program looks for its module at bin/$module, which is not installed"
-echo "installed tree OK: $(echo "$actual" | wc -l) files; module at bin/$module"
+# The program looks for its modules at paths relative to its own folder: those paths, read from
+# the program (UTF-16 strings), lead to the installed modules.
+for name in vostrel-webview vostrel-book; do
+    module=$(strings -a -e l "$prefix/bin/vostrel" | grep -m1 "/$name\.so\$" || true)
+    [ -n "$module" ] || fail "the program names no module $name"
+    [ -f "$prefix/bin/$module" ] || fail "the program looks for its module at bin/$module, which is not installed"
+done
+echo "installed tree OK: $(echo "$actual" | wc -l) files; modules in bin/$(dirname "$module")"
