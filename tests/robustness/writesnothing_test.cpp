@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <unistd.h>
+
 namespace {
 
 using vostrel::test::contentsOf;
@@ -43,12 +47,6 @@ QString sessionProgram()
 QProcessEnvironment onAnXServer(QProcessEnvironment environment)
 {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // In the sanitizer build, Mesa's drivers, which draw the X server's OpenGL, keep state until
-    // the process ends that the leak checker reports through stacks it cannot follow back to
-    // them. Every other check stays on; the offscreen sessions check the guide's own leaks.
-    const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    if (!options.isEmpty())
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), options + QStringLiteral(":detect_leaks=0"));
     return environment;
 }
 
@@ -59,6 +57,9 @@ void expectAWholeSession(const QProcessEnvironment &environment, const QStringLi
     QProcess session;
     session.setProcessEnvironment(environment);
     session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A process group of its own, so that a session that hangs goes with xvfb-run and its X
+    // server rather than outliving the test and holding ctest's output open.
+    session.setChildProcessModifier([] { setsid(); });
     if (environment.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("xcb"))
         session.start(QStringLiteral("xvfb-run"),
                       QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
@@ -69,7 +70,7 @@ void expectAWholeSession(const QProcessEnvironment &environment, const QStringLi
     ASSERT_TRUE(session.waitForStarted());
     const bool finished = session.waitForFinished(240'000);
     if (!finished) {
-        session.kill();
+        ::kill(-pid_t(session.processId()), SIGKILL);
         session.waitForFinished();
     }
     const QString log = QString::fromLocal8Bit(session.readAllStandardOutput());
