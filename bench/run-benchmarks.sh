@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$here/build-bench"}
-benchmarks=(bench_startup bench_pages bench_memory bench_webview bench_search bench_export)
+benchmarks=(bench_startup bench_pages bench_memory bench_webview bench_search bench_scheme bench_export)
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     # First time: install what is missing, configure an optimised build and build it.

@@ -36,7 +36,7 @@ constexpr PageColour kColours[] = {
     {"gold", "#ffd65c", "#8a4600"},          // the title, the credits' heading, file names, focus
     {"ember", "#b4441a", "#f5c542"},         // the title's shadow
     {"button-gloss", "#8ab2f7", "#8ab2f7"},  // the Try again button, drawn as the menu's: its shine
-    {"button-top", "#286eeb", "#286eeb"},    // its blue
+    {"button-top", "#1d5bd0", "#1d5bd0"},    // its blue, under its word
     {"button-bottom", "#081e78", "#081e78"}, // its lower half
     {"button-edge", "#061c5a", "#061c5a"},   // its rim
     {"button-text", "#ffffff", "#ffffff"},   // its word

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the book: pages of the PDF the program writes (vostrel --export),
 # rendered by pdftoppm, and the main menu's context menu on a virtual display, opened by a right
-# click as a user opens it. Saves them as PNG in docs/screenshots/, and prints the EPUB's files.
+# click as a user opens it. Saves them as PNG in docs/screenshots/, notes in
+# docs/screenshots/manifest.txt which texts each one shows, and prints the EPUB's files.
 #   tools/screenshots-book.sh [program]
 # program: default build/bin/vostrel.
 # Needs: poppler-utils qpdf xvfb openbox xdotool x11-utils imagemagick unzip (Debian packages).
@@ -28,8 +29,9 @@ done
 montage "$work/page-3.png" "$work/page-$weapons.png" "$work/page-$((clothing + 1)).png" \
     -tile 3x1 -geometry +12+12 -background '#d8d8d8' "$out/book-pages.png"
 echo "$out/book-pages.png: $(identify -format '%wx%h' "$out/book-pages.png")"
-mapfile -t texts < <(page_texts Weapons; page_texts Clothing)
-record book-pages tools/screenshots-book.sh "${texts[@]}"
+# Every page's texts make the book (its contents count their pages), with the book's own words.
+mapfile -t texts < <(all_page_texts)
+record book-pages tools/screenshots-book.sh "${texts[@]}" book/booktexts.h
 
 start_display 1024x768
 XDG_RUNTIME_DIR=$home HOME=$home "$program" --page weapons >"$work/vostrel.log" 2>&1 &
@@ -47,7 +49,7 @@ read -r left top width height < <(xwininfo -id "$menu" | awk '/Absolute upper-le
 import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "${width}x${height}+${left}+${top}" +repage "$out/book-menu.png"
 echo "$out/book-menu.png: $(identify -format '%wx%h' "$out/book-menu.png")"
-record book-menu tools/screenshots-book.sh
+record book-menu tools/screenshots-book.sh book/booktexts.h
 xdotool key Escape
 
 echo "The EPUB's files:"

@@ -17,20 +17,24 @@
 #include "webbrowser.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleHints>
+#include <QStyleOptionSlider>
 #include <QTimer>
+#include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 
 namespace vostrel::test {
 namespace {
@@ -70,25 +74,49 @@ QRgb groundOf(QWidget *widget)
     return groundOf(pixelsOf(grabbed(widget)));
 }
 
-// The contrast with the ground that the strongest few pixels (the cores of the letters, not one
-// stray dot) reach.
-double strongest(const std::vector<QRgb> &pixels, QRgb ground, std::size_t few = 12)
+// What differs from a ground: the ink of letters (or of a glyph) drawn on it, with its smoothed
+// edges. The cores are the tenth of the ink that contrasts most with the ground; their contrast is
+// the ink's. Too few pixels of ink are no letters at all.
+struct Ink {
+    std::size_t pixels = 0;
+    double contrast = 1;
+};
+
+Ink inkOn(const std::vector<QRgb> &pixels, QRgb ground)
 {
     std::vector<double> ratios;
-    for (QRgb pixel : pixels)
-        ratios.push_back(contrast(pixel, ground));
-    if (ratios.size() < few)
-        return 1;
-    std::nth_element(ratios.begin(), ratios.begin() + long(few - 1), ratios.end(), std::greater<>());
-    return ratios[few - 1];
+    for (QRgb pixel : pixels) {
+        const double ratio = contrast(pixel, ground);
+        if (ratio >= 1.1)
+            ratios.push_back(ratio);
+    }
+    Ink ink{ratios.size(), 1};
+    if (ratios.empty())
+        return ink;
+    const auto core = ratios.begin() + long(ratios.size() / 10);
+    std::nth_element(ratios.begin(), core, ratios.end(), std::greater<>());
+    ink.contrast = *core;
+    return ink;
 }
 
-// How the text of a widget reads: its letters against its ground.
-double textContrast(QWidget *widget)
+// A few letters of a 12-pixel font, smoothed, ink some dozens of pixels; a caret alone, 14.
+constexpr std::size_t kFewestLetterPixels = 30;
+
+// How the text of a widget reads: its letters against its ground, inside `inset` pixels of frame.
+// Measured with the focus elsewhere, the find bars closed and nothing selected or marked, so that
+// only letters differ from the ground: a caret, a focus frame, a mark or a chosen row would
+// otherwise pass for text.
+double textContrast(QWidget *widget, int inset = 0)
 {
-    const std::vector<QRgb> pixels = pixelsOf(grabbed(widget));
-    return strongest(pixels, groundOf(pixels));
+    settle(); // laid out for what it says now
+    const QImage image = grabbed(widget);
+    const std::vector<QRgb> pixels = pixelsOf(image.copy(image.rect().adjusted(inset, inset, -inset, -inset)));
+    const Ink ink = inkOn(pixels, groundOf(pixels));
+    return ink.pixels >= kFewestLetterPixels ? ink.contrast : 1;
 }
+
+// A line edit's frame, which the letters are measured inside.
+constexpr int kFieldFrame = 3;
 
 // The pixels in which two grabs of the same widget differ, as they were and as they are.
 struct Change {
@@ -158,6 +186,50 @@ QLabel *statusOf(QWidget *findWidget)
     return findWidget->findChild<QLabel *>(QStringLiteral("FindStatus"));
 }
 
+// How a scroll bar looks: its groove and how its handle stands out from it.
+struct ScrollBarLook {
+    QRgb groove = 0;
+    double handleContrast = 1; // of the handle's edge and face with the groove
+};
+
+ScrollBarLook lookOf(QScrollBar *bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    option.subControls = QStyle::SC_All;
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QImage image = grabbed(bar);
+    ScrollBarLook look;
+    look.groove = groundOf(pixelsOf(image));
+    look.handleContrast = inkOn(pixelsOf(image.copy(handle)), look.groove).contrast;
+    return look;
+}
+
+// The find bar's own ground, dark in the dark scheme, and its buttons: the arrows stand out from
+// it at 3:1 or more, as a control's marks must, and the close button's cross, a letter, at 4.5:1.
+void findBarGroundAndButtons(FindBar *bar, bool dark, std::vector<std::pair<std::string, double>> &readings)
+{
+    const QImage image = grabbed(bar);
+    const QRgb ground = image.pixel(image.width() / 2, 1);
+    if (dark) {
+        EXPECT_LT(QColor(ground).lightness(), 80) << "the find bar's ground";
+    }
+    for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+        const std::string what = "find bar button " + button->accessibleName().toStdString();
+        const std::vector<QRgb> pixels = pixelsOf(grabbed(button));
+        const Ink ink = inkOn(pixels, groundOf(pixels));
+        readings.emplace_back(what, ink.contrast);
+        EXPECT_GE(ink.pixels, 10u) << what << ": nothing drawn";
+        EXPECT_GE(ink.contrast, button->arrowType() == Qt::NoArrow ? 4.5 : 3.0) << what;
+    }
+}
+
 // The guide with every feature, its carets steady for the grabs; the application palette is
 // as it was after each test.
 class Scheme : public Guide
@@ -207,6 +279,43 @@ protected:
             shown.push_back({"find window status", statusOf(find), QPalette::Window});
         }
         return shown;
+    }
+
+    // How the text of each reads, measured as textContrast() asks. First the fields, the statuses
+    // and the find window's list: each field with the focus elsewhere and nothing selected in it,
+    // the list on a row that is not the chosen one. Then, with the find bars closed (their marks
+    // go with them) and nothing selected in the panels, the panels' own letters.
+    static std::vector<std::pair<std::string, double>> textContrasts(const std::vector<Shown> &shown)
+    {
+        std::vector<std::pair<std::string, double>> measured;
+        std::vector<const Shown *> panels;
+        for (const Shown &each : shown) {
+            if (dynamic_cast<TextPanel *>(each.widget->parentWidget())) {
+                panels.push_back(&each);
+                continue;
+            }
+            if (auto *field = qobject_cast<QLineEdit *>(each.widget)) {
+                field->clearFocus();
+                field->deselect();
+                measured.emplace_back(each.name, textContrast(field, kFieldFrame));
+            } else if (auto *list = qobject_cast<QListView *>(each.widget->parentWidget())) {
+                const QImage rows = grabbed(list->viewport());
+                const QRect plain = list->visualRect(list->model()->index(list->currentIndex().row() == 0 ? 1 : 0, 0));
+                const Ink ink = inkOn(pixelsOf(rows.copy(plain)), groundOf(pixelsOf(rows)));
+                measured.emplace_back(each.name, ink.pixels >= kFewestLetterPixels ? ink.contrast : 1);
+            } else {
+                measured.emplace_back(each.name, textContrast(each.widget));
+            }
+        }
+        for (const Shown *each : panels) {
+            auto *panel = static_cast<TextPanel *>(each->widget->parentWidget());
+            if (FindBar *bar = FindBar::of(panel))
+                bar->dismiss();
+            panel->clearFocus();
+            selectInPanel(panel, 0, 0);
+            measured.emplace_back(each->name, textContrast(each->widget));
+        }
+        return measured;
     }
 
 private:
@@ -266,7 +375,8 @@ TEST_P(WhatTheDesktopSays, DecidesTheColoursOfEveryWindowWithText)
     openFindBar(panelOf(page, 1), QStringLiteral("the"));
     FindWindow *find = openFindWindow(menu, QStringLiteral("Alvarenza"));
     const QPalette application = QApplication::palette();
-    for (const auto &[name, widget, groundRole] : textShowing(page, find)) {
+    const std::vector<Shown> shown = textShowing(page, find);
+    for (const auto &[name, widget, groundRole] : shown) {
         SCOPED_TRACE(name);
         const QColor ground = groundOf(widget);
         switch (c.expected) {
@@ -279,14 +389,15 @@ TEST_P(WhatTheDesktopSays, DecidesTheColoursOfEveryWindowWithText)
             EXPECT_LT(ground.lightness(), 80);
             break;
         }
-        EXPECT_GE(textContrast(widget), 4.5);
     }
+    for (const auto &[name, measured] : textContrasts(shown))
+        EXPECT_GE(measured, 4.5) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WhatTheDesktopSays, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(Scheme, EveryOpenPanelFindBarAndFindWindowTurnsDarkWithinASecondAndBackOnLight)
+TEST_F(Scheme, EveryOpenPanelFindBarAndFindWindowTurnsDarkAndBackOnLight)
 {
     FakePortal portal(2, QStringLiteral("2"));
     Form *menu = show(Vostrel);
@@ -317,39 +428,88 @@ TEST_F(Scheme, EveryOpenPanelFindBarAndFindWindowTurnsDarkWithinASecondAndBackOn
     };
     EXPECT_FALSE(allDark());
 
-    QElapsedTimer clock;
-    clock.start();
     portal.set(QStringLiteral("1"));
-    EXPECT_TRUE(waitFor(allDark, 1000));
-    std::cout << "turned dark after " << clock.elapsed() << " ms\n";
-    for (const auto &[name, widget, ground] : widgets) {
+    EXPECT_TRUE(waitFor(allDark, 10000));
+    for (const auto &[name, widget, ground] : widgets)
         EXPECT_TRUE(isDarkGround(widget)) << name;
-        EXPECT_GE(textContrast(widget), 4.5) << name;
-    }
 
-    clock.restart();
     portal.set(QStringLiteral("2"));
-    EXPECT_TRUE(waitFor(allAsBefore, 1000)) << "light again, exactly as before";
-    std::cout << "light again after " << clock.elapsed() << " ms\n";
+    EXPECT_TRUE(waitFor(allAsBefore, 10000)) << "light again, exactly as before";
     for (std::size_t i = 0; i < widgets.size(); ++i)
         EXPECT_EQ(grabbed(widgets[i].widget), light[i]) << widgets[i].name;
 
-    // A window opened after the switch opens in the scheme of the moment.
+    // Dark again, then "no preference": the application's own colours, exactly as before.
     portal.set(QStringLiteral("1"));
-    ASSERT_TRUE(waitFor(allDark, 1000));
+    ASSERT_TRUE(waitFor(allDark, 10000));
+    portal.set(QStringLiteral("0"));
+    EXPECT_TRUE(waitFor(allAsBefore, 10000)) << "no preference is the application's colours";
+
+    // A window opened after the switch opens in the scheme of the moment; every text reads.
+    portal.set(QStringLiteral("1"));
+    ASSERT_TRUE(waitFor(allDark, 10000));
     Form *later = show(Gangs);
     EXPECT_TRUE(isDarkGround(panelOf(later)->viewport()));
+    for (const auto &[name, measured] : textContrasts(widgets))
+        EXPECT_GE(measured, 4.5) << name;
 }
 
 // A portal slow to answer (one that is still starting) holds a window back for a moment only: the
-// page opens in the application's colours, and turns dark when the answer comes.
+// page opens in the application's colours, and turns dark when the answer comes. The portal
+// answers nothing until the page is open, however long opening it takes.
 TEST_F(Scheme, APortalSlowToAnswerHoldsNoWindowBackAndCountsWhenItAnswers)
 {
-    FakePortal portal(2, QStringLiteral("1"), 3000);
+    FakePortal portal(2, QStringLiteral("1"), true);
     show(Vostrel);
     Form *page = show(Cheats);
     EXPECT_FALSE(isDarkGround(panelOf(page)->viewport()));
+    portal.answer();
     EXPECT_TRUE(waitFor([&] { return isDarkGround(panelOf(page)->viewport()); }, 10000));
+}
+
+// A portal that goes away (the desktop's session restarting it) changes nothing: the guide keeps
+// the colours it has, and follows the portal that comes in its place.
+TEST_F(Scheme, APortalThatGoesAwayLeavesTheColoursAndTheNextOneIsFollowed)
+{
+    auto portal = std::make_unique<FakePortal>(2, QStringLiteral("1"));
+    show(Vostrel);
+    QWidget *panel = panelOf(show(Cheats))->viewport();
+    ASSERT_TRUE(waitFor([&] { return isDarkGround(panel); }, 10000));
+    const QImage dark = grabbed(panel);
+
+    portal.reset();
+    settle();
+    QTest::qWait(500);
+    EXPECT_EQ(grabbed(panel), dark) << "the portal's going changed the colours";
+    Form *later = show(Gangs);
+    EXPECT_TRUE(isDarkGround(panelOf(later)->viewport())) << "a window opened without a portal";
+
+    portal = std::make_unique<FakePortal>(2, QStringLiteral("1"));
+    portal->set(QStringLiteral("2"));
+    EXPECT_TRUE(waitFor([&] { return !isDarkGround(panel); }, 10000)) << "the new portal was not followed";
+}
+
+// A theme whose palette changes while the guide runs: a dark theme's colours are its own, whatever
+// the desktop prefers; back on a light theme, the desktop's preference for dark counts again.
+TEST_F(Scheme, AThemeChangedWhileTheGuideRunsDecidesAgain)
+{
+    FakePortal portal(2, QStringLiteral("1"));
+    show(Vostrel);
+    QWidget *panel = panelOf(show(Cheats))->viewport();
+    const QPalette light = QApplication::palette();
+    ASSERT_TRUE(waitFor([&] { return isDarkGround(panel); }, 10000));
+    EXPECT_EQ(QColor(groundOf(panel)), colourscheme::darkColours().color(QPalette::Base));
+
+    QApplication::setPalette(darkTheme());
+    EXPECT_TRUE(waitFor([&] { return QColor(groundOf(panel)) == darkTheme().color(QPalette::Base); }, 10000))
+        << "the dark theme's own ground: " << QColor(groundOf(panel)).name().toStdString();
+
+    QApplication::setPalette(light);
+    EXPECT_TRUE(
+        waitFor([&] { return QColor(groundOf(panel)) == colourscheme::darkColours().color(QPalette::Base); }, 10000))
+        << "the guide's dark again: " << QColor(groundOf(panel)).name().toStdString();
+
+    portal.set(QStringLiteral("2"));
+    EXPECT_TRUE(waitFor([&] { return QColor(groundOf(panel)) == light.color(QPalette::Base); }, 10000));
 }
 
 // Text, selections and focus, measured on the grabbed pixels in both schemes. Text reads at 4.5:1
@@ -364,12 +524,13 @@ TEST_F(Scheme, TextSelectionsAndFocusReadInBothSchemes)
     FindWindow *find = openFindWindow(menu, QStringLiteral("Alvarenza"));
     TextPanel *panel = panelOf(page);
     TextPanel *other = panelOf(page, 1);
+    double lightHandleContrast = 21;
 
     for (const char *scheme : {"2", "1"}) {
         const bool dark = qstrcmp(scheme, "1") == 0;
         SCOPED_TRACE(dark ? "dark" : "light");
         portal.set(QString::fromLatin1(scheme));
-        ASSERT_TRUE(waitFor([&] { return isDarkGround(panel->viewport()) == dark; }, 1000));
+        ASSERT_TRUE(waitFor([&] { return isDarkGround(panel->viewport()) == dark; }, 10000));
         std::vector<std::pair<std::string, double>> readings;
         const auto text = [&](const std::string &what, double measured) {
             readings.emplace_back(what, measured);
@@ -397,7 +558,7 @@ TEST_F(Scheme, TextSelectionsAndFocusReadInBothSchemes)
         const Change selected = changeBetween(unfocused, grabbed(panel->viewport()));
         const QRgb selection = groundOf(selected.after);
         mark("selection against the panel", contrast(selection, groundOf(selected.before)), 3.0);
-        mark("selected text on the selection", strongest(selected.after, selection), 4.5);
+        mark("selected text on the selection", inkOn(selected.after, selection).contrast, 4.5);
 
         // A find field's focus frame: against the field and the ground around it; and how much
         // of the field's edge changes at 3:1 or more when the focus comes.
@@ -417,38 +578,67 @@ TEST_F(Scheme, TextSelectionsAndFocusReadInBothSchemes)
             mark(what + " focus: per cent of the edge changing at 3:1", 100.0 * standingOut(change) / edge, 100.0);
         };
 
-        // The find bar: its field and status, its field's focus frame, its marks, no match.
+        // A field's letters, with the focus elsewhere and nothing selected: no caret, no frame.
+        const auto fieldText = [&](const std::string &what, QLineEdit *field, QWidget *elsewhere) {
+            elsewhere->setFocus();
+            field->deselect();
+            text(what, textContrast(field, kFieldFrame));
+        };
+
+        // The find bar: its field and status, its field's focus frame, its marks, no match; its
+        // ground and its buttons.
         FindBar *bar = openFindBar(other, QStringLiteral("the"));
-        text("find bar field", textContrast(fieldOf(bar)));
-        text("find bar status", textContrast(statusOf(bar)));
         const QImage marked = grabbed(other->viewport());
         focusFrame("find bar field", fieldOf(bar), other, groundOf(statusOf(bar)));
+        fieldText("find bar field", fieldOf(bar), panel);
+        text("find bar status", textContrast(statusOf(bar)));
+        findBarGroundAndButtons(bar, dark, readings);
         bar->dismiss();
         const Change marks = changeBetween(grabbed(other->viewport()), marked);
-        text("text on the find bar's marks", strongest(marks.after, groundOf(marks.after)));
+        text("text on the find bar's marks", inkOn(marks.after, groundOf(marks.after)).contrast);
         bar->open();
         QTest::keyClicks(fieldOf(bar), QStringLiteral("zqzq"));
-        text("find bar field, no match", textContrast(fieldOf(bar)));
+        fieldText("find bar field, no match", fieldOf(bar), panel);
         bar->dismiss();
 
-        // The find window: its field, its rows, the chosen row, its status.
+        // The panels' scroll bars: dark in the dark scheme, their handles as plain to see as in the
+        // light.
+        for (TextPanel *each : {panel, other}) {
+            const ScrollBarLook look = lookOf(each->verticalScrollBar());
+            readings.emplace_back("scroll bar handle against its groove", look.handleContrast);
+            readings.emplace_back("scroll bar groove's lightness", QColor(look.groove).lightness());
+            if (dark) {
+                EXPECT_LT(QColor(look.groove).lightness(), 128) << "the groove turned dark";
+                EXPECT_GE(look.handleContrast, lightHandleContrast) << "the handle stands out as in the light";
+            } else {
+                lightHandleContrast = std::min(lightHandleContrast, look.handleContrast);
+            }
+        }
+
+        // The find window: its field, its rows, the chosen row, its status; its own ground.
         find->present(QStringLiteral("Alvarenza"));
         fieldOf(find)->deselect();
         ASSERT_TRUE(QTest::qWaitForWindowActive(find));
         QListView *list = find->findChild<QListView *>();
-        text("find window field", textContrast(fieldOf(find)));
+        focusFrame("find window field", fieldOf(find), list, groundOf(statusOf(find)));
+        fieldText("find window field", fieldOf(find), list);
         text("find window status", textContrast(statusOf(find)));
-        focusFrame("find window field", fieldOf(find), find->findChild<QListView *>(), groundOf(statusOf(find)));
+        // The window's own ground shows in its margins, round the field, the list and the status.
+        const QColor margin = grabbed(find).pixelColor(2, 2);
+        EXPECT_EQ(margin, find->palette().color(QPalette::Window));
+        if (dark) {
+            EXPECT_LT(margin.lightness(), 80) << "the find window's ground";
+        }
         const QImage rows = grabbed(list->viewport());
         const QRect chosen = list->visualRect(list->currentIndex());
         const QRect plain = list->visualRect(list->model()->index(1, 0));
-        text("find window row", strongest(pixelsOf(rows.copy(plain)), groundOf(pixelsOf(rows))));
+        text("find window row", inkOn(pixelsOf(rows.copy(plain)), groundOf(pixelsOf(rows))).contrast);
         const std::vector<QRgb> chosenPixels = pixelsOf(rows.copy(chosen));
         mark("chosen row against the list", contrast(groundOf(chosenPixels), groundOf(pixelsOf(rows))), 3.0);
-        mark("text of the chosen row", strongest(chosenPixels, groundOf(chosenPixels)), 4.5);
+        mark("text of the chosen row", inkOn(chosenPixels, groundOf(chosenPixels)).contrast, 4.5);
         find->present(QStringLiteral("zqzq"));
-        fieldOf(find)->deselect();
-        text("find window field, no match", textContrast(fieldOf(find)));
+        fieldText("find window field, no match", fieldOf(find), list);
+        find->present(QStringLiteral("Alvarenza"));
 
         for (const auto &[what, measured] : readings)
             std::cout << (dark ? "dark  " : "light ") << what << ": " << measured << "\n";
@@ -500,7 +690,7 @@ TEST_F(Scheme, PicturesFormBackgroundsAndTheMenusFocusRingStayAsTheyAre)
     const std::vector<QImage> light = grabs();
     const QImage lightRing = ringed();
     portal.set(QStringLiteral("1"));
-    ASSERT_TRUE(waitFor([&] { return isDarkGround(panelOf(registry.window(Cheats))->viewport()); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return isDarkGround(panelOf(registry.window(Cheats))->viewport()); }, 10000));
     const std::vector<QImage> dark = grabs();
     const QImage darkRing = ringed();
 
@@ -546,6 +736,129 @@ TEST(AboutPage, ReadsByDayAndByNight)
 }
 
 // Shown while the scheme changes, the about window's own page is made again in the new colours.
+// Runs a script in the page and waits for what it gives back.
+QVariant evaluated(QWebEnginePage *page, const QString &script)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                        [result](const QVariant &value) { *result = value; });
+    waitFor([&] { return result->has_value(); }, 10000);
+    return result->value_or(QVariant());
+}
+
+// The view as the engine draws it once it has drawn something other than `before` and then
+// stopped changing.
+QImage redrawn(QWidget *view, const QImage &before)
+{
+    QImage now = grabbed(view);
+    waitFor(
+        [&] {
+            now = grabbed(view);
+            return now != before;
+        },
+        10000);
+    for (QImage last; now != last;) {
+        last = now;
+        QTest::qWait(300);
+        now = grabbed(view);
+    }
+    return now;
+}
+
+// Letters of the page inside a box, as drawn and as drawn with every letter made transparent: the
+// ink is what differs; the letters' colour is the ink's most common colour (their cores); the
+// grounds are what lies beneath the ink. `worst` is the contrast of the letters' colour with the
+// lightest or darkest of those grounds, the twentieth of them that comes off worst: on a gradient,
+// the stretch of ground least like the letters.
+struct RenderedText {
+    std::size_t pixels = 0;
+    QRgb letters = 0;
+    double worst = 1;
+};
+
+RenderedText renderedText(const QImage &drawn, const QImage &hidden, const QRect &box)
+{
+    std::vector<QPoint> ink;
+    std::map<QRgb, int> counts;
+    const QRect area = box.intersected(drawn.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (contrast(drawn.pixel(x, y), hidden.pixel(x, y)) >= 1.1) {
+                ink.emplace_back(x, y);
+                ++counts[drawn.pixel(x, y)];
+            }
+        }
+    }
+    RenderedText text{ink.size()};
+    if (ink.empty())
+        return text;
+    text.letters = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                       return a.second < b.second;
+                   })->first;
+    std::vector<double> ratios;
+    for (const QPoint &at : ink)
+        ratios.push_back(contrast(text.letters, hidden.pixel(at)));
+    const auto worst = ratios.begin() + long(ratios.size() / 20);
+    std::nth_element(ratios.begin(), worst, ratios.end());
+    text.worst = *worst;
+    return text;
+}
+
+// Every text of the about window's own page, and its Try again button at rest and under the
+// pointer, as the engine draws them: the letters against the grounds they lie on.
+void expectTheOwnPageReadsAsDrawn(Form *about, QWebEnginePage *page, const char *scheme)
+{
+    QWidget *view = about->widgetOf(quillon::webView);
+    const auto boxOf = [&](const char *selector) {
+        const QVariantList box = evaluated(page,
+                                           QStringLiteral("(() => { const r = document.querySelector('%1')"
+                                                          ".getBoundingClientRect(); return [r.x, r.y, r.width,"
+                                                          " r.height]; })()")
+                                               .arg(QLatin1String(selector)))
+                                     .toList();
+        return box.size() == 4 ? QRect(qRound(box[0].toDouble()), qRound(box[1].toDouble()), qRound(box[2].toDouble()),
+                                       qRound(box[3].toDouble()))
+                               : QRect();
+    };
+    // The view as it is drawn, and as it is drawn with every letter made transparent; then with
+    // the letters back.
+    const auto withAndWithoutLetters = [&](const QImage &before) {
+        const QImage drawn = redrawn(view, before);
+        evaluated(page,
+                  QStringLiteral("document.head.insertAdjacentHTML('beforeend', '<style id=probe>* { color:"
+                                 " transparent !important; text-shadow: none !important }</style>')"));
+        const QImage hidden = redrawn(view, drawn);
+        evaluated(page, QStringLiteral("document.getElementById('probe').remove()"));
+        redrawn(view, hidden);
+        return std::pair{drawn, hidden};
+    };
+    const auto expectReads = [&](const char *what, const std::pair<QImage, QImage> &images, const QRect &box) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(view->rect().contains(box)) << "the page shows it whole";
+        const RenderedText text = renderedText(images.first, images.second, box);
+        std::cout << scheme << " " << what << ": " << text.pixels << " pixels of ink, letters "
+                  << QColor(text.letters).name().toStdString() << ", " << text.worst << ":1 at worst\n";
+        EXPECT_GE(text.pixels, 100u) << "no letters drawn";
+        EXPECT_GE(text.worst, 4.5);
+    };
+
+    const auto atRest = withAndWithoutLetters(QImage());
+    const std::pair<const char *, const char *> texts[] = {
+        {"title", "h1"},         {"version line", ".edition"}, {"why", "#failure"},
+        {"Try again", "button"}, {"credits heading", "h2"},    {"credits", ".credits li"},
+    };
+    for (const auto &[what, selector] : texts)
+        expectReads(what, atRest, boxOf(selector));
+
+    // Under the pointer the button is drawn anew.
+    const QRect button = boxOf("button");
+    QTest::mouseMove(about->windowHandle(), view->mapTo(about, button.center()));
+    const auto pointedAt = withAndWithoutLetters(atRest.first);
+    QTest::mouseMove(about->windowHandle(), QPoint(about->width() - 2, 2));
+    redrawn(view, pointedAt.first);
+    expectReads("Try again under the pointer", pointedAt, button);
+}
+
 TEST_F(Scheme, TheAboutWindowsOwnPageIsMadeAgainWhenTheSchemeChanges)
 {
     identity::applyToApplication(); // the page names the guide, its version and its maker
@@ -570,10 +883,13 @@ TEST_F(Scheme, TheAboutWindowsOwnPageIsMadeAgainWhenTheSchemeChanges)
     const QString day = QStringLiteral("rgb(28, 32, 54)");
     const QString night = QStringLiteral("rgb(214, 220, 232)");
     EXPECT_EQ(textColour(), day);
+    expectTheOwnPageReadsAsDrawn(about, page, "day");
     for (const auto &[scheme, colour] : {std::pair{"1", night}, std::pair{"2", day}}) {
         portal.set(QString::fromLatin1(scheme));
         EXPECT_TRUE(waitFor([&] { return textColour() == colour && page->title() == ownTitle; }, 10000))
             << "scheme " << scheme << ": " << textColour().toStdString();
+        if (colour == night)
+            expectTheOwnPageReadsAsDrawn(about, page, "night");
     }
 }
 

@@ -53,12 +53,13 @@ QString PrivateSessionBus::address()
     return g_address;
 }
 
-FakePortal::FakePortal(int version, const QString &scheme, int delayMs)
+FakePortal::FakePortal(int version, const QString &scheme, bool holding)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(VOSTREL_FAKE_PORTAL),
-                    {QStringLiteral("--version"), QString::number(version), QStringLiteral("--scheme"), scheme,
-                     QStringLiteral("--delay"), QString::number(delayMs)});
+    QStringList arguments{QStringLiteral("--version"), QString::number(version), QStringLiteral("--scheme"), scheme};
+    if (holding)
+        arguments.append(QStringLiteral("--hold"));
+    m_process.start(QStringLiteral(VOSTREL_FAKE_PORTAL), arguments);
     if (!m_process.waitForStarted(10000))
         throw std::runtime_error("cannot start the fake portal: " + m_process.errorString().toStdString());
     if (line() != QLatin1String("ready"))
@@ -80,6 +81,13 @@ void FakePortal::set(const QString &scheme)
     m_process.write((scheme + QLatin1Char('\n')).toUtf8());
     if (line() != QStringLiteral("set ") + scheme)
         throw std::runtime_error("the fake portal did not take the scheme " + scheme.toStdString());
+}
+
+void FakePortal::answer()
+{
+    m_process.write("answer\n");
+    if (line() != QLatin1String("answered"))
+        throw std::runtime_error("the fake portal did not answer");
 }
 
 QString FakePortal::line()

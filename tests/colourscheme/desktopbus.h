@@ -31,8 +31,8 @@ class FakePortal final
 {
 public:
     // version: of the Settings interface (1: Read only, 2: ReadOne too); scheme: "0", "1", "2" or
-    // "unset"; delayMs: how late it answers each question.
-    FakePortal(int version, const QString &scheme, int delayMs = 0);
+    // "unset"; holding: answers nothing until answer() is called, as a portal still starting.
+    FakePortal(int version, const QString &scheme, bool holding = false);
     ~FakePortal();
     FakePortal(const FakePortal &) = delete;
     FakePortal &operator=(const FakePortal &) = delete;
@@ -40,6 +40,9 @@ public:
     // Sets the scheme anew, as the desktop's settings do when the reader changes them: the portal
     // sends SettingChanged. Returns once the portal has done so.
     void set(const QString &scheme);
+
+    // Sends the answers held back, and answers at once from now on. Returns once it has.
+    void answer();
 
 private:
     QString line();

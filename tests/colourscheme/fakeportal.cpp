@@ -1,12 +1,13 @@
 // A stand-in for the freedesktop settings portal, for the tests and the screenshots: on the session
 // bus of its environment it owns org.freedesktop.portal.Desktop and answers for the setting
 // org.freedesktop.appearance color-scheme as the Settings interface of the given version does.
-//   colourscheme_fake_portal [--version 1|2] [--scheme 0|1|2|unset] [--delay MS]
+//   colourscheme_fake_portal [--version 1|2] [--scheme 0|1|2|unset] [--hold]
 // Version 2 (the default) has ReadOne; version 1 has only Read, which wraps the value in a second
-// variant. "unset" answers that there is no such setting. --delay answers each question that many
-// milliseconds late, as a portal that is slow to start does. Prints "ready" once it owns the name;
-// then each line on its standard input sets the scheme anew ("0", "1", "2" or "unset") and, for a
-// number, sends SettingChanged. It ends when its standard input closes.
+// variant. "unset" answers that there is no such setting. --hold holds every answer back, as a
+// portal that is still starting does, until it is told to answer. Prints "ready" once it owns the
+// name; then each line on its standard input sets the scheme anew ("0", "1", "2" or "unset") and,
+// for a number, sends SettingChanged; the line "answer" sends the answers held back and holds no
+// more. It ends when its standard input closes.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -14,10 +15,11 @@
 #include <QDBusVirtualObject>
 #include <QSocketNotifier>
 #include <QStringList>
-#include <QTimer>
 
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -40,11 +42,20 @@ std::optional<uint> schemeFrom(const QString &word, bool *ok)
 class SettingsPortal final : public QDBusVirtualObject
 {
 public:
-    SettingsPortal(int version, std::optional<uint> scheme, int delayMs)
+    SettingsPortal(int version, std::optional<uint> scheme, bool holding)
         : m_version(version)
         , m_scheme(scheme)
-        , m_delayMs(delayMs)
+        , m_holding(holding)
     {
+    }
+
+    // Sends the answers held back, and answers at once from now on.
+    void release()
+    {
+        m_holding = false;
+        for (const auto &[connection, reply] : m_held)
+            connection.send(reply);
+        m_held.clear();
     }
 
     void setScheme(std::optional<uint> scheme)
@@ -103,18 +114,18 @@ public:
     }
 
 private:
-    void answer(const QDBusConnection &connection, const QDBusMessage &reply) const
+    void answer(const QDBusConnection &connection, const QDBusMessage &reply)
     {
-        if (m_delayMs <= 0) {
+        if (m_holding)
+            m_held.emplace_back(connection, reply);
+        else
             connection.send(reply);
-            return;
-        }
-        QTimer::singleShot(m_delayMs, [connection, reply] { connection.send(reply); });
     }
 
     int m_version;
     std::optional<uint> m_scheme;
-    int m_delayMs;
+    bool m_holding;
+    std::vector<std::pair<QDBusConnection, QDBusMessage>> m_held;
 };
 
 } // namespace
@@ -124,24 +135,28 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     int version = 2;
     std::optional<uint> scheme = 0;
-    int delayMs = 0;
+    bool holding = false;
     const QStringList arguments = application.arguments();
-    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         bool ok = false;
-        if (arguments[i] == QLatin1String("--version"))
-            version = arguments[i + 1].toInt(&ok);
-        else if (arguments[i] == QLatin1String("--scheme"))
-            scheme = schemeFrom(arguments[i + 1], &ok);
-        else if (arguments[i] == QLatin1String("--delay"))
-            delayMs = arguments[i + 1].toInt(&ok);
+        const QString value = arguments.value(i + 1);
+        if (arguments[i] == QLatin1String("--version")) {
+            version = value.toInt(&ok);
+            ++i;
+        } else if (arguments[i] == QLatin1String("--scheme")) {
+            scheme = schemeFrom(value, &ok);
+            ++i;
+        } else if (arguments[i] == QLatin1String("--hold")) {
+            holding = ok = true;
+        }
         if (!ok) {
-            std::fprintf(stderr, "usage: %s [--version 1|2] [--scheme 0|1|2|unset] [--delay MS]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--version 1|2] [--scheme 0|1|2|unset] [--hold]\n", argv[0]);
             return 2;
         }
     }
 
     QDBusConnection bus = QDBusConnection::sessionBus();
-    SettingsPortal portal(version, scheme, delayMs);
+    SettingsPortal portal(version, scheme, holding);
     if (!bus.isConnected() || !bus.registerVirtualObject(kPath, &portal)
         || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
         std::fprintf(stderr, "cannot serve the portal on the session bus: %s\n", qPrintable(bus.lastError().message()));
@@ -164,6 +179,12 @@ int main(int argc, char *argv[])
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             const QString word = QString::fromUtf8(pending.left(end)).trimmed();
             pending.remove(0, end + 1);
+            if (word == QLatin1String("answer")) {
+                portal.release();
+                std::printf("answered\n");
+                std::fflush(stdout);
+                continue;
+            }
             bool ok = false;
             const std::optional<uint> next = schemeFrom(word, &ok);
             if (ok)

@@ -270,20 +270,22 @@ TEST_F(FindInGuide, TheSearchTakesThePagesInTheOrderTheMenusButtonsRead)
 
 TEST_F(FindInGuide, TheListStopsAtAFewHundredRowsAndSaysHowManyMore)
 {
+    // At most 300 rows of matches, as the guide promises, then one that says how many more.
+    constexpr std::size_t kRows = 300;
     const std::vector<Expected> expected = expectedMatches("e");
-    ASSERT_GT(expected.size(), FindWindow::kShownMatches);
+    ASSERT_GT(expected.size(), kRows);
     FindWindow *window = find("e");
     ASSERT_NE(window, nullptr);
     QAbstractItemModel *model = list(window)->model();
-    ASSERT_EQ(model->rowCount(), int(FindWindow::kShownMatches) + 1);
-    const QModelIndex last = model->index(int(FindWindow::kShownMatches), 0);
-    EXPECT_EQ(last.data().toString(), QStringLiteral("and %1 more").arg(expected.size() - FindWindow::kShownMatches));
+    ASSERT_EQ(model->rowCount(), int(kRows) + 1);
+    const QModelIndex last = model->index(int(kRows), 0);
+    EXPECT_EQ(last.data().toString(), QStringLiteral("and %1 more").arg(expected.size() - kRows));
     EXPECT_FALSE(last.flags().testFlag(Qt::ItemIsSelectable));
 
     // Down from the field never lands on that row; the focus stays in the field.
-    for (std::size_t i = 0; i < FindWindow::kShownMatches + 5; ++i)
+    for (std::size_t i = 0; i < kRows + 5; ++i)
         press(window, Qt::Key_Down);
-    EXPECT_EQ(list(window)->currentIndex().row(), int(FindWindow::kShownMatches) - 1);
+    EXPECT_EQ(list(window)->currentIndex().row(), int(kRows) - 1);
     EXPECT_EQ(QApplication::focusWidget(), field(window));
 }
 

@@ -148,6 +148,34 @@ TEST_F(Guide, AnOpenPageKeepsItsPlaceAndAReopenedOneStartsAtTheTop)
     EXPECT_EQ(again->control<TextPanel>(vehicles::text).verticalScrollBar()->value(), 0);
 }
 
+// The Weapons page's forty pictures stand in ten columns and four rows, 64 pixels square on a pitch
+// of 72: the columns from x 8 to 656, the rows from y 264 to 480, each cell holding the control
+// named here.
+TEST_F(Guide, TheWeaponPicturesStandInTheirGrid)
+{
+    const int columns[] = {8, 80, 152, 224, 296, 368, 440, 512, 584, 656};
+    const int rows[] = {264, 336, 408, 480};
+    const char *const cells[4][10] = {
+        {"Image4", "Image1", "Image34", "Image35", "Image36", "Image37", "Image38", "Image39", "Image40", "Image41"},
+        {"Image2", "Image7", "Image8", "Image9", "Image10", "Image28", "Image17", "Image18", "Image19", "Image31"},
+        {"Image6", "Image26", "Image11", "Image12", "Image13", "Image29", "Image20", "Image21", "Image22", "Image32"},
+        {"Image3", "Image27", "Image14", "Image15", "Image16", "Image30", "Image23", "Image24", "Image25", "Image33"},
+    };
+    Form *window = show(Weapons);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            SCOPED_TRACE(cells[r][c]);
+            const auto *picture
+                = dynamic_cast<ImageControl *>(window->findChild<QWidget *>(QString::fromLatin1(cells[r][c])));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->geometry(), QRect(columns[c], rows[r], 64, 64));
+            EXPECT_EQ(picture->picture().size(), QSize(64, 64));
+            // What a reader sees at the cell's middle is that picture.
+            EXPECT_EQ(window->childAt(columns[c] + 32, rows[r] + 32), picture);
+        }
+    }
+}
+
 TEST_F(Guide, TabMovesFromTheLeftWeaponsPanelToTheRightOne)
 {
     Form *weapons = show(Weapons);

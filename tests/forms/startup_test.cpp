@@ -60,13 +60,17 @@ TEST_F(Guide, TheMenuIsItsPictureCutToTheWindow)
 
 TEST_F(Guide, EachMenuAreaShowsItsFormAndTheMenuStays)
 {
+    // Each page's caption as the guide has always titled it (the walkthrough's spelling included).
     const struct {
         QPoint centre;
         const FormSpec *form;
+        const char *caption;
     } areas[] = {
-        {{112, 236}, &Features},  {{528, 236}, &Cheats},      {{112, 288}, &Clothing}, {{528, 288}, &Weapons},
-        {{112, 340}, &Eating},    {{528, 340}, &Walkthrough}, {{112, 388}, &Gangs},    {{528, 388}, &Vehicles},
-        {{112, 440}, &Locations}, {{528, 436}, &Overview},
+        {{112, 236}, &Features, "Vostrel: Features"},   {{528, 236}, &Cheats, "Vostrel: Cheats"},
+        {{112, 288}, &Clothing, "Vostrel: Clothing"},   {{528, 288}, &Weapons, "Vostrel: Weapons"},
+        {{112, 340}, &Eating, "Vostrel: Eating"},       {{528, 340}, &Walkthrough, "Vostrel: Walktrough-Guide"},
+        {{112, 388}, &Gangs, "Vostrel: Gangs"},         {{528, 388}, &Vehicles, "Vostrel: Vehicles"},
+        {{112, 440}, &Locations, "Vostrel: Locations"}, {{528, 436}, &Overview, "Vostrel: Overview"},
     };
     Form *menu = show(Vostrel);
     for (const auto &area : areas) {
@@ -75,7 +79,7 @@ TEST_F(Guide, EachMenuAreaShowsItsFormAndTheMenuStays)
         Form *page = registry.window(*area.form);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(page));
-        EXPECT_EQ(page->windowTitle().toStdString(), area.form->caption);
+        EXPECT_EQ(page->windowTitle(), QString::fromLatin1(area.caption));
         EXPECT_TRUE(menu->isVisible());
 
         // A second click only brings the open page to the front.

@@ -132,6 +132,55 @@ TEST(Twins, EachTwinIsItsPictureDrawnAtTwiceTheDetail)
     }
 }
 
+// The energy of the steps between neighbouring pixels against that of steps two pixels apart, in
+// grey levels, across and down: near 0.5 where edges are sharp, less where they are smeared over
+// more pixels, as in a picture enlarged smoothly.
+double sharpness(const QImage &image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    double near = 0, far = 0;
+    for (int y = 2; y < grey.height(); ++y) {
+        const uchar *row = grey.constScanLine(y), *up1 = grey.constScanLine(y - 1), *up2 = grey.constScanLine(y - 2);
+        for (int x = 2; x < grey.width(); ++x) {
+            near += std::pow(row[x] - row[x - 1], 2) + std::pow(row[x] - up1[x], 2);
+            far += std::pow(row[x] - row[x - 2], 2) + std::pow(row[x] - up2[x], 2);
+        }
+    }
+    return far > 0 ? near / far : 0;
+}
+
+// How much neighbouring pixels differ inside the 2 x 2 blocks of a picture against across their
+// edges: near 0 for a picture enlarged pixel by pixel, near 1 for one drawn at its size.
+double withinBlocks(const QImage &image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    double within = 0, across = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *row = grey.constScanLine(y);
+        for (int x = 1; x < grey.width(); ++x)
+            (x % 2 ? within : across) += std::abs(row[x] - row[x - 1]);
+    }
+    return across > 0 ? within / across : 0;
+}
+
+// A twin is drawn at its own size, not the 1x picture enlarged: its edges are sharper than the 1x
+// picture's smooth enlargement (on this machine 1.35 times at least, where the 1x pictures
+// enlarged by ImageMagick come to 1.20 at most), and it has no 2 x 2 blocks (an enlarged GIF has
+// none of its change inside them; an enlarged JPEG keeps under 0.3 of it, a twin 0.8 or more).
+TEST(Twins, EachTwinHoldsDetailNoEnlargementOfItsPictureHas)
+{
+    for (const QString &asset : embeddedPictures().files) {
+        if (asset.endsWith(QLatin1String(".cur")) || asset.endsWith(QLatin1String(".ico")))
+            continue; // pixel art at 1x; their twins are checked on the screen
+        SCOPED_TRACE(asset.toStdString());
+        const QImage one = loadPicture(asset.toStdString());
+        const QImage two = loadPicture(twinOf(asset).toStdString());
+        const QImage enlarged = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_GE(sharpness(two), 1.25 * sharpness(enlarged));
+        EXPECT_GE(withinBlocks(two), asset.endsWith(QLatin1String(".gif")) ? 0.1 : 0.5);
+    }
+}
+
 // The menu's buttons in the twin lie under the doubled click areas: along each area's middle row,
 // the button's dark outline is at the area's doubled edges, within two twin pixels.
 TEST(Twins, TheMenuButtonsLieUnderTheDoubledClickAreas)

@@ -174,10 +174,12 @@ TEST_F(Guide, AMouseClickNeitherFocusesNorRingsAButton)
 }
 
 // The ring meets the focus appearance of WCAG 2.2: its pixels that contrast at least 3:1 with
-// what they cover outnumber a 2 pixel thick line round the button. It stays within a few pixels
-// of the button's edge, so the word on the button and its neighbours are untouched.
+// what they cover outnumber a 2 pixel thick line round the button. It reaches at most 3 pixels
+// beyond the button's edge: neighbouring buttons lie 7 pixels apart, so the ring never touches
+// another button, and the word on its own button is untouched.
 TEST_F(Guide, TheFocusRingStandsOutAroundEachButtonAndCoversNoWord)
 {
+    constexpr int kReach = 3;
     Form *menu = show(Vostrel);
     const QImage art = menuArt();
     for (const auto &[word, control] : kReadingOrder) {
@@ -186,12 +188,17 @@ TEST_F(Guide, TheFocusRingStandsOutAroundEachButtonAndCoversNoWord)
         target->setFocus(Qt::TabFocusReason);
         const QImage focused = grabbed(menu);
         const QRect area = target->geometry();
-        const QRect reach
-            = area.adjusted(-FocusRing::kOutside, -FocusRing::kOutside, FocusRing::kOutside, FocusRing::kOutside);
+        const QRect reach = area.adjusted(-kReach, -kReach, kReach, kReach);
         const QRect inner = area.adjusted(6, 6, -6, -6);
+        std::vector<QRect> others;
+        for (const auto &entry : kReadingOrder) {
+            if (entry.second != control)
+                others.push_back(menu->widgetOf(*entry.second)->geometry());
+        }
         int contrasting = 0;
         int strays = 0;
         int overWord = 0;
+        int overOthers = 0;
         for (int y = 0; y < art.height(); ++y) {
             for (int x = 0; x < art.width(); ++x) {
                 const QRgb before = art.pixel(x, y), after = focused.pixel(x, y);
@@ -199,12 +206,15 @@ TEST_F(Guide, TheFocusRingStandsOutAroundEachButtonAndCoversNoWord)
                     continue;
                 strays += reach.contains(x, y) ? 0 : 1;
                 overWord += inner.contains(x, y) ? 1 : 0;
+                overOthers += int(std::count_if(others.begin(), others.end(),
+                                                [&](const QRect &other) { return other.contains(x, y); }));
                 contrasting += contrast(before, after) >= 3.0 ? 1 : 0;
             }
         }
         EXPECT_GE(contrasting, 2 * 2 * (area.width() + area.height()));
         EXPECT_EQ(strays, 0);
         EXPECT_EQ(overWord, 0);
+        EXPECT_EQ(overOthers, 0);
     }
     // Focus leaving the window takes the ring with it.
     Form *page = show(Overview);

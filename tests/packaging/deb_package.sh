@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder and checks its name, version, contents and
-# dependencies (the libraries' packages as found by dpkg-shlibdeps, and those named by hand).
+# dependencies (the libraries' packages as found by dpkg-shlibdeps, and those named by hand); then
+# unpacks it into a scratch root and runs the program it installs there: its version, and a page.
 #   deb_package.sh <build-folder> <libdir>
 set -euo pipefail
 build=$1 libdir=$2
@@ -56,3 +57,23 @@ if [ "$files" != "$expected" ]; then
     fail "package contents differ (< expected, > packaged)"
 fi
 grep -Eq '^-rwxr-xr-x .* \./usr/bin/vostrel$' <<<"$contents" || fail "usr/bin/vostrel is not executable"
+
+# What the package installs runs as installed: unpacked into a scratch root, its program (stripped,
+# with no path into the build) answers --version and opens a page on Qt's offscreen platform.
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+version=$("$root/usr/bin/vostrel" --version) || fail "the installed vostrel --version failed"
+[ "$version" = "Zivizerozo Zavev Vostrel 1.00" ] || fail "the installed vostrel --version said '$version'"
+readelf -d "$root/usr/bin/vostrel" | grep -Eq 'R(UN)?PATH' && fail "the installed program has a library path"
+mkdir -m 700 "$root/home"
+HOME=$root/home XDG_RUNTIME_DIR=$root/home QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="vostrel.registry.debug=true" \
+    "$root/usr/bin/vostrel" --page cheats 2>"$out/run.log" &
+pid=$!
+for _ in $(seq 100); do
+    grep -q 'loaded "Cheats"' "$out/run.log" && break
+    sleep 0.2
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+grep -q 'loaded "Cheats"' "$out/run.log" || fail "the installed program opened no page: $(cat "$out/run.log")"
+echo "installed from the package: $version; --page cheats opened \"Cheats\""

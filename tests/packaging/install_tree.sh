@@ -68,10 +68,10 @@ while read -r stanza; do
 done <<<"$stanzas"
 
 # The program looks for its modules at paths relative to its own folder: those paths, read from
-# the program (UTF-16 strings), lead to the installed modules. A path starts with "../"; what
-# strings finds before it is whatever printable bytes the linker put ahead of it.
+# the program (UTF-16 strings), lead to the installed modules. A path is taken from its first dot
+# or slash: the bytes before a string may read as a character too (in the sanitizer build, a "2").
 for name in vostrel-webview vostrel-book; do
-    module=$(strings -a -e l "$prefix/bin/vostrel" | grep -m1 -o "\.\./.*/$name\.so\$" || true)
+    module=$(strings -a -e l "$prefix/bin/vostrel" | grep -m1 -o "[./][^[:cntrl:]]*/$name\.so\$" || true)
     [ -n "$module" ] || fail "the program names no module $name"
     [ -f "$prefix/bin/$module" ] || fail "the program looks for its module at bin/$module, which is not installed"
 done

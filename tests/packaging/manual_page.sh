@@ -14,8 +14,9 @@ grep -q '^NAME' <<<"$text" || fail "man shows no NAME section of $page"
 # "  -h, --help   Displays ..." and "  --find <words>  Open ...": every name on each option line.
 options=$("$program" --help-all | sed -n 's/^  \(-[^ ]*\(, -[^ ]*\)*\).*/\1/p' | tr ',' '\n' | tr -d ' ')
 [ -n "$options" ] || fail "no options in $program --help-all"
+# Whole words: -h must stand on its own, not be found inside --help; nor -v inside --version.
 for option in $options; do
-    grep -qF -- "$option" <<<"$text" || fail "the manual page lacks $option"
+    grep -qE -- "(^|[^-[:alnum:]])$option([^-[:alnum:]]|\$)" <<<"$text" || fail "the manual page lacks $option"
 done
 pages=$("$program" --help | tr -s ' \n' ' ' | sed -n 's/.*this page in front: \([a-z, ]*\)\..*/\1/p' | tr -d ',')
 [ -n "$pages" ] || fail "no page names in $program --help"

@@ -12,6 +12,10 @@
 
 #include <cmath>
 
+namespace artgen {
+QImage appIconAt(int side); // tools/artgen/shared_art.cpp, which draws the desktop icons
+}
+
 namespace {
 
 QString readText(const QString &path)
@@ -113,6 +117,22 @@ TEST(DesktopIcons, SmallestIsTheProgramIcon)
 class LargerIcon : public ::testing::TestWithParam<int>
 {
 };
+
+// Each larger size is exactly the program icon's drawing made at that size, pixel for pixel: not
+// a smaller size blown up, nor a drawing left over from an earlier build.
+TEST_P(LargerIcon, IsTheIconsDrawingAtItsSizeToThePixel)
+{
+    const int side = GetParam();
+    const QImage icon = themeIcon(side);
+    ASSERT_EQ(icon.size(), QSize(side, side));
+    const QImage drawn = artgen::appIconAt(side).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(drawn.size(), icon.size());
+    int differing = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            differing += icon.pixel(x, y) != drawn.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "of " << side * side << " pixels";
+}
 
 // Each larger size is the same drawing: shrunk back to 32 x 32 it matches the program icon in
 // shape (transparency) and colour, and it is drawn at its size, not blown up from 32 x 32.

@@ -28,6 +28,9 @@
 #include <cstdio>
 #include <functional>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace {
 
 using namespace vostrel;
@@ -238,6 +241,25 @@ private:
     bool m_failed = false;
 };
 
+// Keeps Mesa's OpenGL drivers (dri/*_dri.so), which draw on an X server, loaded until the process
+// ends. Mesa unloads its driver when the display closes, and the state the driver keeps in its
+// own globals until then would look lost to the sanitizer build's leak checker, which could no
+// longer see those globals nor name the driver in the report.
+void keepOpenGLDriversLoaded()
+{
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *found) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("/dri/") != std::string::npos && name.ends_with("_dri.so"))
+                static_cast<std::vector<std::string> *>(found)->push_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string &driver : drivers)
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -267,6 +289,7 @@ int main(int argc, char *argv[])
     app::installFeatures(registry);
     Driver driver(registry, site, QCoreApplication::arguments().contains(QStringLiteral("--hold-about")));
     const int status = registry.run();
+    keepOpenGLDriversLoaded();
     say("ended with status " + std::to_string(status));
     return driver.failed() ? 2 : status;
 }

@@ -1,6 +1,7 @@
 // The guide writes nothing: a whole session, every window opened and closed and then Exit, run
 // as a program of its own with HOME, the XDG folders and the temporary folder all pointing at
-// fresh empty folders, leaves them empty; so does the next run after one that was killed.
+// fresh empty folders, leaves them empty, on Qt's offscreen platform and on an X server; so does
+// the next run after one that was killed.
 #include "guitest.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -37,17 +42,35 @@ QString sessionProgram()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/robustness_session");
 }
 
-// Runs the session program and checks that it did the whole round.
+// On an X server of its own (xvfb-run), where Qt and Mesa draw with OpenGL and would keep their
+// compiled shaders in the home's cache, as Qt's offscreen platform never does.
+QProcessEnvironment onAnXServer(QProcessEnvironment environment)
+{
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+// Runs the session program, on a virtual X server if its environment asks for one, and checks
+// that it did the whole round.
 void expectAWholeSession(const QProcessEnvironment &environment, const QStringList &arguments)
 {
     QProcess session;
     session.setProcessEnvironment(environment);
     session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    session.start(sessionProgram(), arguments);
+    // A process group of its own, so that a session that hangs goes with xvfb-run and its X
+    // server rather than outliving the test and holding ctest's output open.
+    session.setChildProcessModifier([] { setsid(); });
+    if (environment.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("xcb"))
+        session.start(QStringLiteral("xvfb-run"),
+                      QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+                                  sessionProgram()}
+                          + arguments);
+    else
+        session.start(sessionProgram(), arguments);
     ASSERT_TRUE(session.waitForStarted());
     const bool finished = session.waitForFinished(240'000);
     if (!finished) {
-        session.kill();
+        ::kill(-pid_t(session.processId()), SIGKILL);
         session.waitForFinished();
     }
     const QString log = QString::fromLocal8Bit(session.readAllStandardOutput());
@@ -65,12 +88,13 @@ void expectAWholeSession(const QProcessEnvironment &environment, const QStringLi
 
 // Runs the session program in empty folders and checks that it did the whole round and left
 // nothing behind, listing whatever it did leave.
-void expectAWholeSessionWritesNothing(const QStringList &arguments)
+void expectAWholeSessionWritesNothing(const QStringList &arguments, bool xServer = false)
 {
     QTemporaryDir home;
     QTemporaryDir temp;
     ASSERT_TRUE(home.isValid() && temp.isValid());
-    expectAWholeSession(sessionEnvironment(home.path(), home.path(), temp.path()), arguments);
+    const QProcessEnvironment environment = sessionEnvironment(home.path(), home.path(), temp.path());
+    expectAWholeSession(xServer ? onAnXServer(environment) : environment, arguments);
     const QStringList written = contentsOf(home.path()) + contentsOf(temp.path());
     EXPECT_TRUE(written.isEmpty()) << "written:\n" << written.join(u'\n').toStdString();
 }
@@ -78,6 +102,11 @@ void expectAWholeSessionWritesNothing(const QStringList &arguments)
 TEST(WholeSession, LeavesAnEmptyHomeEmpty)
 {
     expectAWholeSessionWritesNothing({});
+}
+
+TEST(WholeSession, LeavesAnEmptyHomeEmptyOnAnXServer)
+{
+    expectAWholeSessionWritesNothing({}, true);
 }
 
 // A page that opens a database makes the engine create scratch folders, even off the record;

@@ -29,8 +29,9 @@ int runGuiTests(int &argc, char **argv);
 // does: Qt delivers it to whatever widget lies topmost there.
 void clickAt(QWidget *window, QPoint pos);
 
-// Waits, running the event loop, until the condition holds; false on time-out.
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+// Waits, running the event loop, until the condition holds; false on time-out. What must happen
+// has ten seconds, however loaded the machine: how soon it happens is for the benchmarks.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
 
 // Everything below a folder, hidden files included: what a run left behind there.
 QStringList contentsOf(const QString &folder);

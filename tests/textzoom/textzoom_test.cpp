@@ -229,12 +229,14 @@ TEST_F(Zoom, TablesKeepTheirColumnsAtEverySize)
         ASSERT_GE(normal.size(), 3u);
         ASSERT_EQ(rows.size(), qsizetype(normal.size()));
         ASSERT_EQ(wrappedCells(normal), 0);
-        const qreal normalStop = panel->tabStopDistance();
+        // Arial 9 pt averages 5 pixels a character: at 100 % a tab stop every 40 pixels, at 150 %
+        // every 60, at 300 % every 120.
+        EXPECT_EQ(panel->tabStopDistance(), 40);
         const qreal margin = panel->document()->documentMargin();
         int rowsWholeAbove100 = 0;
         for (const int percent : TextZoom::kSteps) {
             TextZoom::of(panel)->setPercent(percent);
-            EXPECT_DOUBLE_EQ(panel->tabStopDistance(), normalStop * percent / 100) << percent << " %";
+            EXPECT_DOUBLE_EQ(panel->tabStopDistance(), 0.4 * percent) << percent << " %";
             const auto zoomed = columnStops(panel);
             ASSERT_EQ(zoomed.size(), normal.size());
             const QFontMetricsF metrics(panel->font());

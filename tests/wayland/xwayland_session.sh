@@ -6,7 +6,8 @@
 # with status 0, and it prints nothing on standard error.
 #   xwayland_session.sh <vostrel> [folder]
 # With a folder, each window is saved there as PNG with its frame, and with the screen around it.
-# Needs: mutter xwayland dbus xdotool x11-utils imagemagick (Debian packages).
+# Needs: mutter xwayland dbus xdotool x11-utils imagemagick (Debian packages); imagemagick also
+# tells a window that is drawn from one that is not yet.
 set -euo pipefail
 . "$(dirname "$0")/mutter-session.sh"
 
@@ -61,15 +62,28 @@ judge() {
     return "$verdict"
 }
 
-# check_window TITLE framed|unframed NAME: the window is shown, and within three seconds (the time
-# a window manager takes to frame it and the program to centre it again) framed or not as said and
-# centred; saved as NAME.png if pictures are asked for. Prints its id.
+# drawn WINDOW: the window shows a picture, not the blank of a window not yet painted.
+drawn() {
+    local spread
+    spread=$(import -silent -window "$1" -format '%[fx:standard_deviation]' info: 2>/dev/null) || return 1
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }'
+}
+
+# check_window TITLE framed|unframed NAME: the window is shown, and within ten seconds (the time a
+# window manager takes to frame it and the program to centre it again, on a busy machine) framed or
+# not as said and centred, and it stays so: five more looks over a second find it the same; its
+# first frame is drawn. Saved as NAME.png if pictures are asked for. Prints its id.
 check_window() {
     local id
     wait_for 15 shown "$1" || fail "no window \"$1\" on the X server"
     id=$(window "$1")
-    wait_for 3 judge "$id" "$2" >/dev/null || fail "\"$1\" should be $2 and centred: $(judge "$id" "$2")"
-    echo "\"$1\": $(judge "$id" "$2"): $2 and centred" >&2
+    wait_for 10 judge "$id" "$2" >/dev/null || fail "\"$1\" should be $2 and centred: $(judge "$id" "$2")"
+    for _ in 1 2 3 4 5; do
+        sleep 0.2
+        judge "$id" "$2" >/dev/null || fail "\"$1\" moved after it was centred: $(judge "$id" "$2")"
+    done
+    wait_for 10 drawn "$id" || fail "\"$1\" was never drawn"
+    echo "\"$1\": $(judge "$id" "$2"): $2 and centred, and stays so" >&2
     [ -z "$shots" ] || save "$3" "$id"
     echo "$id"
 }

@@ -5,9 +5,9 @@
 
 namespace vostrel::test {
 
-FakeSite::FakeSite()
+FakeSite::FakeSite(quint16 port)
 {
-    m_server.listen(QHostAddress::LocalHost);
+    m_server.listen(QHostAddress::LocalHost, port);
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -32,8 +32,11 @@ void FakeSite::serve(QTcpSocket *socket)
 
     const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
     const QByteArray target = requestLine.value(1);
-    // Through the proxy the target is absolute; asked directly it is a path on this server.
-    QUrl url = target.startsWith('/') ? local(QString::fromLatin1(target)) : QUrl(QString::fromLatin1(target));
+    // Through the proxy the target is absolute, or for https the host and port to tunnel to;
+    // asked directly it is a path on this server.
+    QUrl url = target.startsWith('/')       ? local(QString::fromLatin1(target))
+        : requestLine.value(0) == "CONNECT" ? QUrl(QStringLiteral("https://%1/").arg(QString::fromLatin1(target)))
+                                            : QUrl(QString::fromLatin1(target));
     url = url.adjusted(QUrl::NormalizePathSegments);
     m_requests.append(url);
     if (url.path() == QLatin1String("/report"))
@@ -45,6 +48,8 @@ void FakeSite::serve(QTcpSocket *socket)
         socket->abort();
         return;
     }
+    if (response->status == 0)
+        return; // says nothing, and keeps the connection open
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(response->status) + " Whatever\r\n";
     reply += "Content-Type: " + response->contentType + "\r\n";
     reply += "Content-Length: " + QByteArray::number(response->body.size()) + "\r\n";

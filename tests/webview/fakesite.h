@@ -25,10 +25,12 @@ public:
         QByteArray body{};
         QList<std::pair<QByteArray, QByteArray>> headers{};
     };
-    // Answers a request for an absolute address; a null answer closes the connection unanswered.
+    // Answers a request for an absolute address; a null answer closes the connection unanswered,
+    // status 0 leaves it open and says nothing.
     using Route = std::function<std::optional<Response>(const QUrl &url)>;
 
-    FakeSite();
+    // Listens on the loopback address, on the port given or else on one the system picks.
+    explicit FakeSite(quint16 port = 0);
 
     quint16 port() const { return m_server.serverPort(); }
     // The address the site is reached at directly, without the proxy.

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
@@ -26,7 +27,10 @@
 #include <memory>
 #include <optional>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 // Lets GoogleTest print the addresses the site was asked for.
@@ -46,8 +50,8 @@ const QByteArray kProbePage = R"html(<!doctype html><html><head><title>Probe</ti
 </style></head><body>
 <a href="/linked" target="_blank" style="top: 0">new window</a>
 <a href="/download.bin" style="top: 100px">download</a>
-<a href="vostrelprobe:hello" style="top: 200px">unknown scheme</a>
-<a href="qrc:/assets/shared/CloseButtonArt.gif" style="top: 300px">embedded file</a>
+<a href="vostrelprobe:hello" style="top: 200px" onclick="report('clicked', 'unknown scheme')">unknown scheme</a>
+<a href="qrc:/assets/shared/CloseButtonArt.gif" style="top: 300px" onclick="report('clicked', 'embedded file')">embedded file</a>
 <img src="qrc:/assets/shared/CloseButtonArt.gif" onload="report('qrc', 'loaded')" onerror="report('qrc', 'blocked')">
 <script>
 function report(name, value) { fetch('/report?' + name + '=' + encodeURIComponent(value)); }
@@ -60,9 +64,15 @@ report('ready', 'yes');
 requestAnimationFrame(() => requestAnimationFrame(() => report('drawn', 'yes')));
 </script></body></html>)html";
 
-// The home page's own pages when it answers: a page, and a page that comes with an error status.
+// The home page's own pages when it answers: a page, and pages that come with an error status.
 const QByteArray kSitePage = "<!doctype html><title>Quillon Soft</title><h1>Welcome to Quillon Soft</h1>";
 const QByteArray kSiteNotFound = "<!doctype html><title>Not here</title><h1>Nothing at this address</h1>";
+const QByteArray kSiteBusy = "<!doctype html><title>Down for a moment</title><h1>Back in a minute</h1>";
+
+// Names the engine resolves itself, not through the test site's proxy: one that resolves to
+// nothing, as a name that no network knows does; one whose connections go to a port that takes
+// them and never answers.
+const char kNowhere[] = "nowhere.quillonsoft.example";
 
 // What the engine's own error pages say, and our page must not.
 const char *const kEngineWords[] = {"This site can", "ERR_", "No internet", "Details", "Reload"};
@@ -81,14 +91,19 @@ constexpr const FormSpec *kTable[] = {&kKeeper, &forms::Quillon};
 
 // How the home page's server answers.
 enum class Home {
-    Probe,      // redirects to the probe page
-    Page,       // answers with a page of its own
-    NotFound,   // answers with a page of its own, with status 404
-    Unanswered, // closes the connection without an answer
-    Refused,    // redirects to a loopback port where nothing listens
+    Probe,       // redirects to the probe page
+    Page,        // answers with a page of its own
+    NotFound,    // answers with a page of its own, with status 404
+    Unanswered,  // closes the connection without an answer
+    Refused,     // redirects to a loopback port where nothing listens
+    NoSuchName,  // redirects to a name that resolves to no server
+    TimedOut,    // redirects to a secure address whose tunnel never opens
+    ServerError, // answers with a page of its own, with status 503
+    EmptyError,  // answers with status 500 and nothing else
 };
 
 FakeSite *g_site = nullptr;
+quint16 g_sitePort = 0; // chosen before the application exists, for the engine's arguments
 Home g_home = Home::Probe;
 QUrl g_closedPort; // an address on the loopback that refuses every connection
 
@@ -114,6 +129,14 @@ std::optional<FakeSite::Response> answerForHome()
         return std::nullopt;
     case Home::Refused:
         return FakeSite::Response{.status = 302, .headers = {{"Location", g_closedPort.toEncoded()}}};
+    case Home::NoSuchName:
+        return FakeSite::Response{.status = 302, .headers = {{"Location", QByteArray("http://") + kNowhere + "/"}}};
+    case Home::TimedOut:
+        return FakeSite::Response{.status = 302, .headers = {{"Location", "https://slow.quillonsoft.example/"}}};
+    case Home::ServerError:
+        return FakeSite::Response{.status = 503, .body = kSiteBusy};
+    case Home::EmptyError:
+        return FakeSite::Response{.status = 500};
     }
     return std::nullopt;
 }
@@ -127,10 +150,13 @@ public:
         // The page the guide shows when the home page can't be reached names the program.
         identity::applyToApplication();
         g_closedPort = closedLoopbackAddress();
-        g_site = new FakeSite;
+        g_site = new FakeSite(g_sitePort);
+        ASSERT_EQ(g_site->port(), g_sitePort) << "the test site's port was taken meanwhile";
         g_site->setRoute([](const QUrl &url) -> std::optional<FakeSite::Response> {
             if (url == kHome)
                 return answerForHome();
+            if (url.host() == QLatin1String("slow.quillonsoft.example"))
+                return FakeSite::Response{.status = 0};
             if (url.path() == QLatin1String("/home"))
                 return FakeSite::Response{.body = kProbePage};
             if (url.path() == QLatin1String("/download.bin"))
@@ -139,8 +165,7 @@ public:
                                           .headers = {{"Content-Disposition", "attachment; filename=\"guide.bin\""}}};
             return FakeSite::Response{.body = "<!doctype html><title>Elsewhere</title><p>" + url.toEncoded()};
         });
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-                QByteArrayLiteral("--proxy-server=http://127.0.0.1:") + QByteArray::number(g_site->port()));
+
         // Chromium's sandbox refuses to run as root; only a test may switch it off.
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -174,6 +199,26 @@ protected:
         m_registry.Show(kKeeper);
     }
 
+    // The engine's own error page never shows, not even for a moment before the guide's.
+    void TearDown() override { EXPECT_TRUE(m_errorPages.isEmpty()) << m_errorPages.join(u'\n').toStdString(); }
+
+    // Shows the about window as a handler does, and notes every load of its view that the engine
+    // reports as its own error page.
+    Form *showAbout()
+    {
+        m_registry.Show(forms::Quillon);
+        Form *window = m_registry.window(forms::Quillon);
+        if (QWebEnginePage *page = window ? enginePageOf(window) : nullptr; page && !m_watched.contains(page)) {
+            m_watched.append(page);
+            QObject::connect(page, &QWebEnginePage::loadingChanged, page, [this](const QWebEngineLoadingInfo &info) {
+                if (info.isErrorPage() || info.url().scheme() == QLatin1String("chrome-error"))
+                    m_errorPages.append(
+                        QStringLiteral("%1 (error %2)").arg(info.url().toString()).arg(info.errorCode()));
+            });
+        }
+        return window;
+    }
+
     int homeRequests() const { return g_site->count(kHome); }
     int probeLoads() const { return g_site->count(g_site->local(QStringLiteral("/report?ready=yes"))); }
     int probeFrames() const { return g_site->count(g_site->local(QStringLiteral("/report?drawn=yes"))); }
@@ -194,8 +239,7 @@ protected:
     {
         const int loads = probeLoads();
         const int frames = probeFrames();
-        m_registry.Show(forms::Quillon);
-        Form *window = m_registry.window(forms::Quillon);
+        Form *window = showAbout();
         // The first Show starts the engine, which takes a while.
         EXPECT_TRUE(waitFor([&] { return probeLoads() > loads; }, 60000)) << "the probe page never ran";
         EXPECT_TRUE(waitFor([&] { return probeFrames() > frames; }, 60000)) << "the probe page was never drawn";
@@ -245,8 +289,7 @@ protected:
     // Shows the about window and waits until it shows the guide's own page.
     Form *showAndWaitForOwnPage()
     {
-        m_registry.Show(forms::Quillon);
-        Form *window = m_registry.window(forms::Quillon);
+        Form *window = showAbout();
         // The first Show starts the engine, which takes a while.
         EXPECT_TRUE(window && waitFor([&] { return titleOf(window) == ownPageTitle(); }, 60000))
             << (window ? titleOf(window).toStdString() : "no window");
@@ -279,6 +322,8 @@ protected:
     }
 
     FormRegistry m_registry{kTable};
+    QList<QPointer<QWebEnginePage>> m_watched;
+    QStringList m_errorPages;
 };
 
 TEST_F(AboutWindow, ShowsTheAboutLineAndTheCloseButtonAroundAFocusedView)
@@ -380,8 +425,13 @@ TEST_F(AboutWindow, KeepsTheUserInsideTheView)
     ASSERT_TRUE(waitFor([&] { return g_site->count(download) == 1; })) << "the download link was not clicked";
 
     // Addresses that aren't http or https go nowhere: not to another program, not into the view.
+    // Each click lands on its link (the page reports it) and leads nowhere.
     clickInView(window, kUnknownScheme);
+    ASSERT_TRUE(waitFor([] { return g_site->reported(QStringLiteral("clicked")) == QLatin1String("unknown scheme"); }))
+        << "the click missed the link";
     clickInView(window, kEmbeddedFile);
+    ASSERT_TRUE(waitFor([] { return g_site->reported(QStringLiteral("clicked")) == QLatin1String("embedded file"); }))
+        << "the click missed the link";
     pause(1500);
     EXPECT_TRUE(opener.opened.isEmpty()) << opener.opened.first().toString().toStdString();
     EXPECT_EQ(pageUrl(window), probe);
@@ -449,9 +499,14 @@ TEST_F(AboutWindow, ShowsItsOwnPageWhenTheHomePageCannotBeReached)
     struct Case {
         Home home;
         const char *why;
+        QUrl redirectedTo{}; // asked of the test site too, after the home page
     };
+    // The engine gives up on a tunnel that never opens after half a minute.
+    const QUrl slow(QStringLiteral("https://slow.quillonsoft.example:443/"));
     for (const Case &unreachable : {Case{Home::Refused, "its server refused the connection"},
-                                    Case{Home::Unanswered, "its server closed the connection without an answer"}}) {
+                                    Case{Home::Unanswered, "its server closed the connection without an answer"},
+                                    Case{Home::NoSuchName, "no server goes by the name www.quillonsoft.example"},
+                                    Case{Home::TimedOut, "its server took too long to answer", slow}}) {
         SCOPED_TRACE(unreachable.why);
         g_home = unreachable.home;
         const qsizetype requests = g_site->requests().size();
@@ -478,8 +533,11 @@ TEST_F(AboutWindow, ShowsItsOwnPageWhenTheHomePageCannotBeReached)
         pause(1000);
         const QList<QUrl> asked = requestsAwayFromTheProbe(requests);
         EXPECT_FALSE(asked.isEmpty());
-        for (const QUrl &url : asked)
-            EXPECT_EQ(url, kHome);
+        for (const QUrl &url : asked) {
+            if (url != unreachable.redirectedTo) {
+                EXPECT_EQ(url, kHome);
+            }
+        }
         EXPECT_FALSE(m_registry.hasEnded());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(window->isVisible());
@@ -520,30 +578,44 @@ TEST_F(AboutWindow, TryAgainAsksForTheHomePageOnceMore)
     EXPECT_TRUE(textOf(window).contains(QLatin1String("Welcome to Quillon Soft")));
 }
 
-// A server that answers is reached, whatever the status of its answer: its own page is shown.
+// A server that answers is reached, whatever the status of its answer: its own page is shown, an
+// empty one as empty as it is.
 TEST_F(AboutWindow, ShowsTheSitesOwnPageWhateverItsStatus)
 {
     struct Case {
         Home home;
-        const char *title;
+        const char *what;
+        const char *title; // empty: the page has none
         const char *text;
     };
-    for (const Case &answer : {Case{Home::Page, "Quillon Soft", "Welcome to Quillon Soft"},
-                               Case{Home::NotFound, "Not here", "Nothing at this address"}}) {
-        SCOPED_TRACE(answer.title);
+    for (const Case &answer : {Case{Home::Page, "a page", "Quillon Soft", "Welcome to Quillon Soft"},
+                               Case{Home::NotFound, "404", "Not here", "Nothing at this address"},
+                               Case{Home::ServerError, "503", "Down for a moment", "Back in a minute"},
+                               Case{Home::EmptyError, "500 with nothing in it", "", ""}}) {
+        SCOPED_TRACE(answer.what);
         g_home = answer.home;
-        m_registry.Show(forms::Quillon);
-        Form *window = m_registry.window(forms::Quillon);
+        const int homes = homeRequests();
+        Form *window = showAbout();
         ASSERT_TRUE(window);
-        ASSERT_TRUE(waitFor([&] { return titleOf(window) == QLatin1String(answer.title); }, 60000))
+        QSignalSpy loads(enginePageOf(window), &QWebEnginePage::loadFinished);
+        ASSERT_TRUE(waitFor([&] { return homeRequests() > homes && !loads.isEmpty(); }, 60000))
             << titleOf(window).toStdString();
         // Nothing takes its place once it is in.
-        pause(1000);
-        EXPECT_EQ(titleOf(window), QLatin1String(answer.title));
+        pause(1500);
         EXPECT_EQ(pageUrl(window), kHome);
+        if (*answer.title) {
+            EXPECT_EQ(titleOf(window), QLatin1String(answer.title));
+        }
+        EXPECT_NE(titleOf(window), ownPageTitle());
         const QString text = textOf(window);
-        EXPECT_TRUE(text.contains(QLatin1String(answer.text))) << text.toStdString();
+        if (*answer.text) {
+            EXPECT_TRUE(text.contains(QLatin1String(answer.text))) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
+        }
         EXPECT_FALSE(text.contains(QLatin1String("could not be reached"))) << text.toStdString();
+        for (const char *words : kEngineWords)
+            EXPECT_FALSE(text.contains(QLatin1String(words))) << words << "\n" << text.toStdString();
         closeAndWait(window);
     }
 }
@@ -582,7 +654,47 @@ TEST(AsRoot, NavigateFailsThroughTheErrorReportWhileTheSandboxIsOn)
     EXPECT_EQ(registry.exitCode(), 1);
 }
 
+// A port of the loopback address that is free now, for the test site to listen on.
+quint16 freeLoopbackPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    quint16 port = 0;
+    if (socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (socket >= 0)
+        ::close(socket);
+    return port;
+}
+
 } // namespace
 } // namespace vostrel::test
+
+// The engine reads its flags once, as it starts, from the arguments after --webEngineArgs (not
+// from QTWEBENGINE_CHROMIUM_FLAGS, which would override them and splits a rule with a space in it).
+// Every address goes through the test site as the engine's proxy, but for kNowhere, which the
+// engine's own resolver fails at once, asking no server.
+int main(int argc, char *argv[])
+{
+    using namespace vostrel::test;
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    g_sitePort = freeLoopbackPort();
+    QByteArrayList flags = {
+        "--webEngineArgs",
+        "--proxy-server=http://127.0.0.1:" + QByteArray::number(g_sitePort),
+        QByteArray("--proxy-bypass-list=") + kNowhere,
+        QByteArray("--host-resolver-rules=MAP ") + kNowhere + " ~NOTFOUND",
+    };
+    std::vector<char *> arguments(argv, argv + argc);
+    for (QByteArray &flag : flags)
+        arguments.push_back(flag.data());
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    return runGuiTests(count, arguments.data());
+}
 
 #include "session.moc"

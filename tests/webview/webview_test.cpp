@@ -34,13 +34,16 @@ QProcessEnvironment homedIn(const QString &folder)
     return environment;
 }
 
-// Runs the session program with a test filter; returns its exit status and output.
-std::pair<int, QString> runSession(const QString &program, const QString &filter, const QString &home)
+// Runs the session program with a test filter, through a wrapper program if one is given;
+// returns its exit status and output.
+std::pair<int, QString> runSession(const QString &program, const QString &filter, const QString &home,
+                                   const QStringList &wrapper = {})
 {
     QProcess session;
     session.setProcessEnvironment(homedIn(home));
     session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start(program, {QStringLiteral("--gtest_filter=") + filter});
+    const QStringList command = wrapper + QStringList{program, QStringLiteral("--gtest_filter=") + filter};
+    session.start(command.first(), command.mid(1));
     if (!session.waitForFinished(240'000)) {
         session.kill();
         session.waitForFinished();
@@ -141,14 +144,17 @@ TEST(AboutWindowSession, ReportsAMissingModule)
     EXPECT_EQ(passedTests(output), 1) << output.toStdString();
 }
 
+// Run as root, the engine's sandbox refuses to start. Another user runs the session as the root
+// of a user namespace of its own, which is root as far as the program can tell.
 TEST(AboutWindowSession, AsRootReportsTheSandboxInsteadOfCrashing)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only the root user is refused by the engine's sandbox";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    const QStringList asRoot = geteuid() == 0
+        ? QStringList()
+        : QStringList{QStringLiteral(VOSTREL_UNSHARE), QStringLiteral("--user"), QStringLiteral("--map-root-user")};
     const auto [status, output]
-        = runSession(inBin(QStringLiteral("webview_session")), QStringLiteral("AsRoot.*"), home.path());
+        = runSession(inBin(QStringLiteral("webview_session")), QStringLiteral("AsRoot.*"), home.path(), asRoot);
     EXPECT_EQ(status, 0) << output.toStdString();
     EXPECT_EQ(passedTests(output), 1) << output.toStdString();
 }
