@@ -28,7 +28,16 @@ unmount() {
     done
     return 0
 }
-trap 'unmount; rm -rf "$work"' EXIT
+# The processes that run in the clean root, by number; whatever still runs there when the check
+# ends goes first.
+in_root_processes() {
+    local process
+    for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && echo "${process#/proc/}"
+    done
+    return 0
+}
+trap 'in_root_processes | xargs -r kill -KILL 2>/dev/null; unmount; rm -rf "$work"' EXIT
 
 # The mirror this machine installs from.
 mirror=$(sed -n 's/^URIs: *\([^ ]*debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
@@ -51,11 +60,12 @@ mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 
 # in_root COMMAND: runs it in the project's folder in the clean root, with a user's plain
-# environment and no display.
+# environment and no display. (COMMAND follows the cd as a command of its own, so that a program
+# it starts in the background is $! itself, not a subshell around it.)
 in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        /bin/bash -c "cd /root/project && $1"
+        /bin/bash -c "cd /root/project || exit 1; $1"
 }
 
 # The first start: installs, builds, answers.
@@ -106,4 +116,6 @@ in_root 'QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="vostrel.registry.debug=true
     wait $pid 2>/dev/null
     cat /tmp/page.err' >"$work/page.err" 2>&1 || true
 grep -q 'loaded "Cheats"' "$work/page.err" || fail "--page cheats opened no page: $(tail -n 20 "$work/page.err")"
+left=$(in_root_processes | xargs -r -I{} cat /proc/{}/cmdline 2>/dev/null | tr '\0' ' ')
+[ -z "$left" ] || fail "still running in the clean root once the guide was stopped: $left"
 echo "--page cheats opened \"Cheats\"; $(($(date +%s) - started)) s from the first start"
