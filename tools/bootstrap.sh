@@ -54,8 +54,8 @@ test_packages=(
     # the program on a Wayland desktop: GNOME's compositor, with and without its X server; and
     # ImageMagick, whose import tells a window that has been drawn from one not drawn yet
     mutter xwayland imagemagick
-    # the guide's own start on a clean Debian 12, made for the test
-    debootstrap
+    # the guide's own start on a clean Debian 12, made for the test, from the files git tracks
+    debootstrap git
     # judging the book: epubcheck on a Java runtime for the EPUB; pdftotext, pdfimages, pdffonts
     # and pdftoppm (poppler-utils) and qpdf for the PDF; the locales' sources, from which the
     # paper test makes a US locale of its own (localedef)

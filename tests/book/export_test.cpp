@@ -182,8 +182,16 @@ TEST(ExportFails, WithoutPermissionToWriteInTheFolder)
         if (setpriv.isEmpty())
             GTEST_SKIP() << "setpriv is not installed";
         // Nobody may read the program and the folders above the book's, and owns its own runtime
-        // folder; the book's folder is root's.
+        // folder; the book's folder is root's. The program and its modules are copied beside the
+        // folders, as the build folder may lie where nobody may read (root's home).
         const QString root = QFileInfo(folders.path("out")).absolutePath();
+        const QString built = QFileInfo(programPath()).absoluteDir().filePath(QStringLiteral(".."));
+        const QString copy = QDir(root).filePath(QStringLiteral("program"));
+        ASSERT_TRUE(QDir().mkpath(copy + QStringLiteral("/bin")));
+        ASSERT_EQ(
+            run(QStringLiteral("cp"), {QStringLiteral("-a"), programPath(), copy + QStringLiteral("/bin/")}).status, 0);
+        ASSERT_EQ(run(QStringLiteral("cp"), {QStringLiteral("-a"), built + QStringLiteral("/lib"), copy}).status, 0);
+        ASSERT_EQ(run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("o+rX"), copy}).status, 0);
         for (const QString &open : {root, folders.path("out"), folder})
             QFile::setPermissions(open, QFile::permissions(open) | QFile::ReadOther | QFile::ExeOther);
         for (const QString &open : {folders.path("home"), folders.path("tmp")})
@@ -192,7 +200,8 @@ TEST(ExportFails, WithoutPermissionToWriteInTheFolder)
         ASSERT_EQ(run(QStringLiteral("chown"), {QStringLiteral("nobody"), folders.path("runtime")}).status, 0);
         exported = run(setpriv,
                        {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                        QStringLiteral("--clear-groups"), programPath(), QStringLiteral("--export"), file},
+                        QStringLiteral("--clear-groups"), copy + QStringLiteral("/bin/vostrel"),
+                        QStringLiteral("--export"), file},
                        folders.environment());
     } else {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
