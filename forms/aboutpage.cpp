@@ -32,7 +32,7 @@ constexpr PageColour kColours[] = {
     {"sky-bottom", "#2c2260", "#dde3f4"},    // down to the bottom
     {"strip", "#000000", "#000000"},         // behind the maker's mark
     {"text", "#d6dce8", "#1c2036"},          // what went wrong, the credits
-    {"quiet", "#a9b0c8", "#4b5270"},         // the version line, the credits' rule
+    {"quiet", "#a9b0c8", "#383c58"},         // the version line, the credits' rule
     {"gold", "#ffd65c", "#8a4600"},          // the title, the credits' heading, file names, focus
     {"ember", "#b4441a", "#f5c542"},         // the title's shadow
     {"button-gloss", "#8ab2f7", "#8ab2f7"},  // the Try again button, drawn as the menu's: its shine
